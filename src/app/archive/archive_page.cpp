@@ -1,0 +1,87 @@
+#include "archive/archive_page.h"
+
+#include "controls/fonts.h"
+#include "controls/list_box.h"
+#include "controls/up_down.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace {
+
+struct PageNames
+{
+    const char16_t *tabSheet;
+    const char16_t *panel;
+    const char16_t *list;  // ends the names of the list pair
+};
+
+constexpr PageNames pageNames[] = {
+    {u"TabSheetDevis", u"pnlDevis", u"Devis"},
+    {u"TabSheetFactures", u"pnlFactures", u"Fact"},
+    {u"TabSheetFacturesAc", u"pnlFacturesAc", u"FactAc"},
+    {u"TabSheetFacturesAv", u"pnlFacturesAv", u"FactAv"},
+};
+
+} // namespace
+
+ArchivePage::ArchivePage(const DocumentKind &documentKind, QWidget *parent) : QWidget(parent), kind(documentKind)
+{
+    const PageNames &names = pageNames[std::size_t(kind.kind)];
+    setObjectName(QString::fromUtf16(names.tabSheet));
+    const QFont sans13 = Fonts::font(QStringLiteral("MS Sans Serif"), 13);
+
+    pnl = new QFrame(this);
+    pnl->setObjectName(QString::fromUtf16(names.panel));
+    pnl->setGeometry(0, 0, 1007, 603);
+    pnl->setAutoFillBackground(true);
+
+    rbKind = new QRadioButton(kind.titlePrefix.trimmed(), pnl);
+    rbKind->setObjectName(QStringLiteral("rb") + kind.suffix);
+    rbKind->setGeometry(560, 14, 200, 20);
+    rbKind->setFont(Fonts::font(QStringLiteral("MS Sans Serif"), 13, true));
+    // The four kind radios lie on four pages; the program unchecks the others itself.
+    rbKind->setAutoExclusive(false);
+
+    const QString numberName = QStringLiteral("edtNum") + (kind.kind == Kind::Devis ? QStringLiteral("Devis")
+                                                                                    : QStringLiteral("Facture"));
+    if (kind.ownsCounter) {
+        upDown = new TUpDown(QStringLiteral("UpDown") + (kind.kind == Kind::Devis ? QStringLiteral("Devis")
+                                                                                  : QStringLiteral("Facture")),
+                             numberName, 1, 32500, pnl);
+        upDown->setValue(1);
+        edtNum = upDown->buddy();
+        if (kind.kind == Kind::Facture)
+            upDown->setToolTip(QStringLiteral(" Numéro commun avec les factures d'acomptes et d'avoirs "));
+        upDown->setGeometry(770, 12, 80, 22);
+    } else {
+        edtNum = new QLineEdit(QStringLiteral("1"), pnl);
+        edtNum->setObjectName(QStringLiteral("edtNum") + kind.suffix);
+        edtNum->setReadOnly(true);
+        edtNum->setToolTip(QStringLiteral(" Numéro commun avec les factures "));
+        edtNum->setGeometry(770, 12, 80, 22);
+    }
+
+    auto *caption = new QLabel(QStringLiteral("Lignes sous la somme en lettres et pied de page"), pnl);
+    caption->setGeometry(24, 360, 600, 16);
+    for (int i = 1; i <= 8; ++i) {
+        auto *edit = new QLineEdit(pnl);
+        edit->setObjectName(QStringLiteral("edt%1Ligne%2%3")
+                                .arg(kind.suffix)
+                                .arg(i)
+                                .arg(i <= 3 ? QStringLiteral("CenterSousSeL") : QStringLiteral("CenterFooter")));
+        edit->setAlignment(Qt::AlignHCenter);
+        edit->setFont(sans13);
+        edit->setGeometry(24, 380 + (i - 1) * 26, 780, 21);
+        lines[std::size_t(i)] = edit;
+    }
+
+    const QString list = QString::fromUtf16(names.list);
+    listVisible = new TListBox(QStringLiteral("ListBoxVisible") + list, pnl);
+    listVisible->setGeometry(24, 44, 790, 300);
+    listHidden = new TListBox(QStringLiteral("ListBoxHidden") + list, pnl);
+    listHidden->setGeometry(10, 420, 815, 120);
+    listHidden->hide();
+}

@@ -1,0 +1,20 @@
+#include "controls/gradient_menu_bar.h"
+
+TGradientMenuBar::TGradientMenuBar(QWidget *parent) : QMenuBar(parent)
+{
+    setObjectName(QStringLiteral("MainMenu"));
+    setNativeMenuBar(false);
+    m_end = palette().color(QPalette::Base);
+    m_font = palette().color(QPalette::WindowText);
+}
+
+void TGradientMenuBar::setGradient(const QColor &endColour, const QColor &fontColour)
+{
+    m_end = endColour;
+    m_font = fontColour;
+    setStyleSheet(QStringLiteral("QMenuBar { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, "
+                                 "stop:0 %1, stop:1 %2); color: %3; }"
+                                 "QMenuBar::item { background: transparent; color: %3; }"
+                                 "QMenuBar::item:selected { background: rgba(255, 255, 255, 110); }")
+                      .arg(palette().color(QPalette::Base).name(), endColour.name(), fontColour.name()));
+}

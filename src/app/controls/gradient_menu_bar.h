@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QColor>
+#include <QMenuBar>
+
+// The menu bar painted as the original caption bar was: a horizontal gradient from the window
+// colour to the current kind's page colour, with the menu titles in the kind's font colour.
+class TGradientMenuBar : public QMenuBar
+{
+    Q_OBJECT
+public:
+    explicit TGradientMenuBar(QWidget *parent);
+
+    void setGradient(const QColor &endColour, const QColor &fontColour);
+    QColor endColour() const { return m_end; }
+    QColor fontColour() const { return m_font; }
+
+private:
+    QColor m_end;
+    QColor m_font;
+};

@@ -1,0 +1,27 @@
+#include "controls/list_box.h"
+
+#include <QStringListModel>
+
+TListBox::TListBox(const QString &name, QWidget *parent)
+    : QListView(parent), m_model(new QStringListModel(this))
+{
+    setObjectName(name);
+    setModel(m_model);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setUniformItemSizes(true);
+}
+
+QStringList TListBox::items() const
+{
+    return m_model->stringList();
+}
+
+void TListBox::setItems(const QStringList &items)
+{
+    m_model->setStringList(items);
+}
+
+int TListBox::count() const
+{
+    return m_model->rowCount();
+}

@@ -1,0 +1,85 @@
+// Applying a document kind to the window: colours, title, kind name, totals lines and layout.
+
+#include "frame/main_form.h"
+
+#include "controls/colours.h"
+#include "controls/gradient_menu_bar.h"
+#include "controls/up_down.h"
+#include "entry/entry_page.h"
+#include "frame/service_page.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+void setTextColour(QWidget *widget, QPalette::ColorRole role, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour);
+    widget->setPalette(palette);
+}
+
+// Places of the totals block inside pnlValiderMove, by kind.
+struct TotalsLayout
+{
+    QPoint totalHT, indicTotalHT;
+    std::optional<QPoint> acompte, indicAcompte, netAPayer, indicNetAPayer;
+    QPoint valider, imprimer;
+};
+
+const TotalsLayout &totalsLayout(Kind kind)
+{
+    static const TotalsLayout layouts[] = {
+        {{271, 60}, {185, 62}, {}, {}, {}, {}, {26, 58}, {20, 52}},
+        {{271, 46}, {176, 48}, QPoint(271, 71), QPoint(176, 72), QPoint(271, 96), QPoint(176, 98), {26, 54}, {20, 52}},
+        {{271, 60}, {185, 62}, {}, {}, {}, {}, {26, 58}, {20, 52}},
+        {{271, 56}, {176, 57}, QPoint(271, 56), QPoint(176, 57), QPoint(271, 81), QPoint(176, 83), {26, 67}, {20, 52}},
+    };
+    return layouts[std::size_t(kind)];
+}
+
+} // namespace
+
+void TMainForm::GetColors(Kind kind)
+{
+    const DocumentKind &k = DocumentKinds::of(kind);
+    const auto i = std::size_t(kind);
+    const QColor font = Colours::fromText(service->lblColorFont[i]->text());
+    const QColor page = Colours::fromText(service->lblColorPage[i]->text());
+
+    setTextColour(saisie->lblNomDocu, QPalette::WindowText, font);
+    setTextColour(service->edtSommeEnLettres, QPalette::Text, font);
+    setTextColour(saisie->pnlCorpsDePage, QPalette::Window, page);
+    setTextColour(service->edtSommeEnLettres, QPalette::Base, page);
+    MainMenu->setGradient(page, font);
+
+    saisie->lblNomDocu->setText(k.title(service->lblDateAnMois->text(), counter(kind)->position()));
+    saisie->lblDocEnCours->setText(k.name);
+    saisie->lblAcompte->setVisible(k.depositLine);
+    saisie->lblIndicAcompte->setVisible(k.depositLine);
+    saisie->lblNetAPayer->setVisible(!k.netCaption.isEmpty());
+    saisie->lblIndicNetAPayer->setVisible(!k.netCaption.isEmpty());
+}
+
+void TMainForm::PanelNavyLines()
+{
+    const std::optional<Kind> kind = DocumentKinds::fromCode(service->lblCheckedDocu->text());
+    if (!kind)
+        return;
+    const TotalsLayout &layout = totalsLayout(*kind);
+    saisie->lblTotalHT->move(layout.totalHT);
+    saisie->lblIndicTotalHT->move(layout.indicTotalHT);
+    saisie->lblDocEnCours->move(layout.indicTotalHT.x(), saisie->lblDocEnCours->y());
+    if (layout.acompte) {
+        saisie->lblAcompte->move(*layout.acompte);
+        saisie->lblIndicAcompte->move(*layout.indicAcompte);
+        saisie->lblNetAPayer->move(*layout.netAPayer);
+        saisie->lblIndicNetAPayer->move(*layout.indicNetAPayer);
+        saisie->lblIndicNetAPayer->setText(DocumentKinds::of(*kind).netCaption);
+    }
+    saisie->btnValider->move(layout.valider);
+    saisie->btnImprimer->move(layout.imprimer);
+}

@@ -1,0 +1,24 @@
+#include "frame/header_page.h"
+
+#include "controls/fonts.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+HeaderPage::HeaderPage(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("TabSheetEnTete"));
+
+    imgLogo = new QLabel(this);
+    imgLogo->setObjectName(QStringLiteral("imgLogo"));
+    imgLogo->setGeometry(52, 48, 273, 169);
+    imgLogo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    for (int i = 1; i <= 14; ++i) {
+        auto *edit = new QLineEdit(this);
+        edit->setObjectName(QStringLiteral("edtEntreprise%1").arg(i));
+        edit->setFont(Fonts::font(QStringLiteral("MS Sans Serif"), 13));
+        edit->setGeometry(360, 48 + (i - 1) * 26, 440, 21);
+        edtEntreprise[i] = edit;
+    }
+}

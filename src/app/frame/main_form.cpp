@@ -1,0 +1,300 @@
+#include "frame/main_form.h"
+
+#include "archive/archive_page.h"
+#include "archive/clients_page.h"
+#include "controls/events.h"
+#include "controls/fonts.h"
+#include "controls/gradient_menu_bar.h"
+#include "controls/led.h"
+#include "controls/list_box.h"
+#include "controls/up_down.h"
+#include "core/format/french_date.h"
+#include "core/text/text_file.h"
+#include "entry/entry_page.h"
+#include "frame/header_page.h"
+#include "frame/hints.h"
+#include "frame/service_page.h"
+#include "frame/single_instance.h"
+#include "journal/journal_page.h"
+#include "print/letter_page.h"
+#include "seam/interaction.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLockFile>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QWindow>
+
+TMainForm *MainForm = nullptr;
+
+TMainForm::TMainForm(const QString &programFolder)
+    : QMainWindow(nullptr), m_programFolder(QDir(programFolder).absolutePath())
+{
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(QStringLiteral("Tambourelle v 0.9.10"));
+    setFont(Fonts::font(QStringLiteral("MS Sans Serif"), 13));
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+
+    buildMenu();
+    buildToolBar();
+    buildPages();
+    Events::onClick(clients->rbClientsLister, [this] { rbClientsListerClick(); });
+    Events::onClick(clients->rbClientsSuppr, [this] { rbClientsSupprClick(); });
+    FormCreate();
+}
+
+TMainForm::~TMainForm()
+{
+    FormDestroy();
+}
+
+QString TMainForm::DonnePathAppli() const
+{
+    return m_programFolder.endsWith(u'/') ? m_programFolder : m_programFolder + u'/';
+}
+
+QString TMainForm::DonnePathIni() const
+{
+    return dataPath(QStringLiteral("Data.ini"));
+}
+
+QString TMainForm::dataPath(const QString &fileName) const
+{
+    return DonnePathAppli() + QStringLiteral("Syst/Data/") + fileName;
+}
+
+QString TMainForm::resourcePath(const QString &fileName) const
+{
+    return DonnePathAppli() + QStringLiteral("Syst/Ressources/") + fileName;
+}
+
+QString &TMainForm::titre(Kind kind)
+{
+    switch (kind) {
+    case Kind::Devis: return TitreDevis;
+    case Kind::Facture: return TitreFacture;
+    case Kind::FactureAc: return TitreFactureAc;
+    case Kind::FactureAv: break;
+    }
+    return TitreFactureAv;
+}
+
+QRadioButton *TMainForm::kindRadio(Kind kind) const
+{
+    return archive(kind)->rbKind;
+}
+
+TUpDown *TMainForm::counter(Kind kind) const
+{
+    return archive(kind == Kind::Devis ? Kind::Devis : Kind::Facture)->upDown;
+}
+
+void TMainForm::buildPages()
+{
+    PageCrtl = new QTabWidget(this);
+    PageCrtl->setObjectName(QStringLiteral("PageCrtl"));
+    PageCrtl->setDocumentMode(true);
+    setCentralWidget(PageCrtl);
+
+    enTete = new HeaderPage(PageCrtl);
+    saisie = new EntryPage(PageCrtl);
+    clients = new ClientsPage(PageCrtl);
+    for (const DocumentKind &kind : DocumentKinds::all())
+        archives[std::size_t(kind.kind)] = new ArchivePage(kind, PageCrtl);
+    journal = new JournalPage(PageCrtl);
+    service = new ServicePage(PageCrtl);
+    feuille = new LetterPage(PageCrtl);
+
+    PageCrtl->addTab(enTete, QStringLiteral("En-tête"));
+    PageCrtl->addTab(saisie, QStringLiteral("Page de saisie"));
+    PageCrtl->addTab(clients, QStringLiteral("Clients"));
+    PageCrtl->addTab(archive(Kind::Devis), QStringLiteral("Devis"));
+    PageCrtl->addTab(archive(Kind::Facture), QStringLiteral("Factures"));
+    PageCrtl->addTab(archive(Kind::FactureAc), QStringLiteral("Factures d'acomptes "));
+    PageCrtl->addTab(archive(Kind::FactureAv), QStringLiteral("Factures d'avoirs"));
+    PageCrtl->addTab(journal, QStringLiteral("Journal des écritures"));
+    PageCrtl->addTab(service, QStringLiteral("SERVICE"));
+    PageCrtl->addTab(feuille, QStringLiteral("Feuille"));
+}
+
+// --- Creation ---------------------------------------------------------------------------------
+
+bool TMainForm::VerifMutex()
+{
+    switch (SingleInstance::acquire(m_mutex)) {
+    case SingleInstance::Acquired:
+        return false;
+    case SingleInstance::HeldByAnother:
+        Sound::tone(600, 500);
+        return true;
+    case SingleInstance::Failed:
+        break;
+    }
+    Ui::message({QStringLiteral("Tambourelle"), QStringLiteral("Erreur de Mutex"), Ui::Icon::None, Ui::Button::Ok,
+                 Ui::Button::Ok});
+    return true;
+}
+
+void TMainForm::FormCreate()
+{
+    if (VerifMutex()) {
+        m_terminated = true;
+        return;
+    }
+    AfficherLignesSaisie();
+    FormeAffichee = false;
+    bRecord = true;
+    TitrageLigne.fill(false);
+    // Amounts are read and written with a decimal comma by the program's own conversions,
+    // whatever the system's locale: there is no separator to force here.
+    DrawRounded(saisie->pnlAcompte);
+    DrawRounded(saisie->pnlValiderMove);
+    DrawRounded(saisie->btnImprimer);
+    setFixedSize(1016, 660);
+    PageCrtl->tabBar()->hide();
+}
+
+void TMainForm::DrawRounded(QWidget *control)
+{
+    QPainterPath path;
+    path.addRoundedRect(QRectF(control->rect()), 10, 10);
+    control->setMask(QRegion(path.toFillPolygon().toPolygon()));
+    control->update();
+}
+
+// --- Show and first paint ----------------------------------------------------------------------
+
+void TMainForm::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (m_shown || m_terminated)
+        return;
+    m_shown = true;
+    if (QWindow *window = windowHandle())
+        window->installEventFilter(this);
+    qApp->installEventFilter(this);
+    FormShow();
+}
+
+void TMainForm::FormShow()
+{
+    Hints::install();
+
+    const QDate today = QDate::currentDate();
+    service->lblDate->setText(FrenchDate::format(today, QStringLiteral("d mmmm yyyy")));
+    service->lblDateAnMois->setText(FrenchDate::format(today, QStringLiteral("yyyy-mm-")));
+    QString day = FrenchDate::format(today, QStringLiteral("dddddd")).toLower();
+    if (!day.isEmpty())
+        day[0] = day[0].toUpper();
+    saisie->lblDateJour->setText(day);
+
+    Sound::stop();
+
+    loadClientBook();
+    for (const DocumentKind &kind : DocumentKinds::all())
+        loadArchive(kind.kind);
+
+    INI_Read_Show();
+
+    Events::setChecked(clients->rbClientsSuppr, true);
+    Events::setChecked(clients->rbClientsLister, true);
+
+    clients->btnNewClient->hide();
+    for (TLed *led : {clients->led1, clients->led2}) {
+        led->hide();
+        led->setBlinking(false);
+    }
+    EnabledsRun();
+    saisie->btnImprimer->hide();
+}
+
+std::optional<QStringList> TMainForm::loadDataFile(const QString &fileName)
+{
+    const QString path = dataPath(fileName);
+    if (!QFileInfo(path).isFile()) {
+        Ui::warn(QStringLiteral("Tambourelle - Fichier introuvable"),
+                 QStringLiteral("Le fichier \"%1\" est absent.\r\n\r\nVeuillez vérifier en :\r\n").arg(fileName) + path);
+        return std::nullopt;
+    }
+    QString error;
+    std::optional<QStringList> lines = TextFile::load(path, &error);
+    if (!lines)
+        Ui::error(QStringLiteral("Tambourelle - Fichier illisible"),
+                  QStringLiteral("Le fichier \"%1\" n'a pas pu être lu.\r\n\r\n%2\r\n\r\nVeuillez vérifier en :\r\n")
+                          .arg(fileName, error)
+                      + path);
+    return lines;
+}
+
+void TMainForm::loadClientBook()
+{
+    if (const auto lines = loadDataFile(QStringLiteral("Clients.tbq")))
+        clients->ListBoxHiddenClients->setItems(*lines);
+}
+
+void TMainForm::loadArchive(Kind kind)
+{
+    ArchivePage *page = archive(kind);
+    const auto lines = loadDataFile(DocumentKinds::of(kind).archiveFile);
+    if (!lines)
+        return;
+    page->listVisible->setItems(*lines);
+    ListerArchive(kind);
+    page->listHidden->setItems(*lines);
+    ScrollHorizontalListBox(page->listVisible);
+}
+
+bool TMainForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed())
+        FormPaint();
+    else if (event->type() == QEvent::KeyPress && watched->isWidgetType()
+             && static_cast<QWidget *>(watched)->window() == this) {
+        // Every key of the window passes here before its control: Esc closes the window.
+        if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+            close();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TMainForm::FormPaint()
+{
+    FormeAffichee = true;
+}
+
+// --- Close and destruction ---------------------------------------------------------------------
+
+void TMainForm::closeEvent(QCloseEvent *event)
+{
+    if (m_closing || !FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    m_closing = true;
+    FormClose();
+    event->accept();
+}
+
+void TMainForm::FormClose()
+{
+    INI_Write_Close();
+}
+
+void TMainForm::FormDestroy()
+{
+    if (qApp)
+        qApp->removeEventFilter(this);
+    m_mutex.reset();
+}

@@ -1,0 +1,130 @@
+#pragma once
+
+#include "core/document/document_kind.h"
+
+#include <QMainWindow>
+#include <array>
+#include <memory>
+#include <optional>
+
+class ArchivePage;
+class IniFile;
+class ClientsPage;
+class EntryPage;
+class HeaderPage;
+class JournalPage;
+class LetterPage;
+class QAction;
+class QLockFile;
+class QRadioButton;
+class QTabWidget;
+class QToolBar;
+class QToolButton;
+class ServicePage;
+class TGradientMenuBar;
+class TListBox;
+class TUpDown;
+
+// The main window: it holds the document being written and almost every setting in its
+// controls, from the start to the close.
+class TMainForm : public QMainWindow
+{
+    Q_OBJECT
+public:
+    // The program folder holds Syst/Data, Syst/Ressources and Doc.
+    explicit TMainForm(const QString &programFolder);
+    ~TMainForm() override;
+
+    // True when the single-instance check ended the program: nothing else may happen.
+    bool terminated() const { return m_terminated; }
+
+    // Folders and paths.
+    QString DonnePathAppli() const;                      // the program folder, with a trailing '/'
+    QString DonnePathIni() const;                        // Syst/Data/Data.ini
+    QString dataPath(const QString &fileName) const;     // Syst/Data/<fileName>
+    QString resourcePath(const QString &fileName) const; // Syst/Ressources/<fileName>
+
+    // The flags of the program.
+    bool FormeAffichee = false;  // the main window has been painted at least once
+    bool bRecord = true;         // the entry page holds nothing unsaved
+    std::array<bool, 48> TitrageLigne{};  // 1 to 47: a title was typed on that line
+
+    // The titles of the next document of each kind.
+    QString TitreDevis, TitreFacture, TitreFactureAc, TitreFactureAv;
+    QString &titre(Kind kind);
+
+    // Pages.
+    QTabWidget *PageCrtl;
+    HeaderPage *enTete;
+    EntryPage *saisie;
+    ClientsPage *clients;
+    std::array<ArchivePage *, 4> archives{};
+    JournalPage *journal;
+    ServicePage *service;
+    LetterPage *feuille;
+    ArchivePage *archive(Kind kind) const { return archives[std::size_t(kind)]; }
+    QRadioButton *kindRadio(Kind kind) const;
+    TUpDown *counter(Kind kind) const;  // UpDownDevis, or UpDownFacture for the three invoice kinds
+
+    // Menu and tool bar.
+    TGradientMenuBar *MainMenu;
+    QToolBar *StandardToolBar;
+    QToolButton *btnToolBarNewPage, *btnToolBarEnregistrer, *btnToolBarChoixPrinterPap,
+        *btnToolBarChoixPrinterPDF, *ToolButtonSaveData;
+    QAction *mmEnregistrer, *mmQuitter, *Preferences, *PagewebTambourelle1, *LivredOr1, *Contacterlauteurt1,
+        *Documentationgnrale1, *itemMiseaJour, *APropos, *Licence, *Credits;
+
+    // Settings file and its backup.
+    void INI_Read_Show();
+    void INI_Write_Close();
+    void SAVAUTO();
+
+    // Document kinds: colours, title, name and totals lines of a kind; the totals layout.
+    void GetColors(Kind kind);
+    void PanelNavyLines();
+
+    // Operations of the pages that the start and the close call.
+    void AfficherLignesSaisie();
+    void EnabledsRun();
+    void ListerArchive(Kind kind);
+    void ScrollHorizontalListBox(TListBox *list);
+    void ChoixDirectListeClients();
+    void rbClientsListerClick();
+    void rbClientsSupprClick();
+    bool FormCloseQuery();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool VerifMutex();
+    void FormCreate();
+    void FormShow();
+    void FormPaint();
+    void FormClose();
+    void FormDestroy();
+    void DrawRounded(QWidget *control);
+
+    void buildMenu();
+    void buildToolBar();
+    void buildPages();
+    // A data file's lines; a missing or unreadable file is reported and gives nothing.
+    std::optional<QStringList> loadDataFile(const QString &fileName);
+    void loadClientBook();
+    void loadArchive(Kind kind);
+    void readSettings(const IniFile &ini);
+    void selectKindAtStart();
+    void setPrintButtonPicture();
+
+    QString m_programFolder;
+    std::unique_ptr<QLockFile> m_mutex;  // the single-instance lock, held from creation to destruction
+    bool m_terminated = false;
+    bool m_shown = false;
+    bool m_closing = false;
+    bool m_settingsUnreadable = false;  // Data.ini existed at start but could not be read
+};
+
+// The one main window of the program.
+extern TMainForm *MainForm;

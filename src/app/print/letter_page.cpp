@@ -1,0 +1,32 @@
+#include "print/letter_page.h"
+
+#include "controls/fonts.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+LetterPage::LetterPage(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("TabSheetFeuille"));
+
+    edtLieu = new QLineEdit(this);
+    edtLieu->setObjectName(QStringLiteral("edtLieu"));
+    edtLieu->setGeometry(580, 40, 200, 21);
+    edtLieu->setFrame(false);
+    edtLieu->setFont(Fonts::font(QStringLiteral("MS Sans Serif"), 16));
+    edtLieu->setToolTip(QStringLiteral(" Lieu de votre entreprise "));
+    QPalette navy = edtLieu->palette();
+    navy.setColor(QPalette::Base, QColor(0, 0, 128));
+    navy.setColor(QPalette::Text, Qt::white);
+    edtLieu->setPalette(navy);
+
+    btnFeuille = new QPushButton(this);
+    btnFeuille->setObjectName(QStringLiteral("btnFeuille"));
+    btnFeuille->setGeometry(832, 440, 129, 107);
+    btnFeuille->setIconSize(QSize(110, 92));
+
+    btnFeuilleVoir = new QPushButton(this);
+    btnFeuilleVoir->setObjectName(QStringLiteral("btnFeuilleVoir"));
+    btnFeuilleVoir->setGeometry(800, 40, 25, 25);
+    btnFeuilleVoir->hide();
+}

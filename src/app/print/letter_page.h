@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QWidget>
+
+class QLineEdit;
+class QPushButton;
+
+// The letter sheet: a letter on the company's letterhead.
+class LetterPage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit LetterPage(QWidget *parent);
+
+    QLineEdit *edtLieu;
+    QPushButton *btnFeuille;
+    QPushButton *btnFeuilleVoir;
+};

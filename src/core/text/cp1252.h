@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+
+// Windows-1252, through our own 256-entry table: every byte decodes to one character
+// (0x81, 0x8D, 0x8F, 0x90, 0x9D to the C1 controls of the same value) and back.
+namespace Cp1252 {
+
+QString decode(QByteArrayView bytes);
+
+// Characters that Windows-1252 cannot hold become '?'; the edits refuse them before they get here.
+QByteArray encode(QStringView text);
+
+bool canEncode(QChar c);
+bool canEncode(QStringView text);
+
+} // namespace Cp1252

@@ -1,0 +1,98 @@
+#include "core/text/text_file.h"
+
+#include "core/text/cp1252.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace {
+
+void setError(QString *error, const QString &text)
+{
+    if (error)
+        *error = text;
+}
+
+QString failure(const QString &what, const QString &path, const QString &reason)
+{
+    return QStringLiteral("%1 « %2 » : %3").arg(what, path, reason);
+}
+
+} // namespace
+
+namespace TextFile {
+
+QStringList splitLines(const QString &text)
+{
+    QStringList lines;
+    forEachLine(text, [&lines](const QString &line, const QString &) { lines.append(line); });
+    return lines;
+}
+
+QString joinLines(const QStringList &lines)
+{
+    QString text;
+    for (const QString &line : lines)
+        text += line + QStringLiteral("\r\n");
+    return text;
+}
+
+std::optional<QByteArray> loadBytes(const QString &path, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        setError(error, failure(QStringLiteral("Impossible d'ouvrir le fichier"), path, file.errorString()));
+        return std::nullopt;
+    }
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        setError(error, failure(QStringLiteral("Impossible de lire le fichier"), path, file.errorString()));
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+bool saveBytes(const QString &path, const QByteArray &bytes, QString *error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        setError(error, failure(QStringLiteral("Impossible de créer le fichier"), path, file.errorString()));
+        return false;
+    }
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        setError(error, failure(QStringLiteral("Impossible d'écrire le fichier"), path, file.errorString()));
+        return false;
+    }
+    return true;
+}
+
+std::optional<QStringList> load(const QString &path, QString *error)
+{
+    const std::optional<QByteArray> bytes = loadBytes(path, error);
+    if (!bytes)
+        return std::nullopt;
+    return splitLines(Cp1252::decode(*bytes));
+}
+
+bool save(const QString &path, const QStringList &lines, QString *error)
+{
+    return saveBytes(path, Cp1252::encode(joinLines(lines)), error);
+}
+
+bool append(const QString &path, const QString &text, QString *error)
+{
+    QFile file(path);
+    // ExistingOnly: a missing file is an error, never created here.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::ExistingOnly)) {
+        setError(error, failure(QStringLiteral("Impossible d'ouvrir le fichier"), path, file.errorString()));
+        return false;
+    }
+    const QByteArray bytes = Cp1252::encode(text);
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        setError(error, failure(QStringLiteral("Impossible d'écrire dans le fichier"), path, file.errorString()));
+        return false;
+    }
+    return true;
+}
+
+} // namespace TextFile

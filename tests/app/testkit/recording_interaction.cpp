@@ -1,0 +1,36 @@
+#include "recording_interaction.h"
+
+Ui::Button RecordingInteraction::message(const Ui::MessageBox &box)
+{
+    messages.append(box);
+    if (!answers.isEmpty())
+        return answers.takeFirst();
+    if (box.defaultButton != Ui::Button::None)
+        return box.defaultButton;
+    for (Ui::Button b : {Ui::Button::Yes, Ui::Button::Ok, Ui::Button::No, Ui::Button::Cancel})
+        if (box.buttons.testFlag(b))
+            return b;
+    return Ui::Button::None;
+}
+
+bool RecordingInteraction::openUrl(const QUrl &url)
+{
+    urls.append(url);
+    return Desktop::isOpenable(url);
+}
+
+QStringList RecordingInteraction::captions() const
+{
+    QStringList result;
+    for (const Ui::MessageBox &box : messages)
+        result.append(box.caption);
+    return result;
+}
+
+RecordingInteraction &installRecording()
+{
+    auto recording = std::make_unique<RecordingInteraction>();
+    RecordingInteraction &ref = *recording;
+    Ui::install(std::move(recording));
+    return ref;
+}

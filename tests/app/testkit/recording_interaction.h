@@ -1,0 +1,44 @@
+#pragma once
+
+#include "seam/interaction.h"
+
+#include <QList>
+#include <QStringList>
+
+// The test side of the message seam: keeps every box, notice, sound and desktop open that the
+// program asked for, and answers the boxes as the test scripted (by default with the box's
+// default button).
+class RecordingInteraction : public Ui::Interaction
+{
+public:
+    struct Tone
+    {
+        int hertz;
+        int milliseconds;
+    };
+
+    QList<Ui::MessageBox> messages;
+    QList<Ui::Notice> notices;
+    QStringList cues;
+    QList<Tone> tones;
+    QList<QUrl> urls;
+    int stops = 0;
+    int beeps = 0;
+
+    // Answers given to the next boxes, in order.
+    QList<Ui::Button> answers;
+
+    Ui::Button message(const Ui::MessageBox &box) override;
+    void notice(const Ui::Notice &notice) override { notices.append(notice); }
+    void playCue(const QString &path) override { cues.append(path); }
+    void stopSound() override { ++stops; }
+    void tone(int hertz, int milliseconds) override { tones.append({hertz, milliseconds}); }
+    void beep() override { ++beeps; }
+    bool openUrl(const QUrl &url) override;
+
+    // Captions of the recorded boxes, in order.
+    QStringList captions() const;
+};
+
+// Installs a fresh recording seam and returns it.
+RecordingInteraction &installRecording();

@@ -1,0 +1,109 @@
+#include "test_app.h"
+
+#include "core/text/cp1252.h"
+#include "frame/application_forms.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+
+namespace {
+
+void copyTree(const QString &from, const QString &to)
+{
+    QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        const QString target = to + source.mid(from.size());
+        QDir().mkpath(QFileInfo(target).path());
+        if (!QFile::copy(source, target))
+            qFatal("cannot copy %s", qPrintable(source));
+        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+    }
+}
+
+} // namespace
+
+TestEnvironment::TestEnvironment()
+{
+    const QString base = m_root.path();
+    for (const char *folder : {"home", "home/Desktop", "runtime", "tmp", "config", "data", "cache"})
+        QDir().mkpath(base + u'/' + QLatin1String(folder));
+    QFile::setPermissions(runtimeFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("HOME", (base + QStringLiteral("/home")).toLocal8Bit());
+    qputenv("XDG_RUNTIME_DIR", runtimeFolder().toLocal8Bit());
+    qputenv("TMPDIR", (base + QStringLiteral("/tmp")).toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (base + QStringLiteral("/config")).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", (base + QStringLiteral("/data")).toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", (base + QStringLiteral("/cache")).toLocal8Bit());
+    qputenv("XDG_DESKTOP_DIR", (base + QStringLiteral("/home/Desktop")).toLocal8Bit());
+}
+
+QString TestEnvironment::runtimeFolder() const
+{
+    return m_root.path() + QStringLiteral("/runtime");
+}
+
+TestApp::TestApp()
+{
+    copyTree(QStringLiteral(TAMBOURELLE_DATA), m_folder.path());
+}
+
+TestApp::~TestApp()
+{
+    destroy();
+}
+
+QString TestApp::dataPath(const QString &fileName) const
+{
+    return m_folder.path() + QStringLiteral("/Syst/Data/") + fileName;
+}
+
+QByteArray TestApp::readData(const QString &fileName) const
+{
+    QFile file(dataPath(fileName));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+void TestApp::writeData(const QString &fileName, const QByteArray &bytes) const
+{
+    QFile file(dataPath(fileName));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(fileName));
+}
+
+void TestApp::removeData(const QString &fileName) const
+{
+    QFile::remove(dataPath(fileName));
+}
+
+bool TestApp::start()
+{
+    m_seam = &installRecording();
+    if (!createApplicationForms(m_folder.path()))
+        return false;
+    MainForm->show();
+    if (!QTest::qWaitFor([] { return MainForm->FormeAffichee; }, 5000))
+        qFatal("the main window was never painted");
+    return true;
+}
+
+void TestApp::closeWithEscape()
+{
+    QWidget *focus = MainForm->focusWidget() ? MainForm->focusWidget() : MainForm;
+    QTest::keyClick(focus, Qt::Key_Escape);
+    destroy();
+}
+
+void TestApp::destroy()
+{
+    if (MainForm)
+        destroyApplicationForms();
+}
+
+QByteArray cp1252(const QString &text)
+{
+    return Cp1252::encode(text);
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "frame/main_form.h"
+#include "recording_interaction.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// A private world for one test process: its own HOME, XDG folders, runtime folder (mode 0700)
+// and temporary folder, so that tests run in parallel and never touch the user's files.
+class TestEnvironment
+{
+public:
+    TestEnvironment();
+    QString root() const { return m_root.path(); }
+    QString runtimeFolder() const;
+
+private:
+    QTemporaryDir m_root;
+};
+
+// A copy of the shipped data folder (Syst/Data, Syst/Ressources, Doc) in a temporary program
+// folder, and the real program started on it through the recording seam.
+class TestApp
+{
+public:
+    TestApp();
+    ~TestApp();
+
+    QString programFolder() const { return m_folder.path(); }
+    QString dataPath(const QString &fileName) const;
+
+    QByteArray readData(const QString &fileName) const;
+    void writeData(const QString &fileName, const QByteArray &bytes) const;
+    void removeData(const QString &fileName) const;
+
+    // Creates MainForm and the dialogs, shows the main window and waits for its first paint.
+    // False when the program ended at its creation.
+    bool start();
+    // Closes the main window as the user does (Esc) and destroys the windows.
+    void closeWithEscape();
+    // Destroys the windows without closing (as a program that was killed).
+    void destroy();
+
+    RecordingInteraction &seam() { return *m_seam; }
+    TMainForm *form() const { return MainForm; }
+
+    template<typename T>
+    T *control(const QString &name) const
+    {
+        T *found = MainForm->findChild<T *>(name);
+        if (!found)
+            qFatal("no control named %s", qPrintable(name));
+        return found;
+    }
+
+private:
+    QTemporaryDir m_folder;
+    RecordingInteraction *m_seam = nullptr;
+};
+
+// The bytes of a text in Windows-1252.
+QByteArray cp1252(const QString &text);

@@ -1,0 +1,220 @@
+#include "core/text/text_file.h"
+#include "file_size_limit.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+
+namespace {
+
+QString fixture(const QString &name)
+{
+    return QStringLiteral(TAMBOURELLE_FIXTURES "/core/") + name;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+}
+
+
+QStringList manyLines()
+{
+    return QStringList(5000, QStringLiteral("Ligne de facture assez longue pour dépasser la limite"));
+}
+
+} // namespace
+
+class TestTextFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void splitLines_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("empty text, no line") << QString() << QStringList();
+        QTest::newRow("one line without end") << QStringLiteral("a") << QStringList{"a"};
+        QTest::newRow("one line with CR LF") << QStringLiteral("a\r\n") << QStringList{"a"};
+        QTest::newRow("CR LF alone, one empty line") << QStringLiteral("\r\n") << QStringList{""};
+        QTest::newRow("lone CR") << QStringLiteral("\r") << QStringList{""};
+        QTest::newRow("lone LF") << QStringLiteral("\n") << QStringList{""};
+        QTest::newRow("last line without end") << QStringLiteral("a\r\nb") << QStringList{"a", "b"};
+        QTest::newRow("CR, LF and CR LF mixed") << QStringLiteral("a\rb\nc\r\nd") << QStringList{"a", "b", "c", "d"};
+        QTest::newRow("LF then CR is two ends") << QStringLiteral("\n\r") << QStringList{"", ""};
+        QTest::newRow("CR then CR LF is two ends") << QStringLiteral("\r\r\n") << QStringList{"", ""};
+        QTest::newRow("empty line between") << QStringLiteral("a\r\n\r\nb\n") << QStringList{"a", "", "b"};
+        QTest::newRow("blanks kept") << QStringLiteral(" a \t\r\n") << QStringList{" a \t"};
+    }
+
+    void splitLines()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, lines);
+        QCOMPARE(TextFile::splitLines(text), lines);
+    }
+
+    void joinLines_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("no line") << QStringList() << QString();
+        QTest::newRow("one line") << QStringList{"a"} << QStringLiteral("a\r\n");
+        QTest::newRow("empty lines count") << QStringList{"", "b", ""} << QStringLiteral("\r\nb\r\n\r\n");
+    }
+
+    void joinLines()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QString, text);
+        QCOMPARE(TextFile::joinLines(lines), text);
+    }
+
+    void loadMixedLineEnds()
+    {
+        QString error;
+        const std::optional<QStringList> lines = TextFile::load(fixture(QStringLiteral("mixed_line_ends.txt")), &error);
+        QVERIFY2(lines.has_value(), qPrintable(error));
+        const QStringList expected{QStringLiteral("Facture 1"), QStringLiteral("Montant : 12,50 €"),
+                                   QStringLiteral("Client : Œuvres"), QString(), QStringLiteral("Dernière ligne")};
+        QCOMPARE(*lines, expected);
+    }
+
+    void loadMissingFile()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("absent.txt"));
+        QString error;
+        QVERIFY(!TextFile::load(path, &error).has_value());
+        QVERIFY2(error.contains(path), qPrintable(error));
+    }
+
+    void save_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("no line, empty file") << QStringList() << QByteArray();
+        QTest::newRow("Windows-1252 with CR LF")
+            << QStringList{QStringLiteral("Prix : 12 €"), QStringLiteral("Œuvre")}
+            << QByteArray("Prix : 12 \x80\r\n\x8Cuvre\r\n");
+        QTest::newRow("empty lines") << QStringList{"", ""} << QByteArray("\r\n\r\n");
+        QTest::newRow("unmappable becomes ?") << QStringList{QStringLiteral("中 é")} << QByteArray("? \xE9\r\n");
+    }
+
+    void save()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("sortie.txt"));
+        QVERIFY(writeAll(path, QByteArray(200, 'x')));  // a longer earlier content is replaced whole
+        QString error;
+        QVERIFY2(TextFile::save(path, lines, &error), qPrintable(error));
+        QCOMPARE(readAll(path), bytes);
+    }
+
+    void saveIntoUnwritableFolder()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("journal.txt"));
+        QVERIFY(writeAll(path, "ancien\r\n"));
+        const auto restore = qScopeGuard([&dir] {
+            QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        });
+        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+        QFile probe(dir.filePath(QStringLiteral("probe")));
+        if (probe.open(QIODevice::WriteOnly))
+            QSKIP("This user writes into read-only folders (root); see saveFailingWrite.");
+        QString error;
+        QVERIFY(!TextFile::save(path, {QStringLiteral("nouveau")}, &error));
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(readAll(path), QByteArray("ancien\r\n"));
+    }
+
+    void saveFailingWrite()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("journal.txt"));
+        QVERIFY(writeAll(path, "ancien\r\n"));
+        QString error;
+        bool saved = true;
+        {
+            const FileSizeLimit limit(4096);
+            QVERIFY(limit.isActive());
+            saved = TextFile::save(path, manyLines(), &error);
+        }
+        QVERIFY(!saved);
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(readAll(path), QByteArray("ancien\r\n"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("journal.txt")});
+    }
+
+    void append_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("after a full line") << QByteArray("a\r\n") << QStringLiteral("b €\r\n") << QByteArray("a\r\nb \x80\r\n");
+        QTest::newRow("after a line without end") << QByteArray("a") << QStringLiteral("b\r\n") << QByteArray("ab\r\n");
+        QTest::newRow("into an empty file") << QByteArray() << QStringLiteral("Œ") << QByteArray("\x8C");
+    }
+
+    void append()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QString, text);
+        QFETCH(QByteArray, after);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("journal.txt"));
+        QVERIFY(writeAll(path, before));
+        QString error;
+        QVERIFY2(TextFile::append(path, text, &error), qPrintable(error));
+        QCOMPARE(readAll(path), after);
+    }
+
+    void appendToMissingFile()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("absent.txt"));
+        QString error;
+        QVERIFY(!TextFile::append(path, QStringLiteral("a\r\n"), &error));
+        QVERIFY2(error.contains(path), qPrintable(error));
+        QVERIFY(!QFile::exists(path));
+    }
+
+    void appendFailingWrite()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("journal.txt"));
+        QVERIFY(writeAll(path, "ancien\r\n"));
+        QString error;
+        bool appended = true;
+        {
+            const FileSizeLimit limit(4096);
+            QVERIFY(limit.isActive());
+            appended = TextFile::append(path, TextFile::joinLines(manyLines()), &error);
+        }
+        QVERIFY(!appended);
+        QVERIFY(!error.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTextFile)
+#include "tst_text_file.moc"
