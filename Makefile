@@ -27,7 +27,7 @@ test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 300
 
 bench: build
-	./scripts/run-bench $(BUILD)
+	./$(BUILD)/bench/bench_startup
 
 clean:
 	rm -rf $(BUILD)

@@ -18,7 +18,9 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QStyle>
 #include <QToolBar>
+#include <QToolTip>
 
 class TestMainWindow : public QObject
 {
@@ -34,7 +36,25 @@ private slots:
     void archivesAreLoadedIntoTheirLists();
     void missingDataFiles_data();
     void missingDataFiles();
+    void specialFolderIsTheDesktopCreatedWhenMissing();
+    void hintsComeAtOnceOnYellow();
 };
+
+void TestMainWindow::specialFolderIsTheDesktopCreatedWhenMissing()
+{
+    const QString desktop = QDir::homePath() + QStringLiteral("/Desktop");
+    QDir(desktop).removeRecursively();
+    QCOMPARE(TMainForm::SpecialFolder(0), desktop);
+    QVERIFY(QFileInfo(desktop).isDir());
+}
+
+void TestMainWindow::hintsComeAtOnceOnYellow()
+{
+    TestApp app;
+    QVERIFY(app.start());
+    QCOMPARE(QToolTip::palette().color(QPalette::ToolTipBase), QColor(255, 255, 0));
+    QCOMPARE(qApp->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 0);
+}
 
 void TestMainWindow::windowAndPages()
 {

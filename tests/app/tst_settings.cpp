@@ -6,8 +6,10 @@
 #include "controls/gradient_menu_bar.h"
 #include "controls/up_down.h"
 #include "core/document/document_kind.h"
+#include "file_size_limit.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -62,6 +64,11 @@ private slots:
     void missingSettingsFileIsReportedThreeTimesAndNeverCreated();
     void emptySettingsFileGetsEveryKeyAtClose();
     void printButtonTakesThePictureOfTheTarget();
+    void logoIsLoadedWhenItsFileIsAPicture_data();
+    void logoIsLoadedWhenItsFileIsAPicture();
+    void untidyFileIsReadAsWindowsDoesAndKeptAsItWas();
+    void closeEditsTheFileAsItStandsAtTheClose();
+    void failedWriteAtTheCloseIsReportedAndLosesNothing();
 };
 
 void TestSettings::everyKeyReachesItsControlAndComesBack()
@@ -465,6 +472,106 @@ void TestSettings::printButtonTakesThePictureOfTheTarget()
         QCOMPARE(lineOf(app.readData(QStringLiteral("Data.ini")), "ChoixModePrint"),
                  paper ? QByteArray("ChoixModePrint=1") : QByteArray("ChoixModePrint=0"));
     }
+}
+
+void TestSettings::logoIsLoadedWhenItsFileIsAPicture_data()
+{
+    QTest::addColumn<QByteArray>("content");  // of the logo file; empty: no file
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("picture") << QByteArray("picture") << QSize(96, 80);
+    QTest::newRow("not a picture") << QByteArray("ceci n'est pas une image") << QSize(273, 169);
+    QTest::newRow("missing") << QByteArray() << QSize(273, 169);
+}
+
+void TestSettings::logoIsLoadedWhenItsFileIsAPicture()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QSize, size);
+    TestApp app;
+    const QString logo = app.programFolder() + QStringLiteral("/logo société.bmp");
+    if (content == "picture")
+        QFile::copy(app.programFolder() + QStringLiteral("/Syst/Ressources/PrintPapier.bmp"), logo);
+    else if (!content.isEmpty())
+        app.writeData(QStringLiteral("../../logo société.bmp"), content);
+    QByteArray ini = app.readData(QStringLiteral("Data.ini"));
+    ini.replace("PathLogo=", "PathLogo=" + cp1252(logo));
+    app.writeData(QStringLiteral("Data.ini"), ini);
+    QVERIFY(app.start());
+    QVERIFY(app.seam().messages.isEmpty());
+    auto *image = app.control<QLabel>("imgLogo");
+    QCOMPARE(image->size(), size);
+    QCOMPARE(image->pixmap().isNull(), content != "picture");
+    QCOMPARE(app.control<QLabel>("sPathLogo")->text(), logo);
+    app.closeWithEscape();
+    QCOMPARE(lineOf(app.readData(QStringLiteral("Data.ini")), "PathLogo"), "PathLogo=" + cp1252(logo));
+}
+
+void TestSettings::untidyFileIsReadAsWindowsDoesAndKeptAsItWas()
+{
+    TestApp app;
+    const QByteArray untidy = fixture(QStringLiteral("untidy_Data.ini"));
+    app.writeData(QStringLiteral("Data.ini"), untidy);
+    QVERIFY(app.start());
+    // The quote's colours are missing: an empty colour text does not convert.
+    QCOMPARE(app.seam().captions(), QStringList{"Tambourelle"});
+    QCOMPARE(app.seam().messages.first().text, QStringLiteral("'' n'est pas une valeur entière correcte."));
+    // Any case, quotes and blanks; the first of duplicated sections and keys.
+    QCOMPARE(app.control<QLineEdit>("edtEntreprise1")->text(), QStringLiteral("Garage \"Au Bon Accueil\""));
+    QCOMPARE(app.control<QLineEdit>("edtEntreprise2")->text(), QStringLiteral("Œuvres & Cie ‰ €"));
+    QCOMPARE(app.control<QLineEdit>("edtEntreprise3")->text(), QStringLiteral("premier"));
+    QCOMPARE(app.control<QLineEdit>("edtEntreprise4")->text(), QString());
+    QCOMPARE(app.control<QLineEdit>("edtEntreprise5")->text().size(), 2047);
+    QCOMPARE(app.control<QLineEdit>("edtEntreprise6")->text(), QStringLiteral("avant") + QChar(0) + QStringLiteral("après"));
+    QCOMPARE(app.control<TUpDown>("UpDownDevis")->position(), 8);
+    QCOMPARE(app.control<QLabel>("lblCheckedDocu")->text(), QStringLiteral("Devis"));
+    QVERIFY(app.control<QRadioButton>("rbDevis")->isChecked());
+    app.closeWithEscape();
+
+    // Only the lines of the keys written change; the rest stays byte for byte.
+    const QByteArray after = app.readData(QStringLiteral("Data.ini"));
+    for (const QByteArray &kept : {QByteArray("; notes de l'utilisateur \xE9\r\n"), QByteArray("une ligne sans signe egal\r\n"),
+                                   QByteArray("[entreprise]\r\nEntreprise3=second\r\n"), QByteArray("  [Inconnue] \r\n  cle  =  valeur  \r\n")})
+        QVERIFY2(after.contains(kept), kept.constData());
+    QVERIFY(after.contains("\r\nENTREPRISE1=Garage \"Au Bon Accueil\"\r\n"));
+    QVERIFY(after.contains("\r\nEntreprise3=premier\r\n"));
+    QVERIFY(after.contains("\r\nnum=8\r\n"));
+    QVERIFY(after.contains(QByteArray("Entreprise6=avant") + '\0' + cp1252(QStringLiteral("après\r\n"))));
+}
+
+void TestSettings::closeEditsTheFileAsItStandsAtTheClose()
+{
+    TestApp app;
+    QVERIFY(app.start());
+    // The journal page writes its separator into the file at once during the run.
+    QByteArray during = app.readData(QStringLiteral("Data.ini"));
+    during.replace("ChoixCSV=0", "ChoixCSV=1");
+    during.append("[Ajout]\r\nPendant=oui\r\n");
+    app.writeData(QStringLiteral("Data.ini"), during);
+    app.closeWithEscape();
+    const QByteArray after = app.readData(QStringLiteral("Data.ini"));
+    QCOMPARE(lineOf(after, "ChoixCSV"), QByteArray("ChoixCSV=1"));
+    QVERIFY(after.endsWith("[Ajout]\r\nPendant=oui\r\n"));
+}
+
+void TestSettings::failedWriteAtTheCloseIsReportedAndLosesNothing()
+{
+    TestApp app;
+    QVERIFY(app.start());
+    const QByteArray before = app.readData(QStringLiteral("Data.ini"));
+    app.control<QLineEdit>("edtEntreprise1")->setText(QStringLiteral("Une ligne qui ne sera pas écrite"));
+    {
+        const FileSizeLimit full(100);  // as on a full disk
+        QVERIFY(full.isActive());
+        app.closeWithEscape();
+    }
+    QCOMPARE(app.seam().messages.size(), 1);
+    const Ui::MessageBox &box = app.seam().messages.first();
+    QCOMPARE(box.caption, QStringLiteral("Tambourelle - Échec d'enregistrement"));
+    QCOMPARE(box.icon, Ui::Icon::Error);
+    QVERIFY(box.text.startsWith(QStringLiteral("Vos paramètres n'ont pas pu être enregistrés dans le fichier \"Data.ini\".")));
+    QVERIFY(box.text.endsWith(app.dataPath(QStringLiteral("Data.ini"))));
+    QCOMPARE(app.readData(QStringLiteral("Data.ini")), before);
+    QCOMPARE(QDir(app.dataPath(QString())).entryList(QDir::Files).size(), 10);  // no temporary file left
 }
 
 QTEST_MAIN(TestSettings)

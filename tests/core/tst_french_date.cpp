@@ -13,8 +13,26 @@ private slots:
     void formatDate();
     void frenchWhateverTheLocale_data();
     void frenchWhateverTheLocale();
+    void jourMoisAn_data();
+    void jourMoisAn();
     void cleanup();
 };
+
+void TstFrenchDate::jourMoisAn_data()
+{
+    QTest::addColumn<QDate>("day");
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("5 March 2024") << QDate(2024, 3, 5) << "_05-03-24";
+    QTest::newRow("1 January 2025") << QDate(2025, 1, 1) << "_01-01-25";
+    QTest::newRow("31 December 2009") << QDate(2009, 12, 31) << "_31-12-09";
+}
+
+void TstFrenchDate::jourMoisAn()
+{
+    QFETCH(QDate, day);
+    QFETCH(QString, suffix);
+    QCOMPARE(JourMoisAn(day), suffix);
+}
 
 void TstFrenchDate::formatDateTime_data()
 {

@@ -27,9 +27,19 @@ bool writeAll(const QString &path, const QByteArray &bytes)
 }
 
 
-QStringList manyLines()
+QStringList lines(int count)
 {
-    return QStringList(5000, QStringLiteral("Ligne de facture assez longue pour dépasser la limite"));
+    return QStringList(count, QStringLiteral("Ligne de facture assez longue pour dépasser la limite"));
+}
+
+// A file larger than Qt's write buffer fails while it is written, a smaller one only when the
+// buffer is flushed at the end: both must fail.
+void addFailingWriteRows()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("limit");
+    QTest::newRow("larger than the buffer") << 5000 << 4096;
+    QTest::newRow("smaller than the buffer") << 20 << 300;
 }
 
 } // namespace
@@ -144,8 +154,11 @@ private slots:
         QCOMPARE(readAll(path), QByteArray("ancien\r\n"));
     }
 
+    void saveFailingWrite_data() { addFailingWriteRows(); }
     void saveFailingWrite()
     {
+        QFETCH(int, count);
+        QFETCH(int, limit);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString path = dir.filePath(QStringLiteral("journal.txt"));
@@ -153,9 +166,9 @@ private slots:
         QString error;
         bool saved = true;
         {
-            const FileSizeLimit limit(4096);
-            QVERIFY(limit.isActive());
-            saved = TextFile::save(path, manyLines(), &error);
+            const FileSizeLimit full(limit);
+            QVERIFY(full.isActive());
+            saved = TextFile::save(path, lines(count), &error);
         }
         QVERIFY(!saved);
         QVERIFY(!error.isEmpty());
@@ -198,8 +211,11 @@ private slots:
         QVERIFY(!QFile::exists(path));
     }
 
+    void appendFailingWrite_data() { addFailingWriteRows(); }
     void appendFailingWrite()
     {
+        QFETCH(int, count);
+        QFETCH(int, limit);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString path = dir.filePath(QStringLiteral("journal.txt"));
@@ -207,9 +223,9 @@ private slots:
         QString error;
         bool appended = true;
         {
-            const FileSizeLimit limit(4096);
-            QVERIFY(limit.isActive());
-            appended = TextFile::append(path, TextFile::joinLines(manyLines()), &error);
+            const FileSizeLimit full(limit);
+            QVERIFY(full.isActive());
+            appended = TextFile::append(path, TextFile::joinLines(lines(count)), &error);
         }
         QVERIFY(!appended);
         QVERIFY(!error.isEmpty());

@@ -29,6 +29,7 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QWindow>
@@ -76,6 +77,15 @@ QString TMainForm::dataPath(const QString &fileName) const
 QString TMainForm::resourcePath(const QString &fileName) const
 {
     return DonnePathAppli() + QStringLiteral("Syst/Ressources/") + fileName;
+}
+
+QString TMainForm::SpecialFolder(int folder)
+{
+    if (folder != 0)
+        return {};
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    QDir().mkpath(desktop);
+    return desktop;
 }
 
 QString &TMainForm::titre(Kind kind)

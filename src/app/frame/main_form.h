@@ -43,6 +43,9 @@ public:
     QString DonnePathIni() const;                        // Syst/Data/Data.ini
     QString dataPath(const QString &fileName) const;     // Syst/Data/<fileName>
     QString resourcePath(const QString &fileName) const; // Syst/Ressources/<fileName>
+    // The folder of a special folder number; 0, the only one used, is the user's desktop
+    // (created when missing).
+    static QString SpecialFolder(int folder);
 
     // The flags of the program.
     bool FormeAffichee = false;  // the main window has been painted at least once

@@ -142,8 +142,11 @@ void TMainForm::readSettings(const IniFile &ini)
 
     PanelNavyLines();
     const QString logo = service->sPathLogo->text();
-    if (QFileInfo(logo).isFile())
-        enTete->imgLogo->setPixmap(QPixmap(logo));
+    const QPixmap picture = QFileInfo(logo).isFile() ? QPixmap(logo) : QPixmap();
+    if (!picture.isNull()) {
+        enTete->imgLogo->setPixmap(picture);
+        enTete->imgLogo->resize(picture.size());
+    }
 }
 
 void TMainForm::selectKindAtStart()

@@ -121,3 +121,8 @@ QString format(const QDate &day, const QString &pattern)
 }
 
 } // namespace FrenchDate
+
+QString JourMoisAn(const QDate &day)
+{
+    return FrenchDate::format(day, QStringLiteral("_dd-mm-yy"));
+}

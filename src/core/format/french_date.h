@@ -15,3 +15,6 @@ QString format(const QDateTime &when, const QString &pattern);
 QString format(const QDate &day, const QString &pattern);
 
 } // namespace FrenchDate
+
+// The date suffix of the dated copies: "_dd-mm-yy" (5 March 2024 gives "_05-03-24").
+QString JourMoisAn(const QDate &day);

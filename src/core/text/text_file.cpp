@@ -55,7 +55,9 @@ std::optional<QByteArray> loadBytes(const QString &path, QString *error)
 bool saveBytes(const QString &path, const QByteArray &bytes, QString *error)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Unbuffered: a buffered write that fails only when the buffer is flushed at the commit
+    // would go unnoticed, and the truncated file would replace the good one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         setError(error, failure(QStringLiteral("Impossible de créer le fichier"), path, file.errorString()));
         return false;
     }

@@ -27,7 +27,7 @@ void copyTree(const QString &from, const QString &to)
 TestEnvironment::TestEnvironment()
 {
     const QString base = m_root.path();
-    for (const char *folder : {"home", "home/Desktop", "runtime", "tmp", "config", "data", "cache"})
+    for (const char *folder : {"home", "runtime", "tmp", "config", "data", "cache"})
         QDir().mkpath(base + u'/' + QLatin1String(folder));
     QFile::setPermissions(runtimeFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qputenv("HOME", (base + QStringLiteral("/home")).toLocal8Bit());
@@ -36,7 +36,6 @@ TestEnvironment::TestEnvironment()
     qputenv("XDG_CONFIG_HOME", (base + QStringLiteral("/config")).toLocal8Bit());
     qputenv("XDG_DATA_HOME", (base + QStringLiteral("/data")).toLocal8Bit());
     qputenv("XDG_CACHE_HOME", (base + QStringLiteral("/cache")).toLocal8Bit());
-    qputenv("XDG_DESKTOP_DIR", (base + QStringLiteral("/home/Desktop")).toLocal8Bit());
 }
 
 QString TestEnvironment::runtimeFolder() const
