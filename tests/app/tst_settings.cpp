@@ -69,6 +69,7 @@ private slots:
     void untidyFileIsReadAsWindowsDoesAndKeptAsItWas();
     void closeEditsTheFileAsItStandsAtTheClose();
     void failedWriteAtTheCloseIsReportedAndLosesNothing();
+    void unreadableSettingsFileIsNeverWrittenOver();
 };
 
 void TestSettings::everyKeyReachesItsControlAndComesBack()
@@ -572,6 +573,19 @@ void TestSettings::failedWriteAtTheCloseIsReportedAndLosesNothing()
     QVERIFY(box.text.endsWith(app.dataPath(QStringLiteral("Data.ini"))));
     QCOMPARE(app.readData(QStringLiteral("Data.ini")), before);
     QCOMPARE(QDir(app.dataPath(QString())).entryList(QDir::Files).size(), 10);  // no temporary file left
+}
+
+void TestSettings::unreadableSettingsFileIsNeverWrittenOver()
+{
+    TestApp app;
+    app.removeData(QStringLiteral("Data.ini"));
+    QVERIFY(QDir().mkdir(app.dataPath(QStringLiteral("Data.ini"))));  // there, but not a file that reads
+    QVERIFY(app.start());
+    app.closeWithEscape();
+    QCOMPARE(app.seam().captions(), QStringList({"Tambourelle - Fichier illisible", "Tambourelle - Échec d'enregistrement"}));
+    QVERIFY(app.seam().messages[0].text.endsWith(app.dataPath(QStringLiteral("Data.ini"))));
+    QVERIFY(QFileInfo(app.dataPath(QStringLiteral("Data.ini"))).isDir());
+    QCOMPARE(app.readData(QStringLiteral("SaveParam1.tbq")), QByteArray());
 }
 
 QTEST_MAIN(TestSettings)

@@ -29,6 +29,7 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
@@ -40,6 +41,9 @@ TMainForm::TMainForm(const QString &programFolder)
     : QMainWindow(nullptr), m_programFolder(QDir(programFolder).absolutePath())
 {
     setObjectName(QStringLiteral("MainForm"));
+    // A fixed frame with the system menu and the minimise box, no maximise box.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Tambourelle v 0.9.10"));
     setFont(Fonts::font(QStringLiteral("MS Sans Serif"), 13));
     QPalette white = palette();
@@ -171,6 +175,8 @@ void TMainForm::FormCreate()
     DrawRounded(saisie->pnlValiderMove);
     DrawRounded(saisie->btnImprimer);
     setFixedSize(1016, 660);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
     PageCrtl->tabBar()->hide();
 }
 
@@ -239,11 +245,16 @@ std::optional<QStringList> TMainForm::loadDataFile(const QString &fileName)
     QString error;
     std::optional<QStringList> lines = TextFile::load(path, &error);
     if (!lines)
-        Ui::error(QStringLiteral("Tambourelle - Fichier illisible"),
-                  QStringLiteral("Le fichier \"%1\" n'a pas pu être lu.\r\n\r\n%2\r\n\r\nVeuillez vérifier en :\r\n")
-                          .arg(fileName, error)
-                      + path);
+        reportUnreadable(fileName, error);
     return lines;
+}
+
+void TMainForm::reportUnreadable(const QString &fileName, const QString &error)
+{
+    Ui::error(QStringLiteral("Tambourelle - Fichier illisible"),
+              QStringLiteral("Le fichier \"%1\" n'a pas pu être lu.\r\n\r\n%2\r\n\r\nVeuillez vérifier en :\r\n")
+                      .arg(fileName, error)
+                  + dataPath(fileName));
 }
 
 void TMainForm::loadClientBook()

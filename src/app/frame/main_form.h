@@ -115,6 +115,7 @@ private:
     void buildPages();
     // A data file's lines; a missing or unreadable file is reported and gives nothing.
     std::optional<QStringList> loadDataFile(const QString &fileName);
+    void reportUnreadable(const QString &fileName, const QString &error);
     void loadClientBook();
     void loadArchive(Kind kind);
     void readSettings(const IniFile &ini);

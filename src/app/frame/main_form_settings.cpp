@@ -69,11 +69,7 @@ void TMainForm::INI_Read_Show()
         } else {
             // A file that exists but cannot be read is never written over at the close.
             m_settingsUnreadable = true;
-            Ui::error(QStringLiteral("Tambourelle - Fichier illisible"),
-                      QStringLiteral("Le fichier \"Data.ini\" n'a pas pu être lu.\r\n\r\n%1\r\n\r\nVeuillez vérifier "
-                                     "en :\r\n")
-                              .arg(error)
-                          + path);
+            reportUnreadable(QStringLiteral("Data.ini"), error);
         }
     } else {
         Ui::warn(NotFoundCaption,
