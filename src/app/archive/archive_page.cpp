@@ -3,8 +3,10 @@
 #include "controls/fonts.h"
 #include "controls/list_box.h"
 #include "controls/up_down.h"
+#include "frame/nav_bar.h"
 
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -80,8 +82,21 @@ ArchivePage::ArchivePage(const DocumentKind &documentKind, QWidget *parent) : QW
 
     const QString list = QString::fromUtf16(names.list);
     listVisible = new TListBox(QStringLiteral("ListBoxVisible") + list, pnl);
-    listVisible->setGeometry(24, 44, 790, 300);
+    listVisible->setGeometry(24, 44, 762, 193);
     listHidden = new TListBox(QStringLiteral("ListBoxHidden") + list, pnl);
     listHidden->setGeometry(10, 420, 815, 120);
     listHidden->hide();
+
+    auto *mode = new QGroupBox(pnl);
+    mode->setObjectName(QStringLiteral("gbMode") + list);
+    mode->setGeometry(24, 244, 762, 40);
+    rbSelection = new QRadioButton(QStringLiteral("Sélectionner"), mode);
+    rbSelection->setObjectName(QStringLiteral("rb%1Selection").arg(list));
+    rbSelection->setGeometry(12, 12, 120, 20);
+    rbSelection->setChecked(true);
+    rbSuppr = new QRadioButton(QStringLiteral("Supprimer"), mode);
+    rbSuppr->setObjectName(QStringLiteral("rb%1Suppr").arg(list));
+    rbSuppr->setGeometry(140, 12, 120, 20);
+
+    new NavBar(3 + int(kind.kind), pnl);
 }

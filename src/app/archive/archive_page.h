@@ -27,4 +27,6 @@ public:
     std::array<QLineEdit *, 9> lines{};  // 1 to 3 under the amount in words, 4 to 8 footer; [0] unused
     TListBox *listVisible;
     TListBox *listHidden;
+    QRadioButton *rbSelection;   // rbDevisSelection ...: a click reloads the document
+    QRadioButton *rbSuppr;       // rbDevisSuppr ...: a double click deletes it
 };

@@ -3,6 +3,8 @@
 #include "controls/fonts.h"
 #include "controls/led.h"
 #include "controls/list_box.h"
+#include "frame/help_box.h"
+#include "frame/nav_bar.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -37,16 +39,19 @@ ClientsPage::ClientsPage(QWidget *parent) : QWidget(parent)
     led2->setGeometry(804, 28, 16, 16);
 
     ListBoxVisibleClients = new TListBox(QStringLiteral("ListBoxVisibleClients"), this);
-    ListBoxVisibleClients->setGeometry(24, 190, 790, 300);
+    ListBoxVisibleClients->setGeometry(24, 190, 790, 200);
     ListBoxHiddenClients = new TListBox(QStringLiteral("ListBoxHiddenClients"), this);
     ListBoxHiddenClients->setGeometry(10, 420, 815, 120);
     ListBoxHiddenClients->hide();
 
     rbClientsLister = new QRadioButton(QStringLiteral("Selectionner"), this);
     rbClientsLister->setObjectName(QStringLiteral("rbClientsLister"));
-    rbClientsLister->setGeometry(24, 498, 110, 18);
+    rbClientsLister->setGeometry(24, 396, 110, 18);
     rbClientsLister->setChecked(true);
     rbClientsSuppr = new QRadioButton(QStringLiteral("Supprimer"), this);
     rbClientsSuppr->setObjectName(QStringLiteral("rbClientsSuppr"));
-    rbClientsSuppr->setGeometry(140, 498, 110, 18);
+    rbClientsSuppr->setGeometry(140, 396, 110, 18);
+
+    RichEdDocClients = helpBox(QStringLiteral("RichEdDocClients"), QRect(24, 420, 790, 170), this);
+    new NavBar(2, this);
 }

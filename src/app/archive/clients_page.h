@@ -6,6 +6,7 @@
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QTextEdit;
 class TLed;
 class TListBox;
 
@@ -25,4 +26,5 @@ public:
     QPushButton *btnNewClient;
     TLed *led1;
     TLed *led2;
+    QTextEdit *RichEdDocClients;
 };

@@ -1,12 +1,15 @@
 #include "entry/entry_page.h"
 
+#include "controls/bouton.h"
 #include "controls/fonts.h"
+#include "frame/nav_bar.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 
 namespace {
 
@@ -38,6 +41,7 @@ EntryPage::EntryPage(QWidget *parent) : QWidget(parent)
     ScrollBox->setFrameShape(QFrame::NoFrame);
     ScrollBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ScrollBox->setWidgetResizable(false);
+    ScrollBox->verticalScrollBar()->setSingleStep(8);
     ScrollBox->viewport()->setAutoFillBackground(false);
     content = new QWidget;
     content->setObjectName(QStringLiteral("ScrollBoxContent"));
@@ -92,8 +96,7 @@ EntryPage::EntryPage(QWidget *parent) : QWidget(parent)
     btnValider->setObjectName(QStringLiteral("btnValider"));
     btnValider->setGeometry(26, 54, 119, 21);
 
-    btnImprimer = new QPushButton(pnlValiderMove);
-    btnImprimer->setObjectName(QStringLiteral("btnImprimer"));
+    btnImprimer = new TBouton(QStringLiteral("btnImprimer"), pnlValiderMove);
     btnImprimer->setGeometry(20, 52, 129, 107);
     btnImprimer->setIconSize(QSize(110, 92));
     btnImprimer->hide();
@@ -112,7 +115,5 @@ EntryPage::EntryPage(QWidget *parent) : QWidget(parent)
     pnlAcompte->setFrameShape(QFrame::StyledPanel);
     pnlAcompte->hide();
 
-    pnlNav = new QFrame(content);
-    pnlNav->setObjectName(QStringLiteral("pnlNav"));
-    pnlNav->setGeometry(829, 88, 140, 441);
+    pnlNav = new NavBar(1, content);
 }

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+class NavBar;
+class TBouton;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -34,10 +36,10 @@ public:
     QLabel *lblSomme;
     QLabel *lblNbrPagesPrint;
     QPushButton *btnValider;
-    QPushButton *btnImprimer;
+    TBouton *btnImprimer;
     QRadioButton *rbPrintPapier;
     QRadioButton *rbPrintPDF;
 
     QFrame *pnlAcompte;
-    QFrame *pnlNav;
+    NavBar *pnlNav;
 };

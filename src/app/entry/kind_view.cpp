@@ -2,6 +2,7 @@
 
 #include "frame/main_form.h"
 
+#include "controls/bouton.h"
 #include "controls/colours.h"
 #include "controls/gradient_menu_bar.h"
 #include "controls/up_down.h"

@@ -1,6 +1,9 @@
 #include "frame/header_page.h"
 
 #include "controls/fonts.h"
+#include "controls/rb_button.h"
+#include "frame/help_box.h"
+#include "frame/nav_bar.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -8,6 +11,9 @@
 HeaderPage::HeaderPage(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("TabSheetEnTete"));
+
+    btnChangerLogo = new TRbButton(QStringLiteral("btnChangerLogo"), QStringLiteral("Changer de logo"), this);
+    btnChangerLogo->setGeometry(128, 21, 121, 21);
 
     imgLogo = new QLabel(this);
     imgLogo->setObjectName(QStringLiteral("imgLogo"));
@@ -21,4 +27,7 @@ HeaderPage::HeaderPage(QWidget *parent) : QWidget(parent)
         edit->setGeometry(360, 48 + (i - 1) * 26, 440, 21);
         edtEntreprise[i] = edit;
     }
+
+    RichEdDocEnTete = helpBox(QStringLiteral("RichEdDocEnTete"), QRect(24, 420, 790, 170), this);
+    new NavBar(0, this);
 }

@@ -5,6 +5,8 @@
 
 class QLabel;
 class QLineEdit;
+class QTextEdit;
+class TRbButton;
 
 // The En-tête page: the company header lines and the logo.
 class HeaderPage : public QWidget
@@ -15,4 +17,6 @@ public:
 
     std::array<QLineEdit *, 15> edtEntreprise{};  // 1 to 14; [0] unused
     QLabel *imgLogo;
+    TRbButton *btnChangerLogo;
+    QTextEdit *RichEdDocEnTete;
 };

@@ -2,6 +2,7 @@
 
 #include "archive/archive_page.h"
 #include "archive/clients_page.h"
+#include "controls/bouton.h"
 #include "controls/events.h"
 #include "controls/fonts.h"
 #include "controls/gradient_menu_bar.h"
@@ -55,6 +56,7 @@ TMainForm::TMainForm(const QString &programFolder)
     buildPages();
     Events::onClick(clients->rbClientsLister, [this] { rbClientsListerClick(); });
     Events::onClick(clients->rbClientsSuppr, [this] { rbClientsSupprClick(); });
+    connectCommands();
     FormCreate();
 }
 
@@ -275,13 +277,17 @@ void TMainForm::loadArchive(Kind kind)
     ScrollHorizontalListBox(page->listVisible);
 }
 
+// The window watches its own exposure and, from its show on, every event of the application:
+// the first paint, the client caption's double click, and Esc before any control sees it.
 bool TMainForm::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed())
+    if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed()) {
         FormPaint();
-    else if (event->type() == QEvent::KeyPress && watched->isWidgetType()
+    } else if (event->type() == QEvent::MouseButtonDblClick && watched == saisie->lblRefClient) {
+        Events::run([this] { lblRefClientDblClick(); });
+        return true;
+    } else if (event->type() == QEvent::KeyPress && watched->isWidgetType()
              && static_cast<QWidget *>(watched)->window() == this) {
-        // Every key of the window passes here before its control: Esc closes the window.
         if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
             close();
             return true;
@@ -315,6 +321,8 @@ void TMainForm::FormClose()
 
 void TMainForm::FormDestroy()
 {
+    // The application's events no longer reach a window that is going away.
+    disconnect(m_focusWatch);
     if (qApp)
         qApp->removeEventFilter(this);
     m_mutex.reset();

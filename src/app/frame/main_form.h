@@ -3,6 +3,7 @@
 #include "core/document/document_kind.h"
 
 #include <QMainWindow>
+#include <QPixmap>
 #include <array>
 #include <memory>
 #include <optional>
@@ -18,6 +19,7 @@ class QAction;
 class QLockFile;
 class QRadioButton;
 class QTabWidget;
+class QTextEdit;
 class QToolBar;
 class QToolButton;
 class ServicePage;
@@ -86,9 +88,56 @@ public:
     void GetColors(Kind kind);
     void PanelNavyLines();
 
-    // Operations of the pages that the start and the close call.
-    void AfficherLignesSaisie();
+    // The maker's web addresses (Data.ini section WEB).
+    QString AdresseSiteEditeur = QStringLiteral("https://tambourelle.example");
+    QString AdresseMailAuteur = QStringLiteral("contact@tambourelle.example");
+    QString AdresseTestInternet = QStringLiteral("https://www.wikipedia.org/");
+
+    // Navigation: the page buttons and the pages' show handlers.
+    void showPage(int index);
+    void TabSheetEnTeteShow();
+    void TabSheetPageSaisieShow();
+    void TabSheetClientsShow();
+    void TabSheetArchiveShow(Kind kind);
+    void TabSheetJournalShow();
+    void TabSheetFeuilleShow();
+    void TabSheetClientsExit();
+    void lblRefClientDblClick();
+    void btnToolBarVisibles();
+    void btnToolBarHiddens();
+
+    // Menu commands.
+    void mmQuitterClick();
+    void AProposClick();
+    void LicenceClick();
+    void CreditsClick();
+    void PreferencesClick();
+    void itemMiseaJourClick();
+    void btnToolBarInfoClick();
+    void PagewebTambourelle1Click();
+    void LivredOr1Click();
+    void Contacterlauteurt1Click();
+
+    // Self-closing notices and the dated desktop copy of the data folder.
+    quint8 TimerCMDialog = 0;  // milliseconds slept by each pass of the desktop-copy notices
+    void MsgOKExportCsv();
+    void MsgConfirmCopyDATA();
+    void MsgConfirmEcrasDATA();
+    void RAZ_TimerCMDialog();
+    void ToolButtonSaveDataClick();
+
+    // The letterhead logo.
+    void btnChangerLogoClick();
+
+    // Document commands: enabled only when there is something to act on.
     void EnabledsRun();
+    void EnabledsVisiblesDirect();
+    void EnabledsGrisesDirect();
+
+    // Operations of the pages that the frame calls.
+    void AfficherLignesSaisie();
+    void btnValiderClick();
+    void CopieDorigine();
     void ListerArchive(Kind kind);
     void ScrollHorizontalListBox(TListBox *list);
     void ChoixDirectListeClients();
@@ -120,7 +169,17 @@ private:
     void loadArchive(Kind kind);
     void readSettings(const IniFile &ini);
     void selectKindAtStart();
-    void setPrintButtonPicture();
+    // The picture of the print target, for the print buttons; empty when its file is missing.
+    QPixmap printPicture() const;
+    void setDocumentCommandsEnabled(bool enabled);
+    void setCommandEnabled(QToolButton *command, bool enabled);
+    void connectCommands();
+    void TabSheetShow(int index);
+    void openMakerPage(const QString &path);
+    // Loads a help page of the Doc folder into a box that is still empty.
+    void loadHelp(QTextEdit *box, const QString &fileName);
+    void reportMissingHelp(const QString &fileName);
+    void confirmDesktopCopy(const QString &title, const QString &done);
 
     QString m_programFolder;
     std::unique_ptr<QLockFile> m_mutex;  // the single-instance lock, held from creation to destruction
@@ -128,6 +187,8 @@ private:
     bool m_shown = false;
     bool m_closing = false;
     bool m_settingsUnreadable = false;  // Data.ini existed at start but could not be read
+    QList<QAction *> m_toolBarItems;    // the five buttons and three separators of the tool bar
+    QMetaObject::Connection m_focusWatch;  // the focus leaving the Clients page
 };
 
 // The one main window of the program.

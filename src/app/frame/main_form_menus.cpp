@@ -2,12 +2,19 @@
 
 #include "frame/main_form.h"
 
+#include "archive/clients_page.h"
+#include "controls/events.h"
 #include "controls/gradient_menu_bar.h"
+#include "controls/rb_button.h"
+#include "frame/header_page.h"
+#include "frame/nav_bar.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFrame>
 #include <QMenu>
 #include <QStyle>
+#include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -44,7 +51,6 @@ void TMainForm::buildMenu()
     mmEnregistrer = item(fichier, QStringLiteral("mmEnregistrer"), QStringLiteral("Enregistrer"), QStyle::SP_DialogSaveButton);
     separator(fichier, QStringLiteral("N2"));
     mmQuitter = item(fichier, QStringLiteral("mmQuitter"), QStringLiteral("Quitter"), QStyle::SP_DialogCloseButton);
-    connect(mmQuitter, &QAction::triggered, this, &QWidget::close);
 
     QMenu *options = menu(MainMenu, QStringLiteral("Options1"), QStringLiteral("Options"));
     Preferences = item(options, QStringLiteral("Preferences"), QStringLiteral("Préférences"), QStyle::SP_FileDialogDetailedView);
@@ -85,7 +91,7 @@ void TMainForm::buildToolBar()
         b->setIcon(style()->standardIcon(picture));
         b->setAutoRaise(true);
         b->setFixedSize(48, 25);
-        StandardToolBar->addWidget(b);
+        m_toolBarItems << StandardToolBar->addWidget(b);
         return b;
     };
     const auto divider = [this](const QString &name, int width, bool line) {
@@ -95,7 +101,7 @@ void TMainForm::buildToolBar()
         if (line)
             d->setFrameShape(QFrame::VLine);
         d->setFrameShadow(QFrame::Sunken);
-        StandardToolBar->addWidget(d);
+        m_toolBarItems << StandardToolBar->addWidget(d);
     };
 
     btnToolBarNewPage = button(QStringLiteral("btnToolBarNewPage"), QStringLiteral(" Créer un nouveau document "), QStyle::SP_FileIcon);
@@ -108,4 +114,44 @@ void TMainForm::buildToolBar()
     ToolButtonSaveData = button(QStringLiteral("ToolButtonSaveData"),
                                 QStringLiteral(" Sauvegarde directe et datée du dossier \"Data\" sur votre bureau "),
                                 QStyle::SP_DriveHDIcon);
+}
+
+void TMainForm::connectCommands()
+{
+    const auto on = [this](QAction *item, void (TMainForm::*handler)()) {
+        connect(item, &QAction::triggered, this, [this, handler] { Events::run([this, handler] { (this->*handler)(); }); });
+    };
+    on(mmQuitter, &TMainForm::mmQuitterClick);
+    on(Preferences, &TMainForm::PreferencesClick);
+    on(PagewebTambourelle1, &TMainForm::PagewebTambourelle1Click);
+    on(LivredOr1, &TMainForm::LivredOr1Click);
+    on(Contacterlauteurt1, &TMainForm::Contacterlauteurt1Click);
+    on(Documentationgnrale1, &TMainForm::btnToolBarInfoClick);
+    on(itemMiseaJour, &TMainForm::itemMiseaJourClick);
+    on(APropos, &TMainForm::AProposClick);
+    on(Licence, &TMainForm::LicenceClick);
+    on(Credits, &TMainForm::CreditsClick);
+
+    Events::onClick(ToolButtonSaveData, [this] { ToolButtonSaveDataClick(); });
+    Events::onClick(enTete->btnChangerLogo, [this] { btnChangerLogoClick(); });
+
+    for (NavBar *bar : findChildren<NavBar *>()) {
+        connect(bar, &NavBar::pageChosen, this, [this](int page) { Events::run([this, page] { showPage(page); }); });
+        connect(bar, &NavBar::copyOfOriginChosen, this, [this] { Events::run([this] { CopieDorigine(); }); });
+    }
+    // On the Journal page, a click between the bar's buttons shows the En-tête page too.
+    connect(findChild<NavBar *>(QStringLiteral("Panel1")), &NavBar::bareClicked, this,
+            [this] { Events::run([this] { showPage(0); }); });
+
+    connect(PageCrtl, &QTabWidget::currentChanged, this, [this](int index) { Events::run([this, index] { TabSheetShow(index); }); });
+    // The focus leaving the Clients page.
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+        if (old && clients->isAncestorOf(old) && !(now && clients->isAncestorOf(now)))
+            Events::run([this] { TabSheetClientsExit(); });
+    });
+}
+
+void TMainForm::mmQuitterClick()
+{
+    close();
 }

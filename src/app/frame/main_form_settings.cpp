@@ -4,6 +4,7 @@
 #include "frame/main_form.h"
 
 #include "archive/archive_page.h"
+#include "controls/bouton.h"
 #include "controls/events.h"
 #include "controls/up_down.h"
 #include "core/program_error.h"
@@ -92,7 +93,8 @@ void TMainForm::readSettings(const IniFile &ini)
     service->lblPrinteusePDF->setText(ini.readString(Print, QStringLiteral("PrinterIndexPDF"), QStringLiteral("0")));
     if (ini.readBool(Print, QStringLiteral("ChoixModePrint"), false))
         Events::setChecked(saisie->rbPrintPapier, true);
-    setPrintButtonPicture();
+    if (const QPixmap picture = printPicture(); !picture.isNull())
+        saisie->btnImprimer->setIcon(picture);
 
     service->sPathLogo->setText(ini.readString(PathLogo, QStringLiteral("PathLogo"), {}));
 
@@ -137,6 +139,12 @@ void TMainForm::readSettings(const IniFile &ini)
         Ui::warn(QStringLiteral("Tambourelle - Gestion de crash"), crashWarning(DonnePathAppli()));
 
     PanelNavyLines();
+
+    const QString web = QStringLiteral("WEB");
+    AdresseSiteEditeur = ini.readString(web, QStringLiteral("AdresseSiteEditeur"), AdresseSiteEditeur);
+    AdresseMailAuteur = ini.readString(web, QStringLiteral("AdresseMailAuteur"), AdresseMailAuteur);
+    AdresseTestInternet = ini.readString(web, QStringLiteral("AdresseTestInternet"), AdresseTestInternet);
+
     const QString logo = service->sPathLogo->text();
     const QPixmap picture = QFileInfo(logo).isFile() ? QPixmap(logo) : QPixmap();
     if (!picture.isNull()) {
@@ -163,16 +171,13 @@ void TMainForm::selectKindAtStart()
     saisie->lblDocEnCours->setText(DocumentKinds::of(*selected).name);
 }
 
-void TMainForm::setPrintButtonPicture()
+QPixmap TMainForm::printPicture() const
 {
-    QString picture;
     if (saisie->rbPrintPapier->isChecked())
-        picture = resourcePath(QStringLiteral("PrintPapier.bmp"));
-    else if (saisie->rbPrintPDF->isChecked())
-        picture = resourcePath(QStringLiteral("PrintPDF.bmp"));
-    const QPixmap pixmap(picture);
-    if (!picture.isEmpty() && !pixmap.isNull())
-        saisie->btnImprimer->setIcon(pixmap);
+        return QPixmap(resourcePath(QStringLiteral("PrintPapier.bmp")));
+    if (saisie->rbPrintPDF->isChecked())
+        return QPixmap(resourcePath(QStringLiteral("PrintPDF.bmp")));
+    return {};
 }
 
 void TMainForm::INI_Write_Close()

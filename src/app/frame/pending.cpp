@@ -1,13 +1,10 @@
-// Operations that the start and the close call into the pages whose work is not built yet:
-// each does nothing so far, and keeps its place in the start and close sequences.
+// Operations of pages whose work is not built yet, called by the frame (start, close, page
+// navigation): each does nothing so far, and keeps its place in the sequences that call it.
 
 #include "frame/main_form.h"
 
 // The reveal and hide passes of the entry lines.
 void TMainForm::AfficherLignesSaisie() {}
-
-// Enables or greys the document commands by whether a client is shown.
-void TMainForm::EnabledsRun() {}
 
 // Refreshes the archive list pair of a kind and its count.
 void TMainForm::ListerArchive(Kind) {}
@@ -21,6 +18,12 @@ void TMainForm::ChoixDirectListeClients() {}
 // The two modes of the client list; each reloads both client lists.
 void TMainForm::rbClientsListerClick() {}
 void TMainForm::rbClientsSupprClick() {}
+
+// Restores the archived document's own title and date for a reprint (copy of origin).
+void TMainForm::CopieDorigine() {}
+
+// Validates the entry page: line amounts, totals and the amount in words.
+void TMainForm::btnValiderClick() {}
 
 // The close query: asks to save an unsaved document and plays the quit sound; true lets the
 // window close.

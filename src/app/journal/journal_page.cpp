@@ -1,5 +1,8 @@
 #include "journal/journal_page.h"
 
+#include "frame/help_box.h"
+#include "frame/nav_bar.h"
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QRadioButton>
@@ -36,4 +39,7 @@ JournalPage::JournalPage(QWidget *parent) : QWidget(parent)
         y += 24;
     }
     rbPVir->setChecked(true);
+
+    RichEdDocJournal = helpBox(QStringLiteral("RichEdDocJournal"), QRect(24, 300, 520, 200), this);
+    new NavBar(7, this);
 }

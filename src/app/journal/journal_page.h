@@ -4,6 +4,7 @@
 
 class QCheckBox;
 class QRadioButton;
+class QTextEdit;
 
 // The journal page: the journal option and the separator of the CSV export.
 class JournalPage : public QWidget
@@ -16,4 +17,5 @@ public:
     QRadioButton *rbPVir;
     QRadioButton *rbTabu;
     QRadioButton *rbVirg;
+    QTextEdit *RichEdDocJournal;
 };

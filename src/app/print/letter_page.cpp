@@ -1,6 +1,9 @@
 #include "print/letter_page.h"
 
+#include "controls/bouton.h"
 #include "controls/fonts.h"
+#include "controls/speed_bouton.h"
+#include "frame/nav_bar.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,13 +23,13 @@ LetterPage::LetterPage(QWidget *parent) : QWidget(parent)
     navy.setColor(QPalette::Text, Qt::white);
     edtLieu->setPalette(navy);
 
-    btnFeuille = new QPushButton(this);
-    btnFeuille->setObjectName(QStringLiteral("btnFeuille"));
-    btnFeuille->setGeometry(832, 440, 129, 107);
+    btnFeuille = new TBouton(QStringLiteral("btnFeuille"), this);
+    btnFeuille->setGeometry(660, 440, 129, 107);
     btnFeuille->setIconSize(QSize(110, 92));
 
-    btnFeuilleVoir = new QPushButton(this);
-    btnFeuilleVoir->setObjectName(QStringLiteral("btnFeuilleVoir"));
+    btnFeuilleVoir = new TSpeedBouton(QStringLiteral("btnFeuilleVoir"), this);
     btnFeuilleVoir->setGeometry(800, 40, 25, 25);
     btnFeuilleVoir->hide();
+
+    new NavBar(9, this);
 }

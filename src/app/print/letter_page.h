@@ -3,7 +3,8 @@
 #include <QWidget>
 
 class QLineEdit;
-class QPushButton;
+class TBouton;
+class TSpeedBouton;
 
 // The letter sheet: a letter on the company's letterhead.
 class LetterPage : public QWidget
@@ -13,6 +14,6 @@ public:
     explicit LetterPage(QWidget *parent);
 
     QLineEdit *edtLieu;
-    QPushButton *btnFeuille;
-    QPushButton *btnFeuilleVoir;
+    TBouton *btnFeuille;
+    TSpeedBouton *btnFeuilleVoir;
 };

@@ -1,11 +1,17 @@
 #include "seam/interaction.h"
 #include "seam/notice_window.h"
 #include "seam/tone.h"
+#include "seam/wav.h"
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QFileInfo>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileDialog>
+#include <QMediaDevices>
+#include <QTimer>
 #include <QMessageBox>
+#include <QAudioDevice>
 #include <QPushButton>
 #include <QSoundEffect>
 
@@ -64,18 +70,46 @@ public:
 
     void notice(const Ui::Notice &notice) override { NoticeWindow::run(notice); }
 
+    DesktopInteraction()
+    {
+        // A file that cannot be played gives the default sound.
+        QObject::connect(&m_cue, &QSoundEffect::statusChanged, [this] {
+            if (m_cue.status() == QSoundEffect::Error)
+                QApplication::beep();
+        });
+    }
+
     void playCue(const QString &path) override
     {
         m_cue.stop();
-        if (!QFileInfo(path).isFile()) {
-            QApplication::beep();
-            return;
-        }
         m_cue.setSource(QUrl::fromLocalFile(path));
         m_cue.play();
     }
 
     void stopSound() override { m_cue.stop(); }
+
+    void playToEnd(const QString &path) override
+    {
+        if (QMediaDevices::defaultAudioOutput().isNull())
+            return;
+        QFile file(path);
+        const int length = file.open(QIODevice::ReadOnly) ? Wav::milliseconds(file.read(4096)) : -1;
+        if (length < 0)
+            return;
+        QSoundEffect sound;
+        sound.setSource(path.startsWith(u':') ? QUrl(QStringLiteral("qrc") + path) : QUrl::fromLocalFile(path));
+        sound.play();
+        // The sound's own length plus a margin: never wait on the device's state, which a
+        // machine without a working output may never change.
+        QEventLoop loop;
+        QTimer::singleShot(length + 150, &loop, &QEventLoop::quit);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+
+    QString chooseFile(const QString &caption, const QString &filter) override
+    {
+        return QFileDialog::getOpenFileName(QApplication::activeWindow(), caption, QString(), filter);
+    }
 
     void tone(int hertz, int milliseconds) override
     {

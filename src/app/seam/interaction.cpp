@@ -47,12 +47,18 @@ void notice(const Notice &notice)
     current().notice(notice);
 }
 
+QString chooseFile(const QString &caption, const QString &filter)
+{
+    return current().chooseFile(caption, filter);
+}
+
 } // namespace Ui
 
 namespace Sound {
 void play(const QString &path) { Ui::current().playCue(path); }
 void stop() { Ui::current().stopSound(); }
 void tone(int hertz, int milliseconds) { Ui::current().tone(hertz, milliseconds); }
+void playToEnd(const QString &path) { Ui::current().playToEnd(path); }
 void beep() { Ui::current().beep(); }
 } // namespace Sound
 

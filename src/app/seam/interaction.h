@@ -35,7 +35,6 @@ struct MessageBox
 // "OK" button when it has one.
 struct Notice
 {
-    QString cue;                       // sound file played first, or empty
     bool informationIcon = false;
     QString text;
     QString caption;
@@ -63,7 +62,13 @@ public:
     virtual void stopSound() = 0;
     // A synthesised tone, waited for to its end (never when the machine has no audio output).
     virtual void tone(int hertz, int milliseconds) = 0;
+    // Plays a wave file (a path or a Qt resource) and waits for its end, user input held back;
+    // not at all when the machine has no audio output.
+    virtual void playToEnd(const QString &path) = 0;
     virtual void beep() = 0;
+
+    // The open-file dialog: the chosen file's path, or an empty text when the user cancels.
+    virtual QString chooseFile(const QString &caption, const QString &filter) = 0;
 
     // Hands an http, https or mailto address to the desktop; false for any other address.
     virtual bool openUrl(const QUrl &url) = 0;
@@ -81,6 +86,7 @@ void warn(const QString &caption, const QString &text);     // warning icon, OK
 void inform(const QString &caption, const QString &text);   // information icon, OK
 void error(const QString &caption, const QString &text);    // error icon, OK
 void notice(const Notice &notice);
+QString chooseFile(const QString &caption, const QString &filter);
 
 } // namespace Ui
 
@@ -90,6 +96,7 @@ namespace Sound {
 void play(const QString &path);
 void stop();
 void tone(int hertz, int milliseconds);
+void playToEnd(const QString &path);
 void beep();
 } // namespace Sound
 

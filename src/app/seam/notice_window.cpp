@@ -69,8 +69,6 @@ void NoticeWindow::closeEvent(QCloseEvent *event)
 
 void NoticeWindow::run(const Ui::Notice &notice)
 {
-    if (!notice.cue.isEmpty())
-        Sound::play(notice.cue);
     QPointer<NoticeWindow> window = new NoticeWindow(notice);
     window->show();
     QCoreApplication::processEvents();

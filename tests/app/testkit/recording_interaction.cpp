@@ -13,6 +13,12 @@ Ui::Button RecordingInteraction::message(const Ui::MessageBox &box)
     return Ui::Button::None;
 }
 
+QString RecordingInteraction::chooseFile(const QString &, const QString &filter)
+{
+    fileFilters.append(filter);
+    return chosenFiles.isEmpty() ? QString() : chosenFiles.takeFirst();
+}
+
 bool RecordingInteraction::openUrl(const QUrl &url)
 {
     urls.append(url);

@@ -22,17 +22,23 @@ public:
     QStringList cues;
     QList<Tone> tones;
     QList<QUrl> urls;
+    QStringList playedToEnd;
     int stops = 0;
     int beeps = 0;
 
     // Answers given to the next boxes, in order.
     QList<Ui::Button> answers;
+    // Files chosen in the next open-file dialogs, in order (none: the dialog is cancelled).
+    QStringList chosenFiles;
+    QStringList fileFilters;
 
     Ui::Button message(const Ui::MessageBox &box) override;
     void notice(const Ui::Notice &notice) override { notices.append(notice); }
     void playCue(const QString &path) override { cues.append(path); }
     void stopSound() override { ++stops; }
     void tone(int hertz, int milliseconds) override { tones.append({hertz, milliseconds}); }
+    void playToEnd(const QString &path) override { playedToEnd.append(path); }
+    QString chooseFile(const QString &caption, const QString &filter) override;
     void beep() override { ++beeps; }
     bool openUrl(const QUrl &url) override;
 

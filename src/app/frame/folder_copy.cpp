@@ -1,0 +1,68 @@
+#include "frame/folder_copy.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+QString cleaned(QString path)
+{
+    path = path.trimmed();
+    while (path.size() > 1 && path.endsWith(u'/'))
+        path.chop(1);
+    return path;
+}
+
+bool sameBytes(const QString &a, const QString &b)
+{
+    QFile first(a), second(b);
+    if (!first.open(QIODevice::ReadOnly) || !second.open(QIODevice::ReadOnly) || first.size() != second.size())
+        return false;
+    while (!first.atEnd())
+        if (first.read(1 << 16) != second.read(1 << 16))
+            return false;
+    return true;
+}
+
+bool copyFile(const QString &source, const QString &target)
+{
+    if (!QDir().mkpath(QFileInfo(target).path()))
+        return false;
+    if (QFileInfo::exists(target) && !QFile::remove(target))
+        return false;
+    return QFile::copy(source, target) && sameBytes(source, target);
+}
+
+} // namespace
+
+bool CopyFolder(QString source, QString target)
+{
+    source = cleaned(source);
+    target = cleaned(target);
+    const QFileInfo from(source);
+    if (from.isFile())
+        return copyFile(source, target);
+    if (!from.isDir())
+        return false;
+
+    const QString into = target + u'/' + from.fileName();
+    if (!QDir().mkpath(into))
+        return false;
+    QDirIterator it(source, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString copy = into + path.mid(source.size());
+        const bool copied = it.fileInfo().isDir() ? QDir().mkpath(copy) : copyFile(path, copy);
+        if (!copied)
+            return false;
+    }
+    return true;
+}
+
+bool SupprimerDossier(const QString &path)
+{
+    return QDir(path).removeRecursively();
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// Copies the source folder, with all its content, into the target folder, where it keeps its
+// own name; or, when the source is a file, writes it under the target path (creating the
+// missing folders and replacing a file of that name). Every copied file is read back and
+// compared with its source: true only when all are identical. Blanks around the paths and a
+// final separator are ignored.
+bool CopyFolder(QString source, QString target);
+
+// Deletes a folder with all its content, for good.
+bool SupprimerDossier(const QString &path);

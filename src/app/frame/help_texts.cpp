@@ -1,0 +1,30 @@
+// The help pages of the Doc folder, shown on the En-tête, Clients and Journal pages.
+
+#include "frame/main_form.h"
+
+#include "controls/rtf_reader.h"
+#include "seam/interaction.h"
+
+#include <QFile>
+#include <QTextEdit>
+
+void TMainForm::reportMissingHelp(const QString &fileName)
+{
+    Ui::warn(QStringLiteral("Tambourelle - Fichier introuvable"),
+             QStringLiteral("Le fichier nommé \"%1\" en dossier \"Doc\" est introuvable.\r\n\r\n"
+                            "Veuillez vérifier en dossier \"Doc\".")
+                 .arg(fileName));
+}
+
+void TMainForm::loadHelp(QTextEdit *box, const QString &fileName)
+{
+    QFile file(DonnePathAppli() + QStringLiteral("Doc/") + fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        reportMissingHelp(fileName);
+        return;
+    }
+    if (box->document()->isEmpty()) {
+        Rtf::load(file.readAll(), box->document());
+        box->moveCursor(QTextCursor::Start);
+    }
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QFrame>
+
+class TRbButton;
+
+// The navigation bar drawn on a page: a column of page buttons, the button of the bar's own
+// page in orange.
+class NavBar : public QFrame
+{
+    Q_OBJECT
+public:
+    // The bar of the page of that index (0 En-tête ... 9 Feuille; none on the SERVICE page).
+    NavBar(int page, QWidget *parent);
+
+    TRbButton *button(const QString &name) const;
+
+signals:
+    void pageChosen(int page);
+    void copyOfOriginChosen();
+    // A click on the bar itself, between its buttons.
+    void bareClicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+};

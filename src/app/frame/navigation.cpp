@@ -1,0 +1,162 @@
+// Moving between the pages: the page buttons, and what each page does when it is shown.
+
+#include "frame/main_form.h"
+
+#include "archive/archive_page.h"
+#include "archive/clients_page.h"
+#include "controls/bouton.h"
+#include "controls/colours.h"
+#include "controls/events.h"
+#include "controls/led.h"
+#include "controls/speed_bouton.h"
+#include "controls/up_down.h"
+#include "entry/entry_page.h"
+#include "frame/header_page.h"
+#include "frame/service_page.h"
+#include "journal/journal_page.h"
+#include "print/letter_page.h"
+#include "seam/interaction.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace {
+const QString CopyOfOriginMode = QStringLiteral("[MODE COPIE D'ORIGINE");
+}
+
+void TMainForm::showPage(int index)
+{
+    PageCrtl->setCurrentIndex(index);
+}
+
+void TMainForm::lblRefClientDblClick()
+{
+    showPage(2);
+}
+
+void TMainForm::TabSheetShow(int index)
+{
+    switch (index) {
+    case 0: TabSheetEnTeteShow(); break;
+    case 1: TabSheetPageSaisieShow(); break;
+    case 2: TabSheetClientsShow(); break;
+    case 3: case 4: case 5: case 6: TabSheetArchiveShow(Kind(index - 3)); break;
+    case 7: TabSheetJournalShow(); break;
+    case 9: TabSheetFeuilleShow(); break;
+    default: break;  // the SERVICE page has no show handler
+    }
+}
+
+void TMainForm::btnToolBarVisibles()
+{
+    for (QAction *item : m_toolBarItems)
+        item->setVisible(true);
+}
+
+void TMainForm::btnToolBarHiddens()
+{
+    for (QAction *item : m_toolBarItems)
+        item->setVisible(false);
+}
+
+void TMainForm::TabSheetEnTeteShow()
+{
+    EnabledsGrisesDirect();
+    btnToolBarVisibles();
+    if (FormeAffichee)
+        loadHelp(enTete->RichEdDocEnTete, QStringLiteral("DocEnTete.rtf"));
+}
+
+void TMainForm::TabSheetPageSaisieShow()
+{
+    if (!FormeAffichee || saisie->lblRefClient->text().startsWith(CopyOfOriginMode))
+        return;
+    btnToolBarVisibles();
+    if (bRecord)
+        setCommandEnabled(btnToolBarNewPage, false);
+    else
+        EnabledsVisiblesDirect();
+
+    // The kind of the first checked radio: its colours and a title rebuilt from its counter.
+    for (const DocumentKind &kind : DocumentKinds::all()) {
+        if (!kindRadio(kind.kind)->isChecked())
+            continue;
+        if (saisie->lblNomDocu->text().contains(kind.titlePrefix)) {
+            GetColors(kind.kind);
+            titre(kind.kind) = kind.title(service->lblDateAnMois->text(), counter(kind.kind)->position());
+            saisie->lblNomDocu->setText(titre(kind.kind));
+            QPalette palette = saisie->lblRefClient->palette();
+            palette.setColor(QPalette::WindowText,
+                             Colours::fromText(service->lblColorFont[std::size_t(kind.kind)]->text()));
+            saisie->lblRefClient->setPalette(palette);
+        }
+        break;
+    }
+
+    btnValiderClick();
+    saisie->btnImprimer->hide();
+    PanelNavyLines();
+    saisie->lblNbrPagesPrint->hide();
+    for (int step = 0; step < 15; ++step)
+        saisie->ScrollBox->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub);
+}
+
+void TMainForm::TabSheetClientsShow()
+{
+    if (!FormeAffichee)
+        return;
+    btnToolBarVisibles();
+    EnabledsGrisesDirect();
+    TabSheetClientsExit();
+    Events::setChecked(clients->rbClientsLister, true);
+    loadHelp(clients->RichEdDocClients, QStringLiteral("DocClients.rtf"));
+}
+
+void TMainForm::TabSheetClientsExit()
+{
+    clients->btnNewClient->hide();
+    for (TLed *led : {clients->led1, clients->led2}) {
+        led->hide();
+        led->setBlinking(false);
+    }
+}
+
+void TMainForm::TabSheetArchiveShow(Kind kind)
+{
+    btnToolBarVisibles();
+    EnabledsGrisesDirect();
+    ArchivePage *page = archive(kind);
+    Events::setChecked(page->rbSelection, true);
+    QPalette palette = page->pnl->palette();
+    palette.setColor(QPalette::Window, Colours::fromText(service->lblColorPage[std::size_t(kind)]->text()));
+    page->pnl->setPalette(palette);
+}
+
+void TMainForm::TabSheetJournalShow()
+{
+    btnToolBarVisibles();
+    EnabledsGrisesDirect();
+    if (FormeAffichee)
+        loadHelp(journal->RichEdDocJournal, QStringLiteral("DocJournal.rtf"));
+}
+
+void TMainForm::TabSheetFeuilleShow()
+{
+    btnToolBarHiddens();
+    if (const QPixmap picture = printPicture(); !picture.isNull())
+        feuille->btnFeuille->setIcon(picture);
+    const QString letters = dataPath(QStringLiteral("Feuille.txt"));
+    if (QFileInfo(letters).isFile())
+        feuille->btnFeuilleVoir->show();
+    else
+        Ui::inform(QStringLiteral("Tambourelle - Fichier absent"),
+                   QStringLiteral("Le fichier nommé \"Feuille.txt\" est absent en :\r\n\r\n") + letters
+                       + QStringLiteral("\r\n\r\nCe fichier permet d'enregistrer les textes de cette feuille d'en-tête."));
+}

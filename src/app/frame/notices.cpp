@@ -1,0 +1,60 @@
+// The self-closing notices of the frame: the CSV export and the desktop copy.
+
+#include "frame/main_form.h"
+
+#include "core/format/french_date.h"
+#include "frame/cues.h"
+#include "seam/interaction.h"
+
+void TMainForm::MsgOKExportCsv()
+{
+    JouerSon(Cue::Son011);
+    Ui::Notice notice;
+    notice.text = QStringLiteral("CONFIRMATION DE CRÉATION\r\n\r\nLe fichier classeur CSV nommé :\r\n\r\nJournal.csv\r\n\r\n"
+                                 "vient d'être généré avec succès.\r\n\r\nCe fichier est disposé sur votre bureau.");
+    notice.caption = QStringLiteral("Tambourelle - Gestion d'exportation");
+    notice.size = QSize(300, 200);
+    notice.background = QColor(0, 0, 255);
+    notice.textColour = QColor(255, 255, 0);
+    notice.passes = 401;
+    notice.sleepMs = [] { return 10; };
+    Ui::notice(notice);
+}
+
+void TMainForm::confirmDesktopCopy(const QString &title, const QString &done)
+{
+    JouerSon(Cue::Son011);
+    Ui::Notice notice;
+    notice.informationIcon = true;
+    notice.text = title + QStringLiteral("\r\n\r\nLe dossier nommé \"Data") + JourMoisAn(QDate::currentDate()) + u'"' + done
+                  + QStringLiteral("\r\n\r\nPar sécurité, vous pouvez copier ce dossier sur un support amovible.")
+                  + QStringLiteral("\r\n\r\nUne sauvegarde régulière peut éviter une perte importante de données.");
+    notice.caption = QStringLiteral("Tambourelle - Sauvegarde");
+    notice.size = QSize(500, 220);
+    notice.background = QColor(0, 0, 128);
+    notice.textColour = QColor(255, 255, 0);
+    notice.toolWindow = true;
+    notice.okButtonTop = 145;
+    notice.okClicked = [this] { RAZ_TimerCMDialog(); };
+    notice.passes = 1001;
+    notice.sleepMs = [this] { return int(TimerCMDialog); };
+    TimerCMDialog = 20;
+    Ui::notice(notice);
+}
+
+void TMainForm::MsgConfirmCopyDATA()
+{
+    confirmDesktopCopy(QStringLiteral("SAUVEGARDE RÉALISÉE AVEC SUCCÈS"),
+                       QStringLiteral(" vient d'être déposé sur votre bureau."));
+}
+
+void TMainForm::MsgConfirmEcrasDATA()
+{
+    confirmDesktopCopy(QStringLiteral("REMPLACEMENT SAUVEGARDE RÉALISÉE AVEC SUCCÈS"),
+                       QStringLiteral(" vient d'être mis à jour sur votre bureau."));
+}
+
+void TMainForm::RAZ_TimerCMDialog()
+{
+    TimerCMDialog = 0;
+}

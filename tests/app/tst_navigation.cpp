@@ -1,0 +1,371 @@
+// Moving between the pages and what each page does when it is shown.
+
+#include "testkit/test_app.h"
+
+#include "controls/rb_button.h"
+#include "controls/up_down.h"
+#include "frame/nav_bar.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+int currentPage()
+{
+    return MainForm->PageCrtl->currentIndex();
+}
+
+bool toolBarShown(TestApp &app)
+{
+    auto *bar = app.control<QToolBar>("StandardToolBar");
+    const QList<QAction *> items = bar->actions();
+    const bool first = items.first()->isVisible();
+    for (QAction *item : items)
+        if (item->isVisible() != first)
+            qFatal("the tool bar is half shown");
+    return first;
+}
+
+QStringList enabledCommands(TestApp &app)
+{
+    QStringList enabled;
+    for (const char *name : {"btnToolBarNewPage", "btnToolBarEnregistrer", "btnToolBarChoixPrinterPap", "btnToolBarChoixPrinterPDF"})
+        if (app.control<QToolButton>(name)->isEnabled())
+            enabled << QLatin1String(name);
+    if (app.control<QAction>("mmEnregistrer")->isEnabled())
+        enabled << QStringLiteral("mmEnregistrer");
+    return enabled;
+}
+
+const QStringList allCommands = {"btnToolBarNewPage", "btnToolBarEnregistrer", "btnToolBarChoixPrinterPap",
+                                 "btnToolBarChoixPrinterPDF", "mmEnregistrer"};
+
+} // namespace
+
+class TestNavigation : public QObject
+{
+    Q_OBJECT
+    TestEnvironment environment;
+
+private slots:
+    void pageButtons_data();
+    void pageButtons();
+    void barsHoldTheirSlots();
+    void bareClickOnTheJournalBarShowsTheHeaderPage();
+    void doubleClickOnTheClientCaptionShowsTheClientsPage();
+    void headerAndJournalPagesBeforeAndAfterTheFirstPaint();
+    void missingHelpPageIsReportedAtEachVisit();
+    void entryPageCommandsFollowTheModifiedFlag();
+    void entryPageRebuildsTheTitleAndScrollsUp();
+    void entryPageInCopyOfOriginModeIsLeftAlone();
+    void archivePageTakesItsKindsPageColour();
+    void clientsPageResetsItsModeAndHidesTheNewClientButton();
+    void focusLeavingTheClientsPageHidesTheNewClientButton();
+    void letterPage_data();
+    void letterPage();
+};
+
+void TestNavigation::pageButtons_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("bar");
+    QTest::newRow("En-tête") << 0 << "Panel7";
+    QTest::newRow("entry page") << 1 << "pnlNav";
+    QTest::newRow("Clients") << 2 << "Panel2";
+    QTest::newRow("Devis") << 3 << "Panel6";
+    QTest::newRow("Factures") << 4 << "Panel5";
+    QTest::newRow("Factures d'acomptes") << 5 << "Panel4";
+    QTest::newRow("Factures d'avoirs") << 6 << "Panel3";
+    QTest::newRow("Journal") << 7 << "Panel1";
+    QTest::newRow("Feuille") << 9 << "Panel8";
+}
+
+void TestNavigation::pageButtons()
+{
+    QFETCH(int, page);
+    QFETCH(QString, bar);
+    TestApp app;
+    QVERIFY(app.start());
+    const std::pair<const char *, int> buttons[] = {
+        {"btnPageSaisie", 1}, {"btnPageDevis", 3}, {"btnPageFacture", 4}, {"btnPageFactureAc", 5}, {"btnPageFactureAv", 6},
+        {"btnPageClients", 2}, {"btnPageJournal", 7}, {"btnPageFeuille", 9}, {"btnPageEnTete", 0}};
+    auto *navBar = app.control<NavBar>(bar);
+    for (const auto &[name, target] : buttons) {
+        TRbButton *button = navBar->button(QLatin1String(name));
+        if (!button || button->isHidden())
+            continue;
+        // The button of the bar's own page is the orange one.
+        QCOMPARE(button->isCurrent(), target == page);
+        app.form()->showPage(page);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(currentPage(), target);
+    }
+}
+
+void TestNavigation::barsHoldTheirSlots()
+{
+    TestApp app;
+    QVERIFY(app.start());
+    const auto shown = [&](const char *bar) {
+        QStringList names;
+        for (TRbButton *button : app.control<NavBar>(QLatin1String(bar))->findChildren<TRbButton *>())
+            if (!button->isHidden())
+                names << button->objectName();
+        return names;
+    };
+    const QStringList seven = {"btnPageSaisie", "btnPageDevis", "btnPageFacture", "btnPageFactureAc",
+                               "btnPageFactureAv", "btnPageClients", "btnPageJournal"};
+    QCOMPARE(shown("Panel7"), seven + QStringList{"btnPageEnTete"});
+    QCOMPARE(shown("pnlNav"), seven + QStringList{"btnPageEnTete"});
+    QVERIFY(app.control<NavBar>("pnlNav")->button("btnPageFeuille")->isHidden());
+    QVERIFY(app.control<NavBar>("pnlNav")->button("btnSaisieCopieDorigine")->isHidden());
+    for (const char *bar : {"Panel2", "Panel6", "Panel5", "Panel4", "Panel3", "Panel1"})
+        QCOMPARE(shown(bar), seven);
+    QCOMPARE(shown("Panel8"), seven + QStringList{"btnPageFeuille"});
+    // Hints on the entry page's and the letter page's bars, and on the header settings button.
+    QCOMPARE(app.control<NavBar>("pnlNav")->button("btnPageDevis")->toolTip(), QStringLiteral(" Devis classés et archivés "));
+    QCOMPARE(app.control<NavBar>("Panel8")->button("btnPageJournal")->toolTip(),
+             QStringLiteral("Consulter et exporter vos écritures en fichier CSV  "));
+    QCOMPARE(app.control<NavBar>("Panel2")->button("btnPageDevis")->toolTip(), QString());
+    QCOMPARE(app.control<NavBar>("Panel7")->button("btnPageEnTete")->toolTip(),
+             QStringLiteral(" Saisir les coordonnées et logo de votre entreprise "));
+}
+
+void TestNavigation::bareClickOnTheJournalBarShowsTheHeaderPage()
+{
+    TestApp app;
+    QVERIFY(app.start());
+    app.form()->showPage(7);
+    // Between "Factures d'avoirs" (ends at 213) and "Carnet clients" (starts at 232).
+    QTest::mouseClick(app.control<NavBar>("Panel1"), Qt::LeftButton, {}, QPoint(60, 222));
+    QCOMPARE(currentPage(), 0);
+    app.form()->showPage(3);
+    QTest::mouseClick(app.control<NavBar>("Panel6"), Qt::LeftButton, {}, QPoint(60, 222));
+    QCOMPARE(currentPage(), 3);
+}
+
+void TestNavigation::doubleClickOnTheClientCaptionShowsTheClientsPage()
+{
+    TestApp app;
+    QVERIFY(app.start());
+    auto *caption = app.control<QLabel>("lblRefClient");
+    caption->setText(QStringLiteral("DUPONT  -  12 rue Haute"));
+    caption->show();
+    QTest::mouseClick(caption, Qt::LeftButton);
+    QCOMPARE(currentPage(), 1);
+    QTest::mouseDClick(caption, Qt::LeftButton);
+    QCOMPARE(currentPage(), 2);
+}
+
+void TestNavigation::headerAndJournalPagesBeforeAndAfterTheFirstPaint()
+{
+    TestApp app;
+    QVERIFY(app.start());
+    app.form()->EnabledsVisiblesDirect();
+    app.form()->btnToolBarHiddens();
+    // Before the first paint: commands greyed, tool bar shown, no help text.
+    app.form()->FormeAffichee = false;
+    app.form()->showPage(0);
+    QCOMPARE(enabledCommands(app), QStringList());
+    QVERIFY(toolBarShown(app));
+    QVERIFY(app.control<QTextEdit>("RichEdDocEnTete")->document()->isEmpty());
+    app.form()->showPage(7);
+    QVERIFY(app.control<QTextEdit>("RichEdDocJournal")->document()->isEmpty());
+    // Before the first paint the Clients page does nothing at all.
+    app.form()->btnToolBarHiddens();
+    app.form()->showPage(2);
+    QVERIFY(!toolBarShown(app));
+    QVERIFY(app.control<QTextEdit>("RichEdDocClients")->document()->isEmpty());
+
+    app.form()->FormeAffichee = true;
+    app.form()->showPage(0);
+    QVERIFY(app.control<QTextEdit>("RichEdDocEnTete")->toPlainText().contains(QStringLiteral("logo")));
+    app.form()->showPage(7);
+    QVERIFY(app.control<QTextEdit>("RichEdDocJournal")->toPlainText().contains(QStringLiteral("CSV")));
+    app.form()->showPage(2);
+    QVERIFY(!app.control<QTextEdit>("RichEdDocClients")->document()->isEmpty());
+    QVERIFY(app.seam().messages.isEmpty());
+}
+
+void TestNavigation::missingHelpPageIsReportedAtEachVisit()
+{
+    TestApp app;
+    QFile::remove(app.programFolder() + QStringLiteral("/Doc/DocJournal.rtf"));
+    QVERIFY(app.start());
+    for (int visit = 1; visit <= 2; ++visit) {
+        app.form()->showPage(7);
+        app.form()->showPage(0);
+        QCOMPARE(app.seam().messages.size(), visit);
+    }
+    const Ui::MessageBox &box = app.seam().messages.first();
+    QCOMPARE(box.caption, QStringLiteral("Tambourelle - Fichier introuvable"));
+    QCOMPARE(box.icon, Ui::Icon::Warning);
+    QCOMPARE(box.text, QStringLiteral("Le fichier nommé \"DocJournal.rtf\" en dossier \"Doc\" est introuvable.\r\n\r\n"
+                                      "Veuillez vérifier en dossier \"Doc\"."));
+    QVERIFY(app.control<QTextEdit>("RichEdDocJournal")->document()->isEmpty());
+}
+
+void TestNavigation::entryPageCommandsFollowTheModifiedFlag()
+{
+    TestApp app;
+    QVERIFY(app.start());
+    app.form()->showPage(0);
+    QCOMPARE(enabledCommands(app), QStringList());
+
+    // Something unsaved: every command enabled.
+    app.form()->bRecord = false;
+    app.form()->showPage(1);
+    QCOMPARE(enabledCommands(app), allCommands);
+    QVERIFY(toolBarShown(app));
+
+    // Nothing unsaved: only the new page is greyed, the other commands keep their state.
+    app.form()->bRecord = true;
+    app.form()->showPage(0);
+    app.form()->showPage(1);
+    QCOMPARE(enabledCommands(app), QStringList());
+    app.form()->showPage(0);
+    app.form()->EnabledsVisiblesDirect();
+    app.form()->bRecord = true;
+    app.form()->showPage(1);
+    QCOMPARE(enabledCommands(app), QStringList(allCommands.begin() + 1, allCommands.end()));
+}
+
+void TestNavigation::entryPageRebuildsTheTitleAndScrollsUp()
+{
+    TestApp app;
+    QVERIFY(app.start());
+    app.form()->showPage(4);
+    app.control<TUpDown>("UpDownFacture")->setValue(12);
+    auto *scroll = app.control<QScrollArea>("ScrollBox")->verticalScrollBar();
+    scroll->setValue(500);
+    app.form()->showPage(1);
+    QCOMPARE(app.control<QLabel>("lblNomDocu")->text(),
+             QStringLiteral("FACTURE N° ") + QDate::currentDate().toString(QStringLiteral("yyyy-MM-")) + QStringLiteral("12"));
+    QCOMPARE(app.form()->TitreFacture, app.control<QLabel>("lblNomDocu")->text());
+    QCOMPARE(app.control<QLabel>("lblRefClient")->palette().color(QPalette::WindowText), QColor(0x10, 0x30, 0x80));
+    QCOMPARE(scroll->value(), 380);
+    QVERIFY(app.control<QPushButton>("btnImprimer")->isHidden());
+    QVERIFY(app.control<QLabel>("lblNbrPagesPrint")->isHidden());
+}
+
+void TestNavigation::entryPageInCopyOfOriginModeIsLeftAlone()
+{
+    TestApp app;
+    QVERIFY(app.start());
+    app.form()->showPage(4);
+    app.control<TUpDown>("UpDownFacture")->setValue(12);
+    app.control<QLabel>("lblRefClient")->setText(QStringLiteral("[MODE COPIE D'ORIGINE] FACTURE N° 2024-03-7"));
+    app.form()->bRecord = false;
+    app.form()->btnToolBarHiddens();
+    auto *scroll = app.control<QScrollArea>("ScrollBox")->verticalScrollBar();
+    scroll->setValue(500);
+    app.form()->showPage(1);
+    QVERIFY(app.control<QLabel>("lblNomDocu")->text().endsWith(u"-1"));
+    QCOMPARE(enabledCommands(app), QStringList());
+    QVERIFY(!toolBarShown(app));
+    QCOMPARE(scroll->value(), 500);
+}
+
+void TestNavigation::archivePageTakesItsKindsPageColour()
+{
+    TestApp app;
+    QVERIFY(app.start());
+    app.control<QRadioButton>("rbFactAvSuppr")->setChecked(true);
+    app.control<QLabel>("lblColorPageFactureAv")->setText(QStringLiteral("clRed"));
+    app.form()->showPage(6);
+    QCOMPARE(app.control<QWidget>("pnlFacturesAv")->palette().color(QPalette::Window), QColor(255, 0, 0));
+    QVERIFY(app.control<QRadioButton>("rbFactAvSelection")->isChecked());
+    QCOMPARE(enabledCommands(app), QStringList());
+    // A colour changed later shows at the next visit.
+    app.form()->showPage(1);
+    app.control<QLabel>("lblColorPageFactureAv")->setText(QStringLiteral("$00FF0000"));
+    app.form()->showPage(6);
+    QCOMPARE(app.control<QWidget>("pnlFacturesAv")->palette().color(QPalette::Window), QColor(0, 0, 255));
+    // A colour text that does not convert is reported; navigation goes on.
+    app.form()->showPage(1);
+    app.control<QLabel>("lblColorPageFactureAv")->setText(QStringLiteral("bleu"));
+    app.form()->showPage(6);
+    QCOMPARE(currentPage(), 6);
+    QCOMPARE(app.seam().messages.last().text, QStringLiteral("'bleu' n'est pas une valeur entière correcte."));
+}
+
+void TestNavigation::clientsPageResetsItsModeAndHidesTheNewClientButton()
+{
+    TestApp app;
+    QVERIFY(app.start());
+    app.control<QRadioButton>("rbClientsSuppr")->setChecked(true);
+    app.control<QPushButton>("btnNewClient")->show();
+    app.form()->EnabledsVisiblesDirect();
+    app.form()->showPage(2);
+    QVERIFY(app.control<QRadioButton>("rbClientsLister")->isChecked());
+    QVERIFY(app.control<QPushButton>("btnNewClient")->isHidden());
+    QVERIFY(app.control<QWidget>("led1")->isHidden());
+    QCOMPARE(enabledCommands(app), QStringList());
+    QVERIFY(toolBarShown(app));
+}
+
+void TestNavigation::focusLeavingTheClientsPageHidesTheNewClientButton()
+{
+    TestApp app;
+    QVERIFY(app.start());
+    app.form()->activateWindow();
+    app.form()->showPage(2);
+    app.control<QLineEdit>("edtAdresseClient1")->setFocus();
+    app.control<QPushButton>("btnNewClient")->show();
+    app.control<QWidget>("led2")->show();
+    QVERIFY(app.control<QLineEdit>("edtAdresseClient2")->isVisible());
+    app.control<QLineEdit>("edtAdresseClient2")->setFocus();  // focus stays on the page
+    QVERIFY(!app.control<QPushButton>("btnNewClient")->isHidden());
+    app.form()->showPage(0);
+    app.control<QLineEdit>("edtEntreprise1")->setFocus();
+    QTRY_VERIFY(app.control<QPushButton>("btnNewClient")->isHidden());
+    QVERIFY(app.control<QWidget>("led2")->isHidden());
+}
+
+void TestNavigation::letterPage_data()
+{
+    QTest::addColumn<bool>("lettersExist");
+    QTest::newRow("letter texts present") << true;
+    QTest::newRow("letter texts missing") << false;
+}
+
+void TestNavigation::letterPage()
+{
+    QFETCH(bool, lettersExist);
+    TestApp app;
+    if (!lettersExist)
+        app.removeData(QStringLiteral("Feuille.txt"));
+    QVERIFY(app.start());
+    app.form()->showPage(9);
+    QVERIFY(!toolBarShown(app));
+    const QImage shown = app.control<QPushButton>("btnFeuille")->icon().pixmap(QSize(96, 80)).toImage();
+    QCOMPARE(shown.convertToFormat(QImage::Format_RGB32),
+             QImage(app.programFolder() + QStringLiteral("/Syst/Ressources/PrintPDF.bmp")).convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(!app.control<QWidget>("btnFeuilleVoir")->isHidden(), lettersExist);
+    if (lettersExist) {
+        QVERIFY(app.seam().messages.isEmpty());
+    } else {
+        QCOMPARE(app.seam().messages.size(), 1);
+        const Ui::MessageBox &box = app.seam().messages.first();
+        QCOMPARE(box.caption, QStringLiteral("Tambourelle - Fichier absent"));
+        QCOMPARE(box.icon, Ui::Icon::Information);
+        QCOMPARE(box.text, QStringLiteral("Le fichier nommé \"Feuille.txt\" est absent en :\r\n\r\n")
+                               + app.dataPath(QStringLiteral("Feuille.txt"))
+                               + QStringLiteral("\r\n\r\nCe fichier permet d'enregistrer les textes de cette feuille d'en-tête."));
+    }
+    app.form()->showPage(3);
+    QVERIFY(toolBarShown(app));
+}
+
+QTEST_MAIN(TestNavigation)
+#include "tst_navigation.moc"
