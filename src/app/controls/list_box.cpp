@@ -1,5 +1,6 @@
 #include "controls/list_box.h"
 
+#include <QScrollBar>
 #include <QStringListModel>
 
 TListBox::TListBox(const QString &name, QWidget *parent)
@@ -19,6 +20,18 @@ QStringList TListBox::items() const
 void TListBox::setItems(const QStringList &items)
 {
     m_model->setStringList(items);
+}
+
+void TListBox::setHorizontalExtent(int pixels)
+{
+    m_extent = pixels;
+    updateGeometries();
+}
+
+void TListBox::updateGeometries()
+{
+    QListView::updateGeometries();
+    horizontalScrollBar()->setRange(0, std::max(0, m_extent - viewport()->width()));
 }
 
 int TListBox::count() const

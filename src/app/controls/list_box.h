@@ -16,6 +16,14 @@ public:
     void setItems(const QStringList &items);
     int count() const;
 
+    // The horizontal scroll range, in pixels: set once, it does not follow later lines.
+    void setHorizontalExtent(int pixels);
+    int horizontalExtent() const { return m_extent; }
+
+protected:
+    void updateGeometries() override;
+
 private:
     QStringListModel *m_model;
+    int m_extent = 0;
 };

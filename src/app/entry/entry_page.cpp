@@ -2,10 +2,14 @@
 
 #include "controls/bouton.h"
 #include "controls/fonts.h"
+#include "controls/valid_edit.h"
 #include "frame/nav_bar.h"
 
+#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -23,12 +27,43 @@ QLabel *label(QWidget *parent, const QString &name, const QString &caption, cons
     return l;
 }
 
+void setColour(QWidget *widget, QPalette::ColorRole role, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour);
+    widget->setPalette(palette);
+}
+
+QFrame *navyPanel(QWidget *parent, const QString &name, const QRect &geometry)
+{
+    auto *panel = new QFrame(parent);
+    panel->setObjectName(name);
+    panel->setGeometry(geometry);
+    panel->setAutoFillBackground(true);
+    setColour(panel, QPalette::Window, QColor(0, 0, 128));
+    setColour(panel, QPalette::WindowText, Qt::white);
+    return panel;
+}
+
+// A hidden drop-down list of fixed entries, shown on demand.
+QComboBox *dropDown(QWidget *parent, const QString &name, const QRect &geometry, const QStringList &entries, int fontPixels)
+{
+    auto *list = new QComboBox(parent);
+    list->setObjectName(name);
+    list->setGeometry(geometry);
+    list->setFont(Fonts::font(QStringLiteral("Arial"), fontPixels));
+    list->addItems(entries);
+    list->hide();
+    return list;
+}
+
 } // namespace
 
 EntryPage::EntryPage(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("TabSheetPageSaisie"));
     const QFont sans13 = Fonts::font(QStringLiteral("MS Sans Serif"), 13);
+    const QFont sans15 = Fonts::font(QStringLiteral("MS Sans Serif"), 15);
 
     pnlCorpsDePage = new QFrame(this);
     pnlCorpsDePage->setObjectName(QStringLiteral("pnlCorpsDePage"));
@@ -45,39 +80,100 @@ EntryPage::EntryPage(QWidget *parent) : QWidget(parent)
     ScrollBox->viewport()->setAutoFillBackground(false);
     content = new QWidget;
     content->setObjectName(QStringLiteral("ScrollBoxContent"));
-    content->resize(988, 2900);
+    content->resize(988, 2950);
     ScrollBox->setWidget(content);
 
     lblNomDocu = label(content, QStringLiteral("lblNomDocu"), QStringLiteral("Nom et numéro de document"),
                        QRect(20, 8, 777, 24), Fonts::font(QStringLiteral("MS Sans Serif"), 19, true));
     lblNomDocu->setAlignment(Qt::AlignCenter);
 
-    lblRefClient = label(content, QStringLiteral("lblRefClient"), QString(), QRect(20, 36, 777, 18), sans13);
+    lblRefClient = label(content, QStringLiteral("lblRefClient"), QString(), QRect(20, 44, 777, 20), sans15);
     lblRefClient->setAlignment(Qt::AlignCenter);
     lblRefClient->setToolTip(QStringLiteral(" Double-clic afin d'aller directement en interface \"Clients\"   "));
     lblRefClient->hide();
 
-    pnlValiderMove = new QFrame(content);
-    pnlValiderMove->setObjectName(QStringLiteral("pnlValiderMove"));
-    pnlValiderMove->setGeometry(66, 221, 431, 220);
-    pnlValiderMove->setAutoFillBackground(true);
-    QPalette navy = pnlValiderMove->palette();
-    navy.setColor(QPalette::Window, QColor(0, 0, 128));
-    navy.setColor(QPalette::WindowText, Qt::white);
-    pnlValiderMove->setPalette(navy);
+    // The object and reference lines.
+    const QStringList objectPrefixes = {"Date de livraison : ", "DOCUMENT N° :  ", "N° Client : ", "OBJET : ",
+                                        "RÉF : ", "RÉFÉRENCE : ", "SAVOIR : ", "SUIVANT : "};
+    QStringList referencePrefixes = objectPrefixes;
+    referencePrefixes[1] = QStringLiteral("DOCUMENT N° : ");
+    const struct
+    {
+        QLineEdit *&edit;
+        QComboBox *&list;
+        const char16_t *name;
+        const char16_t *listName;
+        int y;
+        const char16_t *hint;
+        const QStringList &prefixes;
+    } freeLines[] = {
+        {edtDivers1, ListBoxOBJET, u"edtDivers1", u"ListBoxOBJET", 92, u" Facultatif : OBJET, SAVOIR ou autre... (Double-clic)  ", objectPrefixes},
+        {edtDivers2, ListBoxREF, u"edtDivers2", u"ListBoxREF", 116, u" Facultatif : RÉF ou autre... (Double-clic)  ", referencePrefixes},
+    };
+    for (const auto &f : freeLines) {
+        f.edit = new QLineEdit(content);
+        f.edit->setObjectName(QString::fromUtf16(f.name));
+        f.edit->setGeometry(24, f.y, 513, 21);
+        f.edit->setFrame(false);
+        f.edit->setFont(Fonts::font(QStringLiteral("Arial"), 16, true));
+        f.edit->setToolTip(QString::fromUtf16(f.hint));
+        setColour(f.edit, QPalette::Base, QColor(0xFF, 0xD7, 0xD7));
+        setColour(f.edit, QPalette::Text, QColor(0, 0, 128));
+        f.list = dropDown(content, QString::fromUtf16(f.listName), QRect(24, f.y - 2, 147, 26), f.prefixes, 15);
+    }
 
+    // Column headings above line 1.
+    const QFont greyFont = sans13;
+    for (const auto &[caption, x] : {std::pair{u"Qté", 559}, {u"Unité", 605}, {u"Prix Unit.", 656}, {u"Prix Total", 730}}) {
+        QLabel *heading = label(content, QString(), QString::fromUtf16(caption), QRect(x, 148, 60, 16), greyFont);
+        setColour(heading, QPalette::WindowText, QColor(128, 128, 128));
+    }
+
+    // The 48 lines, in focus order after the object and reference lines.
+    QWidget *previous = edtDivers2;
+    QWidget::setTabOrder(edtDivers1, edtDivers2);
+    for (int n = 1; n <= EntryLine::Count; ++n) {
+        EntryLine &l = line(n) = EntryLine::build(n, content);
+        for (QWidget *field : l.fields()) {
+            QWidget::setTabOrder(previous, field);
+            previous = field;
+        }
+        // At creation only line 1 is on the page (the number labels of lines 9 to 48 are
+        // hidden by the line engine's first run).
+        if (n > 1) {
+            for (QWidget *field : l.fields())
+                field->hide();
+            l.lblSomme->hide();
+            if (n <= 8)
+                l.lblNum->hide();
+        }
+    }
+
+    // The markers of the screen pages.
+    const QColor grey(128, 128, 128);
+    lblDebPage2 = label(content, QStringLiteral("lblDebPage2"), QStringLiteral("Saut de page deux"), QRect(225, 630, 300, 18), sans15);
+    lblDebPage3 = label(content, QStringLiteral("lblDebPage3"), QStringLiteral("Saut de page trois"), QRect(226, 1784, 300, 18), sans15);
+    lblIndicSaisieEnd = label(content, QStringLiteral("lblIndicSaisieEnd"),
+                              QStringLiteral("Tambourelle possède la capacité de trois pages de saisie"),
+                              QRect(104, 2920, 600, 18), sans15);
+    for (QLabel *marker : {lblDebPage2, lblDebPage3, lblIndicSaisieEnd}) {
+        setColour(marker, QPalette::WindowText, grey);
+        marker->hide();
+    }
+
+    // The totals panel.
+    pnlValiderMove = navyPanel(content, QStringLiteral("pnlValiderMove"), QRect(66, 221, 431, 220));
     lblDocEnCours = label(pnlValiderMove, QStringLiteral("lblDocEnCours"), QStringLiteral("Document en cours"),
-                          QRect(176, 4, 150, 20), Fonts::font(QStringLiteral("MS Sans Serif"), 15));
-    QPalette kindName = lblDocEnCours->palette();
-    kindName.setColor(QPalette::WindowText, QColor(0x2F, 0x83, 0xDF));
-    lblDocEnCours->setPalette(kindName);
+                          QRect(176, 4, 150, 20), sans15);
+    setColour(lblDocEnCours, QPalette::WindowText, QColor(0x2F, 0x83, 0xDF));
 
     const QFont totals = Fonts::font(QStringLiteral("MS Sans Serif"), 13, true);
     lblIndicTotalHT = label(pnlValiderMove, QStringLiteral("lblIndicTotalHT"), QStringLiteral("TOTAL  HT"),
                             QRect(176, 48, 90, 16), totals);
     lblTotalHT = label(pnlValiderMove, QStringLiteral("lblTotalHT"), QStringLiteral("0,00 €"), QRect(271, 46, 150, 18), totals);
     lblIndicAcompte = label(pnlValiderMove, QStringLiteral("lblIndicAcompte"), QStringLiteral("Acompte"),
-                            QRect(176, 72, 90, 16), sans13);
+                            QRect(176, 72, 95, 16), sans13);
+    lblIndicAcompte->setToolTip(QStringLiteral("Double-clic pour saisir l'acompte ou autre "));
     lblAcompte = label(pnlValiderMove, QStringLiteral("lblAcompte"), QStringLiteral("0,00 €"), QRect(271, 71, 150, 18), sans13);
     lblIndicNetAPayer = label(pnlValiderMove, QStringLiteral("lblIndicNetAPayer"), QStringLiteral("NET  À  PAYER"),
                               QRect(176, 98, 95, 16), totals);
@@ -86,9 +182,8 @@ EntryPage::EntryPage(QWidget *parent) : QWidget(parent)
         amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     lblDateJour = label(pnlValiderMove, QStringLiteral("lblDateJour"), QString(), QRect(10, 4, 160, 16), sans13);
-    lblSomme = label(pnlValiderMove, QStringLiteral("lblSomme"), QString(), QRect(0, 170, 431, 40), sans13);
+    lblSomme = label(pnlValiderMove, QStringLiteral("lblSomme"), QString(), QRect(0, 186, 431, 30), sans13);
     lblSomme->setAlignment(Qt::AlignCenter);
-    lblSomme->setWordWrap(true);
     lblNbrPagesPrint = label(pnlValiderMove, QStringLiteral("lblNbrPagesPrint"), QString(), QRect(20, 162, 130, 16), sans13);
     lblNbrPagesPrint->hide();
 
@@ -109,11 +204,41 @@ EntryPage::EntryPage(QWidget *parent) : QWidget(parent)
     rbPrintPDF->setGeometry(266, 130, 80, 18);
     rbPrintPDF->setChecked(true);
 
-    pnlAcompte = new QFrame(content);
-    pnlAcompte->setObjectName(QStringLiteral("pnlAcompte"));
-    pnlAcompte->setGeometry(520, 221, 290, 150);
-    pnlAcompte->setFrameShape(QFrame::StyledPanel);
+    // The deposit panel, hidden until it takes the totals panel's place.
+    pnlAcompte = navyPanel(content, QStringLiteral("pnlAcompte"), QRect(124, 328, 431, 220));
+    const QColor yellow(255, 255, 0);
+    lblAcompteSomme = label(pnlAcompte, QStringLiteral("lblAcompteSomme"), QStringLiteral("Somme de l'acompte"),
+                            QRect(26, 15, 300, 18), sans15);
+    lblAcompteSomme->setToolTip(QStringLiteral(" Double-clic pour changer de libellé "));
+    lblAcompteLibelle = label(pnlAcompte, QStringLiteral("lblAcompteLibelle"), QStringLiteral("Son libellé"),
+                              QRect(26, 91, 300, 18), sans15);
+    for (QLabel *caption : {lblAcompteSomme, lblAcompteLibelle})
+        setColour(caption, QPalette::WindowText, yellow);
+    edtPanelSaisieSommeAcompte = new QLineEdit(QStringLiteral("0,00"), pnlAcompte);
+    edtPanelSaisieSommeAcompte->setObjectName(QStringLiteral("edtPanelSaisieSommeAcompte"));
+    edtPanelSaisieSommeAcompte->setGeometry(26, 36, 63, 24);
+    edtPanelSaisieLibelleAcompte = new QLineEdit(pnlAcompte);
+    edtPanelSaisieLibelleAcompte->setObjectName(QStringLiteral("edtPanelSaisieLibelleAcompte"));
+    edtPanelSaisieLibelleAcompte->setGeometry(26, 111, 373, 24);
+    QWidget::setTabOrder(edtPanelSaisieSommeAcompte, edtPanelSaisieLibelleAcompte);
+    ListBoxAcompte = dropDown(pnlAcompte, QStringLiteral("ListBoxAcompte"), QRect(166, 6, 147, 26),
+                              {"Acompte", "Avoir", "Acompte et avoir", "Acomptes et avoir", "Acompte et avoirs",
+                               "Acomptes et avoirs"},
+                              15);
     pnlAcompte->hide();
+
+    // The conversion menu of the page.
+    ppmChoixDocument = new QMenu(this);
+    ppmChoixDocument->setObjectName(QStringLiteral("ppmChoixDocument"));
+    const auto item = [this](const QString &name, const QString &caption) {
+        QAction *action = ppmChoixDocument->addAction(caption);
+        action->setObjectName(name);
+        return action;
+    };
+    itemDevis = item(QStringLiteral("itemDevis"), QStringLiteral("Transformer en devis"));
+    itemFacture = item(QStringLiteral("itemFacture"), QStringLiteral("Transformer en facture"));
+    itemFactureAc = item(QStringLiteral("itemFactureAc"), QStringLiteral("Transformer en facture d'acompte"));
+    itemFactureAv = item(QStringLiteral("itemFactureAv"), QStringLiteral("Tranformer en facture d'avoir"));
 
     pnlNav = new NavBar(1, content);
 }

@@ -1,17 +1,25 @@
 #pragma once
 
+#include "entry/entry_line.h"
+
 #include <QWidget>
+#include <array>
 
 class NavBar;
-class TBouton;
+class QComboBox;
 class QFrame;
 class QLabel;
+class QLineEdit;
+class QMenu;
+class QAction;
 class QPushButton;
 class QRadioButton;
 class QScrollArea;
+class TBouton;
 
-// The entry page: the document being written, its title, its client caption and the floating
-// Valider panel with the totals, the print target and the print button.
+// The entry page: the document being written over 48 lines in three screen pages, its title, its
+// client caption, the object and reference lines, the floating Valider panel with the totals,
+// the print target and the print button, and the deposit panel that takes its place.
 class EntryPage : public QWidget
 {
     Q_OBJECT
@@ -24,6 +32,20 @@ public:
     QLabel *lblNomDocu;
     QLabel *lblRefClient;
 
+    // The object and reference lines with their lists of ready-made prefixes.
+    QLineEdit *edtDivers1;
+    QLineEdit *edtDivers2;
+    QComboBox *ListBoxOBJET;
+    QComboBox *ListBoxREF;
+
+    // The entry lines, 1 to 48 ([0] unused), and the markers of the screen pages.
+    std::array<EntryLine, EntryLine::Count + 1> lines{};
+    EntryLine &line(int number) { return lines[std::size_t(number)]; }
+    QLabel *lblDebPage2;
+    QLabel *lblDebPage3;
+    QLabel *lblIndicSaisieEnd;
+
+    // The totals panel.
     QFrame *pnlValiderMove;
     QLabel *lblDocEnCours;
     QLabel *lblIndicTotalHT;
@@ -40,6 +62,20 @@ public:
     QRadioButton *rbPrintPapier;
     QRadioButton *rbPrintPDF;
 
+    // The deposit panel.
     QFrame *pnlAcompte;
+    QLabel *lblAcompteSomme;
+    QLineEdit *edtPanelSaisieSommeAcompte;
+    QLabel *lblAcompteLibelle;
+    QLineEdit *edtPanelSaisieLibelleAcompte;
+    QComboBox *ListBoxAcompte;
+
+    // The page's context menu: conversion of the document into another kind.
+    QMenu *ppmChoixDocument;
+    QAction *itemDevis;
+    QAction *itemFacture;
+    QAction *itemFactureAc;
+    QAction *itemFactureAv;
+
     NavBar *pnlNav;
 };

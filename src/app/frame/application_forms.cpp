@@ -12,10 +12,9 @@
 
 bool createApplicationForms(const QString &programFolder)
 {
-    MainForm = new TMainForm(programFolder);
+    new TMainForm(programFolder);  // becomes MainForm
     if (MainForm->terminated()) {
         delete MainForm;
-        MainForm = nullptr;
         return false;
     }
     Abou = new TAbou;
@@ -47,5 +46,4 @@ void destroyApplicationForms()
     delete Abou;
     Abou = nullptr;
     delete MainForm;
-    MainForm = nullptr;
 }

@@ -6,7 +6,7 @@
 #include "frame/cues.h"
 #include "frame/folder_copy.h"
 #include "seam/interaction.h"
-#include "seam/waits.h"
+#include "entry/navette.h"
 
 #include <QApplication>
 #include <QDir>
@@ -60,7 +60,7 @@ void TMainForm::ToolButtonSaveDataClick()
         }
         const QString copy = staging.path() + QStringLiteral("/Data");
         if (replacing) {
-            Waits::processEventsFor(2000);
+            Navette::Attendre(2000);
             const QString earlier = staging.path() + QStringLiteral("/earlier");
             renamed = QDir().rename(target, earlier);
             if (renamed && !QDir().rename(copy, target)) {

@@ -12,6 +12,7 @@
 #include "core/format/french_date.h"
 #include "core/text/text_file.h"
 #include "entry/entry_page.h"
+#include "entry/navette.h"
 #include "frame/header_page.h"
 #include "frame/hints.h"
 #include "frame/service_page.h"
@@ -41,6 +42,9 @@ TMainForm *MainForm = nullptr;
 TMainForm::TMainForm(const QString &programFolder)
     : QMainWindow(nullptr), m_programFolder(QDir(programFolder).absolutePath())
 {
+    // The window is the program's main window from its construction on: the operations that its
+    // creation runs reach it through MainForm.
+    MainForm = this;
     setObjectName(QStringLiteral("MainForm"));
     // A fixed frame with the system menu and the minimise box, no maximise box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -63,6 +67,8 @@ TMainForm::TMainForm(const QString &programFolder)
 TMainForm::~TMainForm()
 {
     FormDestroy();
+    if (MainForm == this)
+        MainForm = nullptr;
 }
 
 QString TMainForm::DonnePathAppli() const
@@ -167,7 +173,7 @@ void TMainForm::FormCreate()
         m_terminated = true;
         return;
     }
-    AfficherLignesSaisie();
+    Navette::AfficherLignesSaisie();
     FormeAffichee = false;
     bRecord = true;
     TitrageLigne.fill(false);
@@ -274,7 +280,7 @@ void TMainForm::loadArchive(Kind kind)
     page->listVisible->setItems(*lines);
     ListerArchive(kind);
     page->listHidden->setItems(*lines);
-    ScrollHorizontalListBox(page->listVisible);
+    Navette::ScrollHorizontalListBox(page->listVisible);
 }
 
 // The window watches its own exposure and, from its show on, every event of the application:

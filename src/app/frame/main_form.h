@@ -54,6 +54,13 @@ public:
     bool bRecord = true;         // the entry page holds nothing unsaved
     std::array<bool, 48> TitrageLigne{};  // 1 to 47: a title was typed on that line
 
+    // The amounts of the last validation, in single precision; [0] unused.
+    std::array<float, 49> PrixUnitaires{};
+    std::array<float, 49> MontantsLignes{};
+    float MontantTotalHT = 0;
+    float MontantAcompte = 0;  // the deposit or credit entered in the deposit panel
+    float MontantNet = 0;      // MontantTotalHT - MontantAcompte
+
     // The titles of the next document of each kind.
     QString TitreDevis, TitreFacture, TitreFactureAc, TitreFactureAv;
     QString &titre(Kind kind);
@@ -135,11 +142,28 @@ public:
     void EnabledsGrisesDirect();
 
     // Operations of the pages that the frame calls.
-    void AfficherLignesSaisie();
-    void btnValiderClick();
+    void ShowNumLines();
     void CopieDorigine();
+
+    // --- Validation, totals, amount in words, deposit panel ---
+    void btnValiderClick();
+    void MiseEnLettres();
+    void btnPanelValiderAcompteClick();
+    // The phrase of the current deposit kind ("un acompte", "des acomptes et un avoir"...).
+    QString GetTextAcompte() const;
+    // --- end of validation, totals, amount in words, deposit panel ---
+
+    // --- Key filters, field guards, text measures ---
+    // Printed widths, in tenths of a millimetre, of the texts of edtMesureText, edtAcompteMesur
+    // and lblSomme.
+    float StringToMM() const;
+    float StringToMM_edtAcompte() const;
+    float StringToMM_lblSomme() const;
+    // --- end of key filters, field guards, text measures ---
+
+    // --- Document kinds, conversion, free lines, scrolling ---
+    // --- end of document kinds, conversion, free lines, scrolling ---
     void ListerArchive(Kind kind);
-    void ScrollHorizontalListBox(TListBox *list);
     void ChoixDirectListeClients();
     void rbClientsListerClick();
     void rbClientsSupprClick();

@@ -3,14 +3,8 @@
 
 #include "frame/main_form.h"
 
-// The reveal and hide passes of the entry lines.
-void TMainForm::AfficherLignesSaisie() {}
-
 // Refreshes the archive list pair of a kind and its count.
 void TMainForm::ListerArchive(Kind) {}
-
-// Sets the horizontal scroll extent of a list to its widest line.
-void TMainForm::ScrollHorizontalListBox(TListBox *) {}
 
 // Fills the client drop-down of the entry page from the client book.
 void TMainForm::ChoixDirectListeClients() {}
@@ -24,6 +18,14 @@ void TMainForm::CopieDorigine() {}
 
 // Validates the entry page: line amounts, totals and the amount in words.
 void TMainForm::btnValiderClick() {}
+void TMainForm::MiseEnLettres() {}
+void TMainForm::btnPanelValiderAcompteClick() {}
+QString TMainForm::GetTextAcompte() const { return {}; }
+
+// Printed widths of measured texts.
+float TMainForm::StringToMM() const { return 0; }
+float TMainForm::StringToMM_edtAcompte() const { return 0; }
+float TMainForm::StringToMM_lblSomme() const { return 0; }
 
 // The close query: asks to save an unsaved document and plays the quit sound; true lets the
 // window close.

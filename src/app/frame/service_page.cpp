@@ -1,5 +1,6 @@
 #include "frame/service_page.h"
 
+#include "controls/fonts.h"
 #include "controls/up_down.h"
 #include "core/document/document_kind.h"
 
@@ -20,6 +21,16 @@ QLabel *storageLabel(QWidget *parent, const QString &name, const QString &captio
     label->setGeometry(x, y, 230, 17);
     label->setToolTip(hint);
     return label;
+}
+
+QLineEdit *measureEdit(QWidget *parent, const QString &name, const QRect &geometry, const QFont &font)
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setReadOnly(true);
+    edit->setGeometry(geometry);
+    edit->setFont(font);
+    return edit;
 }
 
 } // namespace
@@ -69,8 +80,30 @@ ServicePage::ServicePage(QWidget *parent) : QWidget(parent)
     MemoSav->setLineWrapMode(QPlainTextEdit::NoWrap);
     MemoSav->hide();
 
-    edtSommeEnLettres = new QLineEdit(this);
-    edtSommeEnLettres->setObjectName(QStringLiteral("edtSommeEnLettres"));
-    edtSommeEnLettres->setReadOnly(true);
-    edtSommeEnLettres->setGeometry(340, 150, 640, 21);
+    lblSommeEnLettres = storageLabel(this, QStringLiteral("lblSommeEnLettres"), QString(), 340, 150);
+    lblSommeEnLettres->setGeometry(340, 150, 640, 17);
+    edtSommeEnLettres = measureEdit(this, QStringLiteral("edtSommeEnLettres"), QRect(340, 170, 640, 21), font());
+
+    const QFont sans15 = Fonts::font(QStringLiteral("MS Sans Serif"), 15);
+    edtMesureText = measureEdit(this, QStringLiteral("edtMesureText"), QRect(340, 196, 300, 21), sans15);
+    edtMesureSomme = measureEdit(this, QStringLiteral("edtMesureSomme"), QRect(650, 196, 330, 21), sans15);
+    const QFont verdanaBold = Fonts::font(QStringLiteral("Verdana"), 17, true);
+    edtTotalHTMesur = measureEdit(this, QStringLiteral("edtTotalHTMesur"), QRect(340, 222, 200, 24), verdanaBold);
+    edtAcompteMesur = measureEdit(this, QStringLiteral("edtAcompteMesur"), QRect(550, 222, 200, 28),
+                                  Fonts::font(QStringLiteral("Verdana"), 21));
+    edtNetAPayerMesur = measureEdit(this, QStringLiteral("edtNetAPayerMesur"), QRect(760, 222, 200, 24), verdanaBold);
+
+    edtMove = measureEdit(this, QStringLiteral("edtMove"), QRect(16, 250, 80, 21), font());
+    edtMove->setReadOnly(false);
+    edtMove->setToolTip(QStringLiteral(" Permettre PanelMove suiveur "));
+    edtMove->hide();
+
+    // The measure companions of the 48 lines: prices then amounts, eight to a row.
+    for (int n = 1; n <= 48; ++n) {
+        const int price = n - 1, amount = n + 47;
+        edtPrixUnitMesur[std::size_t(n)] = measureEdit(this, QStringLiteral("edtPrixUnit%1Mesur").arg(n),
+                                                       QRect(16 + 120 * (price % 8), 330 + 22 * (price / 8), 112, 20), font());
+        edtSommeMesur[std::size_t(n)] = measureEdit(this, QStringLiteral("edtSomme%1Mesur").arg(n),
+                                                    QRect(16 + 120 * (amount % 8), 330 + 22 * (amount / 8), 112, 20), font());
+    }
 }

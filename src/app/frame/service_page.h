@@ -33,5 +33,19 @@ public:
     QLineEdit *edtCptSav;
     QPlainTextEdit *MemoSav;
 
-    QLineEdit *edtSommeEnLettres;  // the amount in words, in the current kind's colours
+    // The amount in words: the full phrase, and the same in the current kind's colours.
+    QLabel *lblSommeEnLettres;
+    QLineEdit *edtSommeEnLettres;
+
+    // Measure edits: the texts and fonts whose printed widths the print and the checks measure.
+    std::array<QLineEdit *, 49> edtPrixUnitMesur{};  // 1 to 48
+    std::array<QLineEdit *, 49> edtSommeMesur{};     // 1 to 48
+    QLineEdit *edtMesureText;
+    QLineEdit *edtMesureSomme;
+    QLineEdit *edtTotalHTMesur;
+    QLineEdit *edtAcompteMesur;
+    QLineEdit *edtNetAPayerMesur;
+
+    // The last scroll position of the entry page, which places its floating panels.
+    QLineEdit *edtMove;
 };
