@@ -151,6 +151,7 @@ public:
     void btnPanelValiderAcompteClick();
     // The phrase of the current deposit kind ("un acompte", "des acomptes et un avoir"...).
     QString GetTextAcompte() const;
+    void connectValidation();  // binds the handlers of this block to their controls
     // --- end of validation, totals, amount in words, deposit panel ---
 
     // --- Key filters, field guards, text measures ---
@@ -159,9 +160,11 @@ public:
     float StringToMM() const;
     float StringToMM_edtAcompte() const;
     float StringToMM_lblSomme() const;
+    void connectKeyFilters();  // binds the handlers of this block to their controls
     // --- end of key filters, field guards, text measures ---
 
     // --- Document kinds, conversion, free lines, scrolling ---
+    void connectKinds();  // binds the handlers of this block to their controls
     // --- end of document kinds, conversion, free lines, scrolling ---
     void ListerArchive(Kind kind);
     void ChoixDirectListeClients();

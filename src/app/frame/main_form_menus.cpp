@@ -118,6 +118,10 @@ void TMainForm::buildToolBar()
 
 void TMainForm::connectCommands()
 {
+    connectKeyFilters();
+    connectValidation();
+    connectKinds();
+
     const auto on = [this](QAction *item, void (TMainForm::*handler)()) {
         connect(item, &QAction::triggered, this, [this, handler] { Events::run([this, handler] { (this->*handler)(); }); });
     };

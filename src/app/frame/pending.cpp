@@ -21,11 +21,16 @@ void TMainForm::btnValiderClick() {}
 void TMainForm::MiseEnLettres() {}
 void TMainForm::btnPanelValiderAcompteClick() {}
 QString TMainForm::GetTextAcompte() const { return {}; }
+void TMainForm::connectValidation() {}
 
 // Printed widths of measured texts.
 float TMainForm::StringToMM() const { return 0; }
 float TMainForm::StringToMM_edtAcompte() const { return 0; }
 float TMainForm::StringToMM_lblSomme() const { return 0; }
+void TMainForm::connectKeyFilters() {}
+
+// Document kinds, conversion, free lines, scrolling.
+void TMainForm::connectKinds() {}
 
 // The close query: asks to save an unsaved document and plays the quit sound; true lets the
 // window close.
