@@ -28,6 +28,7 @@ test: build
 
 bench: build
 	./$(BUILD)/bench/bench_startup
+	./$(BUILD)/bench/bench_entry
 
 clean:
 	rm -rf $(BUILD)

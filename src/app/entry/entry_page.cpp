@@ -190,6 +190,7 @@ EntryPage::EntryPage(QWidget *parent) : QWidget(parent)
     btnValider = new QPushButton(QStringLiteral("Valider"), pnlValiderMove);
     btnValider->setObjectName(QStringLiteral("btnValider"));
     btnValider->setGeometry(26, 54, 119, 21);
+    btnValider->setAutoDefault(true);  // Enter on the focused button clicks it
 
     btnImprimer = new TBouton(QStringLiteral("btnImprimer"), pnlValiderMove);
     btnImprimer->setGeometry(20, 52, 129, 107);

@@ -44,18 +44,24 @@ const TotalsLayout &totalsLayout(Kind kind)
 
 } // namespace
 
-void TMainForm::GetColors(Kind kind)
+void TMainForm::SetPageColours(Kind kind)
 {
-    const DocumentKind &k = DocumentKinds::of(kind);
     const auto i = std::size_t(kind);
     const QColor font = Colours::fromText(service->lblColorFont[i]->text());
     const QColor page = Colours::fromText(service->lblColorPage[i]->text());
-
     setTextColour(saisie->lblNomDocu, QPalette::WindowText, font);
     setTextColour(service->edtSommeEnLettres, QPalette::Text, font);
     setTextColour(saisie->pnlCorpsDePage, QPalette::Window, page);
     setTextColour(service->edtSommeEnLettres, QPalette::Base, page);
-    MainMenu->setGradient(page, font);
+}
+
+void TMainForm::GetColors(Kind kind)
+{
+    const DocumentKind &k = DocumentKinds::of(kind);
+    const auto i = std::size_t(kind);
+    SetPageColours(kind);
+    MainMenu->setGradient(Colours::fromText(service->lblColorPage[i]->text()),
+                          Colours::fromText(service->lblColorFont[i]->text()));
 
     saisie->lblNomDocu->setText(k.title(service->lblDateAnMois->text(), counter(kind)->position()));
     saisie->lblDocEnCours->setText(k.name);

@@ -152,9 +152,52 @@ public:
     // The phrase of the current deposit kind ("un acompte", "des acomptes et un avoir"...).
     QString GetTextAcompte() const;
     void connectValidation();  // binds the handlers of this block to their controls
+    // The shown amount of a line repeats its hidden amount edtSommeN.
+    void edtSommeNChange(int line);
+    // The amount in words takes a smaller font when its printed width reaches 80 mm.
+    void edtMesureSommeChange();
+    // The deposit panel: opened by a double click on the deposit kind of the totals panel,
+    // closed by Enter in one of its fields or by a click on its background. The key handlers
+    // get the typed character; a null character afterwards drops it.
+    void lblIndicAcompteDblClick();
+    void edtPanelSaisieSommeAcompteKeyPress(QChar &key);
+    void edtPanelSaisieLibelleAcompteKeyPress(QChar &key);
+    // The deposit kind chooser ListBoxAcompte.
+    void lblAcompteSommeDblClick();
+    void ListBoxAcompteCloseUp();
+    void ListBoxAcompteChange(int index);
+    void connectDepositPanel();
+    void connectDepositKinds();
+    void connectPanelDragging();
     // --- end of validation, totals, amount in words, deposit panel ---
 
     // --- Key filters, field guards, text measures ---
+    // Typed-character handlers of the entry-line fields (prices, quantities, units,
+    // descriptions), shared by the 48 lines: `key` is the typed character (Enter 13, Backspace 8,
+    // Ctrl+letter its control character); a null character afterwards refuses it.
+    void edtSommeKeyPress(QWidget *sender, QChar &key);
+    void edtQteKeyPress(QWidget *sender, QChar &key);
+    void edtUnitKeyPress(QWidget *sender, QChar &key);
+    void edtLinestKeyPress(QWidget *sender, QChar &key);
+    // Key-down handlers of the prices (and of the deposit amount), quantities and units: `key` is
+    // the Qt key; set to 0 it never reaches the field (its character still goes to the
+    // typed-character handler).
+    void edtSommeKeyDown(QWidget *sender, int &key, Qt::KeyboardModifiers shift);
+    void edtQteKeyDown(QWidget *sender, int &key, Qt::KeyboardModifiers shift);
+    void edtUnitKeyDown(QWidget *sender, int &key, Qt::KeyboardModifiers shift);
+    // A mouse button released over a price, quantity or unit selects its whole text.
+    void edtSelectAll(QWidget *sender);
+    // Change guards: of the prices and the deposit amount, of the quantities, of the second
+    // descriptions.
+    void EmpecherEditVide_0(QWidget *sender);
+    void EmpecherEditVide_1(QWidget *sender);
+    void GetWidthLineB(QWidget *sender);
+    // The checks of a description change. Without a client on the page: the message that sends
+    // the user to the client book, and false. A line too wide for the printed page: its message.
+    bool clientRequiredCheck();
+    void lineWidthCheck(const QString &text);
+    // The text of an edit; anything else leaves `text` as it was.
+    static void LireTexteEdit(const QObject *control, QString &text);
     // Printed widths, in tenths of a millimetre, of the texts of edtMesureText, edtAcompteMesur
     // and lblSomme.
     float StringToMM() const;
@@ -164,7 +207,33 @@ public:
     // --- end of key filters, field guards, text measures ---
 
     // --- Document kinds, conversion, free lines, scrolling ---
+    // A kind's radio clicked (rbDevisClick ... rbFactureAvClick): selects that kind.
+    void rbKindClick(Kind kind);
+    // The kind's font and page colours on the title, the amount in words and the page.
+    void SetPageColours(Kind kind);
+    void edtNumFactureChange();
+    // The conversion menu: true when the request is refused and no menu opens.
+    bool ScrollBoxContextPopup();
+    void ppmChoixDocumentPopup();
+    // Converts the document into another kind (itemDevisClick ... itemFactureAvClick).
+    void itemKindClick(Kind kind);
+    // The object line (1, edtDivers1 with ListBoxOBJET) and the reference line (2, edtDivers2
+    // with ListBoxREF).
+    void edtDiversDblClick(int line);
+    void ListBoxDiversCloseUp(int line);
+    void ListBoxDiversChange(int line);
+    // A character typed in the line; a null character afterwards drops it.
+    void edtDiversKeyPress(int line, QChar &key);
+    // Scrolling of the entry page and its floating panels.
+    void ScrollBoxMouseWheel(int wheelDelta);
+    void FormMouseWheel(int wheelDelta);
+    void ScrollBoxMouseMove();
+    int GetScrollPos();
+    void edtMoveChange();
     void connectKinds();  // binds the handlers of this block to their controls
+    void connectConversion();
+    void connectFreeLines();
+    void connectScrolling();
     // --- end of document kinds, conversion, free lines, scrolling ---
     void ListerArchive(Kind kind);
     void ChoixDirectListeClients();

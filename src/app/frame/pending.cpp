@@ -16,22 +16,6 @@ void TMainForm::rbClientsSupprClick() {}
 // Restores the archived document's own title and date for a reprint (copy of origin).
 void TMainForm::CopieDorigine() {}
 
-// Validates the entry page: line amounts, totals and the amount in words.
-void TMainForm::btnValiderClick() {}
-void TMainForm::MiseEnLettres() {}
-void TMainForm::btnPanelValiderAcompteClick() {}
-QString TMainForm::GetTextAcompte() const { return {}; }
-void TMainForm::connectValidation() {}
-
-// Printed widths of measured texts.
-float TMainForm::StringToMM() const { return 0; }
-float TMainForm::StringToMM_edtAcompte() const { return 0; }
-float TMainForm::StringToMM_lblSomme() const { return 0; }
-void TMainForm::connectKeyFilters() {}
-
-// Document kinds, conversion, free lines, scrolling.
-void TMainForm::connectKinds() {}
-
 // The close query: asks to save an unsaved document and plays the quit sound; true lets the
 // window close.
 bool TMainForm::FormCloseQuery()

@@ -2,6 +2,7 @@
 
 #include "core/text/cp1252.h"
 #include "frame/application_forms.h"
+#include "frame/cues.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -100,6 +101,12 @@ void TestApp::destroy()
 {
     if (MainForm)
         destroyApplicationForms();
+}
+
+int Validations::count() const
+{
+    const QString cue = cuePath(Cue::Son006);
+    return int(std::count(m_app.seam().cues.cbegin() + m_from, m_app.seam().cues.cend(), cue));
 }
 
 QByteArray cp1252(const QString &text)

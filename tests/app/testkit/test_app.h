@@ -61,5 +61,18 @@ private:
     RecordingInteraction *m_seam = nullptr;
 };
 
+// Counts the validations of the entry page that run from its creation on (each plays the
+// validation cue).
+class Validations
+{
+public:
+    explicit Validations(TestApp &app) : m_app(app), m_from(app.seam().cues.size()) {}
+    int count() const;
+
+private:
+    TestApp &m_app;
+    qsizetype m_from;
+};
+
 // The bytes of a text in Windows-1252.
 QByteArray cp1252(const QString &text);

@@ -1,0 +1,156 @@
+// Entry page benchmark: the real main window, offscreen, on a temporary copy of the data folder,
+// with a document of 48 filled lines. Measures one reveal-and-hide pass of the line engine, one
+// character typed into the price of line 48, and one whole validation, each beside a keystroke
+// into a plain QLineEdit measured in the same run. Every timed step includes the processing of
+// the events it posts (repaints), the plain keystroke too.
+
+#include "controls/events.h"
+#include "controls/valid_edit.h"
+#include "entry/entry_page.h"
+#include "entry/navette.h"
+#include "frame/application_forms.h"
+#include "frame/main_form.h"
+#include "seam/interaction.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr int Runs = 300;
+
+// The seam without windows or sounds: the benchmark measures the program, not the sound system.
+class Silent : public Ui::Interaction
+{
+public:
+    Ui::Button message(const Ui::MessageBox &box) override
+    {
+        return box.defaultButton != Ui::Button::None ? box.defaultButton : Ui::Button::Ok;
+    }
+    void notice(const Ui::Notice &) override {}
+    void playCue(const QString &) override {}
+    void stopSound() override {}
+    void tone(int, int) override {}
+    void playToEnd(const QString &) override {}
+    void beep() override {}
+    QString chooseFile(const QString &, const QString &) override { return {}; }
+    bool openUrl(const QUrl &) override { return false; }
+};
+
+void copyTree(const QString &from, const QString &to)
+{
+    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        const QString target = to + source.mid(from.size());
+        QDir().mkpath(QFileInfo(target).path());
+        QFile::copy(source, target);
+        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+    }
+}
+
+// Microseconds taken by `step`, the events it posted processed.
+template<typename Step>
+double timed(Step step)
+{
+    QElapsedTimer timer;
+    timer.start();
+    step();
+    QCoreApplication::processEvents();
+    return double(timer.nsecsElapsed()) / 1000.0;
+}
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+void report(const char *what, double program, double plain)
+{
+    std::printf("%-40s %9.1f us   plain QLineEdit keystroke %7.1f us   ratio %7.2f\n", what, program, plain,
+                program / plain);
+}
+
+// Puts `text` into an edit and selects it all, as before the user types over it.
+void selectedText(QLineEdit *edit, const QString &text)
+{
+    Events::setText(edit, text);
+    edit->selectAll();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir folder;
+    const QString program = folder.path() + QStringLiteral("/program");
+    const QString runtime = folder.path() + QStringLiteral("/runtime");
+    copyTree(QStringLiteral(TAMBOURELLE_DATA), program);
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
+    qputenv("HOME", folder.path().toLocal8Bit());
+
+    QApplication application(argc, argv);
+    Ui::install(std::make_unique<Silent>());
+    if (!createApplicationForms(program))
+        qFatal("the main window could not be created");
+    MainForm->show();
+    if (!QTest::qWaitFor([] { return MainForm->FormeAffichee; }, 10000))
+        qFatal("the main window was never painted");
+
+    // A client on the page, and 48 lines filled as the user does: each validation brings the
+    // next line.
+    EntryPage *page = MainForm->saisie;
+    page->lblRefClient->setText(QStringLiteral("DUPONT  -  12 rue Haute  -  75001 Paris"));
+    page->lblRefClient->show();
+    for (int n = 1; n <= EntryLine::Count; ++n) {
+        Events::setText(page->line(n).edtQte, QStringLiteral("2"));
+        Events::setText(page->line(n).edtPrixUnit, QStringLiteral("%1,50").arg(n));
+        page->btnValider->click();
+    }
+    if (page->line(48).edtDescripA->isHidden())
+        qFatal("line 48 is not on the page");
+
+    QWidget plainWindow;
+    auto *plain = new QLineEdit(&plainWindow);
+    plainWindow.show();
+    QLineEdit *price48 = page->line(48).edtPrixUnit;
+
+    QList<double> passes, keystrokes, validations, plainKeystrokes;
+    for (int run = 0; run < Runs; ++run) {
+        passes << timed([] { Navette::AfficherLignesSaisie(); });
+
+        selectedText(price48, QStringLiteral("48,50"));
+        keystrokes << timed([price48] { QTest::keyClick(price48, Qt::Key_5); });
+
+        validations << timed([page] { page->btnValider->click(); });
+
+        selectedText(plain, QStringLiteral("48,50"));
+        plainKeystrokes << timed([plain] { QTest::keyClick(plain, Qt::Key_5); });
+    }
+    if (price48->text() != u"5,00" || page->lblTotalHT->text().isEmpty())
+        qFatal("the document was not validated as expected");
+
+    const double plainKeystroke = median(plainKeystrokes);
+    std::printf("Entry page with 48 lines, median of %d runs each:\n", Runs);
+    report("reveal-and-hide pass over 48 lines", median(passes), plainKeystroke);
+    report("character typed in the price of line 48", median(keystrokes), plainKeystroke);
+    report("validation of 48 lines", median(validations), plainKeystroke);
+
+    // Ends without closing the window: the benchmark's data folder is not written back.
+    destroyApplicationForms();
+    return 0;
+}

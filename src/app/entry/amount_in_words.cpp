@@ -1,0 +1,39 @@
+// The NET in words at the foot of the totals panel and on the SERVICE page, for the print.
+
+#include "frame/main_form.h"
+
+#include "controls/events.h"
+#include "controls/valid_edit.h"
+#include "core/document/amount_in_words.h"
+#include "entry/entry_page.h"
+#include "frame/service_page.h"
+#include "seam/interaction.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include <cmath>
+
+void TMainForm::MiseEnLettres()
+{
+    if (!FormeAffichee)
+        return;
+    if (saisie->line(1).edtPrixUnit->text().isEmpty()) {
+        Ui::warn(QStringLiteral("Tambourelle - Champ de saisie vide"),
+                 QStringLiteral("Il faut commencer par saisir une somme dans le premier champ en haut."));
+        return;
+    }
+    service->lblSommeEnLettres->setText(AmountInWords::phrase(MontantNet));
+    Events::setText(service->edtSommeEnLettres, service->lblSommeEnLettres->text());
+    const QString shown = AmountInWords::withoutIntroduction(service->lblSommeEnLettres->text());
+    saisie->lblSomme->setText(shown);
+    Events::setText(service->edtMesureSomme, shown);
+}
+
+void TMainForm::edtMesureSommeChange()
+{
+    // 11 points below a printed width of 80 mm, 8 points from there on, at 96 pixels per inch.
+    QFont font = saisie->lblSomme->font();
+    font.setPixelSize(std::trunc(StringToMM_lblSomme()) < 800 ? 15 : 11);
+    saisie->lblSomme->setFont(font);
+}

@@ -1,0 +1,100 @@
+// The object line edtDivers1 and the reference line edtDivers2: a double click offers a list of
+// ready-made prefixes; every typed key marks the document modified; Enter validates.
+
+#include "frame/main_form.h"
+
+#include "controls/choice_list_delegate.h"
+#include "controls/drop_down.h"
+#include "controls/event_hook.h"
+#include "controls/events.h"
+#include "entry/entry_page.h"
+#include "entry/key_filters.h"
+#include "entry/keyboard.h"
+#include "entry/origin_mode.h"
+#include "frame/cues.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QEvent>
+#include <QLineEdit>
+
+namespace {
+
+struct FreeLine
+{
+    QLineEdit *edit;
+    QComboBox *list;
+};
+
+// Line 1 is the object line, line 2 the reference line.
+FreeLine freeLine(const EntryPage *page, int line)
+{
+    if (line == 1)
+        return {page->edtDivers1, page->ListBoxOBJET};
+    return {page->edtDivers2, page->ListBoxREF};
+}
+
+} // namespace
+
+void TMainForm::edtDiversDblClick(int line)
+{
+    dropDownOnDoubleClick(freeLine(saisie, line).list);
+}
+
+void TMainForm::ListBoxDiversCloseUp(int line)
+{
+    freeLine(saisie, line).list->hide();
+}
+
+void TMainForm::ListBoxDiversChange(int line)
+{
+    if (inCopyOfOriginMode()) {
+        JouerSon(Cue::Son004);
+        return;
+    }
+    const FreeLine f = freeLine(saisie, line);
+    Events::setText(f.edit, f.list->currentText());
+    f.edit->setCursorPosition(int(f.edit->text().size()));
+    f.edit->setFocus();
+    JouerSon(Cue::Son011);
+    EnabledsVisiblesDirect();
+}
+
+void TMainForm::edtDiversKeyPress(int line, QChar &key)
+{
+    if (inCopyOfOriginMode()) {
+        JouerSon(Cue::Son004);
+        key = QChar();
+        return;
+    }
+    if (key == u'\r') {
+        Keyboard::focusNextControl(freeLine(saisie, line).edit);
+        btnValiderClick();
+        key = QChar();
+    }
+    EnabledsVisiblesDirect();
+}
+
+void TMainForm::connectFreeLines()
+{
+    for (int line : {1, 2}) {
+        const FreeLine f = freeLine(saisie, line);
+        EventHook::install(f.edit, [this, line](QObject *, QEvent *event) {
+            if (event->type() == QEvent::MouseButtonDblClick)
+                Events::run([this, line] { edtDiversDblClick(line); });
+            return false;  // the edit selects the word as well
+        });
+        KeyFilters::install(f.edit, KeyFilters::Input::Text,
+                            {{}, [this, line](QWidget *, QChar &key) { edtDiversKeyPress(line, key); }, {}});
+
+        // No prefix is chosen before the first choice.
+        f.list->setCurrentIndex(-1);
+        ChoiceListDelegate::install(f.list);
+        EventHook::install(f.list->view()->parentWidget(), [this, line](QObject *, QEvent *event) {
+            if (event->type() == QEvent::Hide)
+                Events::run([this, line] { ListBoxDiversCloseUp(line); });
+            return false;
+        });
+        connect(f.list, &QComboBox::activated, this, [this, line] { Events::run([this, line] { ListBoxDiversChange(line); }); });
+    }
+}

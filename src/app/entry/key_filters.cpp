@@ -1,0 +1,101 @@
+#include "entry/key_filters.h"
+
+#include "controls/edit_menu.h"
+#include "controls/event_hook.h"
+#include "controls/events.h"
+#include "controls/typed_keys.h"
+
+#include <QContextMenuEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace KeyFilters {
+namespace {
+
+// The characters of a committed text that the typed-character step lets through, in their
+// order and as it leaves them.
+QString passed(QLineEdit *field, const Handlers &handlers, const QString &typed)
+{
+    QString kept;
+    for (QChar key : typed) {
+        handlers.keyPress(field, key);
+        if (!key.isNull())
+            kept.append(key);
+    }
+    return kept;
+}
+
+bool keyPress(QLineEdit *field, Input input, const Handlers &handlers, const QKeyEvent &press)
+{
+    bool dropped = false;
+    if (handlers.keyDown) {
+        int key = press.key();
+        handlers.keyDown(field, key, press.modifiers());
+        dropped = key == 0;
+    }
+    // The typed-character step sees the character of a dropped key too.
+    const QChar typed = TypedKeys::character(&press);
+    QChar key = typed;
+    if (!typed.isNull() && handlers.keyPress)
+        handlers.keyPress(field, key);
+    if (dropped || (!typed.isNull() && key.isNull()))
+        return true;
+    if (input == Input::Number && press.matches(QKeySequence::Paste))
+        return true;
+    if (key == typed)
+        return false;
+    // A replacing character is typed in place of the key's own.
+    field->insert(QString(key));
+    return true;
+}
+
+bool inputMethod(QLineEdit *field, Input input, const Handlers &handlers, QInputMethodEvent &event)
+{
+    if (input == Input::Number)
+        return true;
+    if (handlers.keyPress && !event.commitString().isEmpty()) {
+        const QString kept = passed(field, handlers, event.commitString());
+        if (kept != event.commitString())
+            event.setCommitString(kept, event.replacementStart(), event.replacementLength());
+    }
+    return false;
+}
+
+bool filter(QLineEdit *field, Input input, const Handlers &handlers, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress: return keyPress(field, input, handlers, *static_cast<QKeyEvent *>(event));
+    case QEvent::InputMethod: return inputMethod(field, input, handlers, *static_cast<QInputMethodEvent *>(event));
+    case QEvent::MouseButtonRelease:
+        if (handlers.mouseUp)
+            handlers.mouseUp(field);
+        return input == Input::Number && static_cast<QMouseEvent *>(event)->button() == Qt::MiddleButton;
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop: return input == Input::Number;
+    case QEvent::ContextMenu:
+        if (input != Input::Number || field->contextMenuPolicy() != Qt::DefaultContextMenu)
+            return false;
+        popupEditMenu(field, static_cast<QContextMenuEvent *>(event)->globalPos(), {});
+        return true;
+    default: return false;
+    }
+}
+
+} // namespace
+
+void install(QLineEdit *field, Input input, Handlers handlers)
+{
+    if (input == Input::Number) {
+        field->setAttribute(Qt::WA_InputMethodEnabled, false);
+        field->setAcceptDrops(false);
+    }
+    EventHook::install(field, [field, input, handlers = std::move(handlers)](QObject *, QEvent *event) {
+        bool stopped = true;
+        Events::run([&] { stopped = filter(field, input, handlers, event); });
+        return stopped;
+    });
+}
+
+} // namespace KeyFilters

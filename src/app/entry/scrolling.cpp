@@ -1,0 +1,124 @@
+// Scrolling the entry page with the mouse wheel, and the two panels that float over its lines:
+// the Valider panel stays between 250 and 300 pixels below the visible top, the navigation bar
+// 162 pixels above it.
+
+#include "frame/main_form.h"
+
+#include "controls/event_hook.h"
+#include "controls/events.h"
+#include "core/format/numbers.h"
+#include "entry/entry_page.h"
+#include "frame/nav_bar.h"
+#include "frame/service_page.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <QWindow>
+
+namespace {
+
+constexpr int HighestPanelTop = 250;
+constexpr int LowestPanelTop = 300;
+constexpr int NavAbovePanel = 162;
+
+// A control's top in the visible coordinates of the scroll box: on the scrolled surface less
+// the scroll position.
+int visibleTop(const QWidget *control, int scroll)
+{
+    return control->y() - scroll;
+}
+
+void setVisibleTop(QWidget *control, int top, int scroll)
+{
+    control->move(control->x(), top + scroll);
+}
+
+} // namespace
+
+void TMainForm::ScrollBoxMouseWheel(int wheelDelta)
+{
+    QScrollBar *bar = saisie->ScrollBox->verticalScrollBar();
+    // A notch (120) moves 12 pixels; the bar keeps the position within its range, while the
+    // panel follows the position asked for.
+    const int position = bar->value() - wheelDelta / 10;
+    bar->setValue(position);
+    setVisibleTop(saisie->pnlValiderMove, std::max(std::min(position, LowestPanelTop), HighestPanelTop), bar->value());
+}
+
+void TMainForm::FormMouseWheel(int wheelDelta)
+{
+    QScrollBar *bar = saisie->ScrollBox->verticalScrollBar();
+    const int step = saisie->pnlCorpsDePage->contentsRect().height() / 20;
+    if (wheelDelta > 0)
+        bar->setValue(bar->value() - step);
+    else if (wheelDelta < 0)
+        bar->setValue(bar->value() + step);
+}
+
+void TMainForm::ScrollBoxMouseMove()
+{
+    GetScrollPos();
+}
+
+int TMainForm::GetScrollPos()
+{
+    const int position = saisie->ScrollBox->verticalScrollBar()->value();
+    Events::setText(service->edtMove, QString::number(position));
+    return position;
+}
+
+void TMainForm::edtMoveChange()
+{
+    const int scroll = saisie->ScrollBox->verticalScrollBar()->value();
+    QFrame *panel = saisie->pnlValiderMove;
+    int top = visibleTop(panel, scroll);
+    if (const QString text = service->edtMove->text(); !text.isEmpty())
+        top = Numbers::toInt(text);
+    top = std::max(std::min(top, LowestPanelTop), HighestPanelTop);
+    setVisibleTop(panel, top, scroll);
+    setVisibleTop(saisie->pnlNav, top - NavAbovePanel, scroll);
+}
+
+void TMainForm::connectScrolling()
+{
+    Events::onChange(service->edtMove, [this] { edtMoveChange(); });
+
+    // Moves over the bare surface of the scroll box, not over its controls.
+    QWidget *surface = saisie->content;
+    surface->setMouseTracking(true);
+    EventHook::install(surface, [this, surface](QObject *, QEvent *event) {
+        if (event->type() == QEvent::MouseMove
+            && !surface->childAt(static_cast<QMouseEvent *>(event)->position().toPoint()))
+            Events::run([this] { ScrollBoxMouseMove(); });
+        return false;
+    });
+
+    // A wheel turn belongs to the control that has the focus: the scroll box's handler takes it
+    // while the focus is in the box; otherwise the window's handler scrolls the entry page and
+    // the turn goes on to the control under the pointer, unless that is the scroll box, which
+    // has just been scrolled.
+    EventHook::install(
+        qApp,
+        [this](QObject *watched, QEvent *event) {
+            // A dropped-down list or an open menu takes the wheel for itself.
+            if (event->type() != QEvent::Wheel || watched != windowHandle() || QApplication::activePopupWidget())
+                return false;
+            const auto *wheel = static_cast<QWheelEvent *>(event);
+            const int delta = wheel->angleDelta().y();
+            if (delta == 0)
+                return false;
+            const QScrollArea *box = saisie->ScrollBox;
+            const auto inBox = [box](const QWidget *control) { return control && (control == box || box->isAncestorOf(control)); };
+            if (inBox(focusWidget())) {
+                Events::run([this, delta] { ScrollBoxMouseWheel(delta); });
+                return true;
+            }
+            Events::run([this, delta] { FormMouseWheel(delta); });
+            return inBox(childAt(wheel->position().toPoint()));
+        },
+        this);
+}

@@ -1,0 +1,539 @@
+// "Valider" on the entry page: line amounts, rewritten prices, totals, the amount in words, the
+// stop on a text that does not convert, and the lines that stay on the page afterwards.
+
+#include "testkit/test_app.h"
+
+#include "frame/cues.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
+
+namespace {
+
+const QString Introduction = QStringLiteral("En votre aimable règlement : ");
+
+// Amounts group their digits with U+00A0; the expected texts below are written with plain
+// blanks between the digits.
+QString grouped(QString text)
+{
+    static const QRegularExpression between(QStringLiteral("(?<=\\d) (?=\\d)"));
+    return text.replace(between, QString(QChar(0x00A0)));
+}
+
+QLineEdit *field(TestApp &app, const QString &name, int line)
+{
+    return app.control<QLineEdit>(name.arg(line));
+}
+
+// Types over the whole text of an edit, as after the click that selects it.
+void typeOver(QLineEdit *edit, const QString &text)
+{
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+}
+
+void validate(TestApp &app)
+{
+    QTest::mouseClick(app.control<QPushButton>("btnValider"), Qt::LeftButton);
+}
+
+// Makes a lone "," as the filters let the user do it: "5,", then the "5" deleted.
+void typeLoneComma(QLineEdit *edit)
+{
+    typeOver(edit, QStringLiteral("5,"));
+    QTest::keyClick(edit, Qt::Key_Home);
+    QTest::keyClick(edit, Qt::Key_Delete);
+}
+
+// Types a line's quantity (unless it is the default "1") and price, then validates, which
+// brings the next line onto the page.
+void fillLine(TestApp &app, int line, const QString &quantity, const QString &price)
+{
+    if (quantity != u"1")
+        typeOver(field(app, QStringLiteral("edtQte%1"), line), quantity);
+    typeOver(field(app, QStringLiteral("edtPrixUnit%1"), line), price);
+    validate(app);
+}
+
+void fillLines(TestApp &app, int count)
+{
+    for (int line = 1; line <= count; ++line)
+        fillLine(app, line, QStringLiteral("1"), QString::number(line));
+}
+
+// A client on the page, so that the descriptions can be typed.
+void putClient(TestApp &app)
+{
+    auto *caption = app.control<QLabel>("lblRefClient");
+    caption->setText(QStringLiteral("DUPONT  -  12 rue Haute  -  75001 Paris"));
+    caption->show();
+}
+
+QString labelText(TestApp &app, const QString &name)
+{
+    return app.control<QLabel>(name)->text();
+}
+
+bool shown(TestApp &app, const QString &name)
+{
+    return !app.control<QWidget>(name)->isHidden();
+}
+
+// The lines whose description A is on the page, and those whose number is.
+QList<int> shownLines(TestApp &app, const QString &pattern)
+{
+    QList<int> lines;
+    for (int line = 1; line <= 48; ++line)
+        if (shown(app, pattern.arg(line)))
+            lines << line;
+    return lines;
+}
+
+QList<int> range(int first, int last)
+{
+    QList<int> lines;
+    for (int line = first; line <= last; ++line)
+        lines << line;
+    return lines;
+}
+
+} // namespace
+
+class TestValidation : public QObject
+{
+    Q_OBJECT
+    TestEnvironment environment;
+
+private slots:
+    void validations_data();
+    void validations();
+    void untouchedPage();
+    void textThatDoesNotConvertStopsTheValidation_data();
+    void textThatDoesNotConvertStopsTheValidation();
+    void errorInsideThePageShowStopsTheWholeShow_data();
+    void errorInsideThePageShowStopsTheWholeShow();
+    void netBeyondTheWordsStopsAtTheWords();
+    void emptyFirstPriceKeepsThePreviousPhrase();
+    void linesAfterValidation_data();
+    void linesAfterValidation();
+    void emptiedLineHidesTheLinesAfterIt();
+    void dollarInsideADescriptionEndsNothing();
+    void titleLineKeepsItsDescriptionAndNumber_data();
+    void titleLineKeepsItsDescriptionAndNumber();
+    void emptyFirstLineEndsNothing();
+    void priceTypedAsZeroIsFilledUntilRewritten();
+    void zeroOnLine20OfAFullPage();
+    void nothingBeforeTheFirstPaint();
+};
+
+void TestValidation::validations_data()
+{
+    QTest::addColumn<QStringList>("typed");      // "quantity|price" per line
+    QTest::addColumn<QStringList>("amounts");    // shown amounts
+    QTest::addColumn<QStringList>("prices");     // rewritten prices
+    QTest::addColumn<QStringList>("measures");   // prices in the amount form, for the print
+    QTest::addColumn<QString>("total");
+    QTest::addColumn<QString>("words");
+    QTest::addColumn<int>("wordsPixels");  // 11 points below 80 printed mm, 8 points from there
+
+    QTest::newRow("a half cent goes away from zero")
+        << QStringList{",5|0,25"} << QStringList{"0,13"} << QStringList{"0,25"} << QStringList{"0,25"} << "0,13 €"
+        << "Zéro euro et treize centimes" << 15;
+    QTest::newRow("one decimal")
+        << QStringList{"1|12,5"} << QStringList{"12,50"} << QStringList{"12,50"} << QStringList{"12,50"} << "12,50 €"
+        << "Douze euros et cinquante centimes" << 15;
+    QTest::newRow("single coarser than a cent")
+        << QStringList{"1|262144,01"} << QStringList{grouped("262 144,00")} << QStringList{"262144,00"}
+        << QStringList{grouped("262 144,00")} << grouped("262 144,00 €")
+        << "Deux cent soixante deux mille cent quarante quatre euros" << 15;
+    QTest::newRow("nearest single above")
+        << QStringList{"1|9999999,99"} << QStringList{grouped("10 000 000,00")} << QStringList{"10000000,00"}
+        << QStringList{grouped("10 000 000,00")} << grouped("10 000 000,00 €") << "Dix millions euros" << 15;
+    QTest::newRow("grouped amount, plain price")
+        << QStringList{"1|1234,5"} << QStringList{grouped("1 234,50")} << QStringList{"1234,50"}
+        << QStringList{grouped("1 234,50")} << grouped("1 234,50 €")
+        << "Mille deux cent trente quatre euros et cinquante centimes" << 15;
+    QTest::newRow("eighty")
+        << QStringList{"1|80,8"} << QStringList{"80,80"} << QStringList{"80,80"} << QStringList{"80,80"} << "80,80 €"
+        << "Quatre-vingts euros et quatre-vingts centimes" << 15;
+    QTest::newRow("three lines")
+        << QStringList{"3|2,5", "2|10", "4|0,1"} << QStringList{"7,50", "20,00", "0,40"}
+        << QStringList{"2,50", "10,00", "0,10"} << QStringList{"2,50", "10,00", "0,10"} << "27,90 €"
+        << "Vingt sept euros et quatre-vingt dix centimes" << 15;
+    // Added one by one in single precision, the two units would be lost against 2^24.
+    QTest::newRow("sum beyond single steps")
+        << QStringList{"1|16777216", "1|1", "1|1"} << QStringList{grouped("16 777 216,00"), "1,00", "1,00"}
+        << QStringList{"16777216,00", "1,00", "1,00"} << QStringList{grouped("16 777 216,00"), "1,00", "1,00"}
+        << grouped("16 777 218,00 €") << "Seize millions sept cent soixante dix sept mille deux cent dix huit euros"
+        << 15;
+    QTest::newRow("long phrase")
+        << QStringList{"1|1777777,75"} << QStringList{grouped("1 777 777,75")} << QStringList{"1777777,75"}
+        << QStringList{grouped("1 777 777,75")} << grouped("1 777 777,75 €")
+        << "Un million sept cent soixante dix sept mille sept cent soixante dix sept euros et soixante quinze centimes"
+        << 11;
+}
+
+void TestValidation::validations()
+{
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, amounts);
+    QFETCH(QStringList, prices);
+    QFETCH(QStringList, measures);
+    QFETCH(QString, total);
+    QFETCH(QString, words);
+    QFETCH(int, wordsPixels);
+
+    TestApp app;
+    QVERIFY(app.start());
+    for (int i = 0; i < typed.size(); ++i) {
+        const QStringList entry = typed[i].split(u'|');
+        fillLine(app, i + 1, entry[0], entry[1]);
+    }
+
+    for (int i = 0; i < typed.size(); ++i) {
+        const int line = i + 1;
+        QCOMPARE(labelText(app, QStringLiteral("lblSomme%1").arg(line)), amounts[i]);
+        QCOMPARE(field(app, QStringLiteral("edtSomme%1"), line)->text(), amounts[i]);
+        QCOMPARE(field(app, QStringLiteral("edtSomme%1Mesur"), line)->text(), amounts[i]);
+        QCOMPARE(field(app, QStringLiteral("edtPrixUnit%1"), line)->text(), prices[i]);
+        QCOMPARE(field(app, QStringLiteral("edtPrixUnit%1Mesur"), line)->text(), measures[i]);
+    }
+    // The empty line after them, and the hidden ones, hold zero.
+    const int next = int(typed.size()) + 1;
+    QCOMPARE(labelText(app, QStringLiteral("lblSomme%1").arg(next)), QStringLiteral("0,00"));
+    QCOMPARE(field(app, QStringLiteral("edtSomme%1Mesur"), 48)->text(), QStringLiteral("0,00"));
+    QCOMPARE(field(app, QStringLiteral("edtPrixUnit%1Mesur"), 48)->text(), QStringLiteral("0,00"));
+
+    QCOMPARE(app.control<QLineEdit>("edtTotalHTMesur")->text(), total);
+    QCOMPARE(app.control<QLineEdit>("edtAcompteMesur")->text(), QStringLiteral("0,00 €"));
+    QCOMPARE(app.control<QLineEdit>("edtNetAPayerMesur")->text(), total);
+    QCOMPARE(labelText(app, "lblTotalHT"), total);
+    QCOMPARE(labelText(app, "lblAcompte"), QStringLiteral("0,00 €"));
+    QCOMPARE(labelText(app, "lblNetAPayer"), total);
+
+    QCOMPARE(labelText(app, "lblSomme"), words);
+    QCOMPARE(app.control<QLineEdit>("edtMesureSomme")->text(), words);
+    QCOMPARE(labelText(app, "lblSommeEnLettres"), Introduction + words);
+    QCOMPARE(app.control<QLineEdit>("edtSommeEnLettres")->text(), Introduction + words);
+    QCOMPARE(app.control<QLabel>("lblSomme")->font().pixelSize(), wordsPixels);
+
+    QVERIFY(shown(app, "btnImprimer"));
+    QCOMPARE(app.seam().cues.count(cuePath(Cue::Son006)), typed.size());
+    QCOMPARE(app.seam().messages.size(), 0);
+}
+
+void TestValidation::untouchedPage()
+{
+    TestApp app;
+    QVERIFY(app.start());
+    QCOMPARE(labelText(app, "lblSomme"), QString());
+    app.seam().cues.clear();
+    validate(app);
+    for (const char *total : {"lblTotalHT", "lblAcompte", "lblNetAPayer"})
+        QCOMPARE(labelText(app, QLatin1String(total)), QStringLiteral("0,00 €"));
+    QCOMPARE(labelText(app, "lblSomme1"), QStringLiteral("0,00"));
+    QCOMPARE(field(app, QStringLiteral("edtPrixUnit%1"), 1)->text(), QStringLiteral("0,00"));
+    QCOMPARE(labelText(app, "lblSomme"), QStringLiteral("Zéro euro"));
+    QCOMPARE(labelText(app, "lblSommeEnLettres"), Introduction + QStringLiteral("Zéro euro"));
+    QCOMPARE(shownLines(app, QStringLiteral("edtDescrip%1A")), QList<int>{1});
+    QVERIFY(shown(app, "btnImprimer"));
+    QCOMPARE(app.seam().cues, QStringList{cuePath(Cue::Son006)});
+    QCOMPARE(app.form()->MontantTotalHT, 0.0f);
+    QCOMPARE(app.form()->MontantNet, 0.0f);
+}
+
+void TestValidation::textThatDoesNotConvertStopsTheValidation_data()
+{
+    QTest::addColumn<QString>("badField");
+    QTest::addColumn<float>("storedPrice1");  // the first line's price converted before the stop
+    QTest::addColumn<QString>("badText");
+
+    QTest::newRow("price of line 2") << "edtPrixUnit2" << 7.5f << ",";
+    QTest::newRow("quantity of line 1") << "edtQte1" << 3.0f << ",";
+    QTest::newRow("quantity of line 2") << "edtQte2" << 7.5f << ",,";
+}
+
+void TestValidation::textThatDoesNotConvertStopsTheValidation()
+{
+    QFETCH(QString, badField);
+    QFETCH(float, storedPrice1);
+    QFETCH(QString, badText);
+
+    TestApp app;
+    QVERIFY(app.start());
+    fillLine(app, 1, QStringLiteral("2"), QStringLiteral("3"));
+    QCOMPARE(labelText(app, "lblTotalHT"), QStringLiteral("6,00 €"));
+
+    typeOver(field(app, QStringLiteral("edtPrixUnit%1"), 1), QStringLiteral("7,5"));
+    typeOver(field(app, QStringLiteral("edtPrixUnit%1"), 2), QStringLiteral("4"));
+    auto *bad = app.control<QLineEdit>(badField);
+    if (badText == u",")
+        typeLoneComma(bad);
+    else
+        typeOver(bad, badText);
+    QCOMPARE(bad->text(), badText);
+    app.seam().cues.clear();
+    validate(app);
+
+    QCOMPARE(app.seam().messages.size(), 1);
+    const Ui::MessageBox &box = app.seam().messages.first();
+    QCOMPARE(box.caption, QStringLiteral("Tambourelle"));
+    QCOMPARE(box.text, QStringLiteral("'%1' n'est pas une valeur en virgule flottante correcte.").arg(badText));
+    QCOMPARE(box.icon, Ui::Icon::Error);
+    QCOMPARE(box.buttons, Ui::Buttons(Ui::Button::Ok));
+
+    // The validation began (cue, lines revealed by the typed prices), then stopped before
+    // writing anything.
+    QCOMPARE(app.seam().cues, QStringList{cuePath(Cue::Son006)});
+    QVERIFY(shown(app, "edtDescrip3A"));
+    QCOMPARE(app.form()->PrixUnitaires[1], storedPrice1);
+    QCOMPARE(field(app, QStringLiteral("edtPrixUnit%1"), 1)->text(), QStringLiteral("7,5"));
+    QCOMPARE(bad->text(), badText);
+    QCOMPARE(labelText(app, "lblSomme1"), QStringLiteral("6,00"));
+    QCOMPARE(field(app, QStringLiteral("edtPrixUnit%1Mesur"), 1)->text(), QStringLiteral("3,00"));
+    QCOMPARE(labelText(app, "lblTotalHT"), QStringLiteral("6,00 €"));
+    QCOMPARE(app.form()->MontantTotalHT, 6.0f);
+    QCOMPARE(labelText(app, "lblSomme"), QStringLiteral("Six euros"));
+}
+
+void TestValidation::errorInsideThePageShowStopsTheWholeShow_data()
+{
+    QTest::addColumn<QString>("price");
+    QTest::addColumn<int>("boxes");
+    QTest::addColumn<int>("scroll");  // where the page show leaves the page, from 500
+
+    QTest::newRow("a price that converts") << "4" << 0 << 380;
+    QTest::newRow("a lone comma") << "," << 1 << 500;
+}
+
+void TestValidation::errorInsideThePageShowStopsTheWholeShow()
+{
+    QFETCH(QString, price);
+    QFETCH(int, boxes);
+    QFETCH(int, scroll);
+
+    TestApp app;
+    QVERIFY(app.start());
+    if (price == u",")
+        typeLoneComma(field(app, QStringLiteral("edtPrixUnit%1"), 1));
+    else
+        typeOver(field(app, QStringLiteral("edtPrixUnit%1"), 1), price);
+    app.form()->showPage(2);
+    auto *bar = app.control<QScrollArea>("ScrollBox")->verticalScrollBar();
+    bar->setValue(500);
+    // Showing the entry page validates, then scrolls back toward the top: an error in the
+    // validation stops the whole show and is told once.
+    app.form()->showPage(1);
+    QCOMPARE(app.seam().messages.size(), boxes);
+    QCOMPARE(bar->value(), scroll);
+}
+
+void TestValidation::netBeyondTheWordsStopsAtTheWords()
+{
+    TestApp app;
+    QVERIFY(app.start());
+    fillLine(app, 1, QStringLiteral("2"), QStringLiteral("5"));
+    QCOMPARE(labelText(app, "lblSomme"), QStringLiteral("Dix euros"));
+
+    // 99999999 is 100000000 in single precision: the NET is 3 milliards, beyond 32 bits.
+    typeOver(field(app, QStringLiteral("edtQte%1"), 1), QStringLiteral("99999999"));
+    typeOver(field(app, QStringLiteral("edtPrixUnit%1"), 1), QStringLiteral("30"));
+    validate(app);
+
+    QCOMPARE(app.seam().messages.size(), 1);
+    QCOMPARE(app.seam().messages.first().caption, QStringLiteral("Tambourelle"));
+    QCOMPARE(app.seam().messages.first().text, QStringLiteral("'3000000000' n'est pas une valeur entière correcte."));
+    QCOMPARE(labelText(app, "lblTotalHT"), grouped("3 000 000 000,00 €"));
+    QCOMPARE(labelText(app, "lblSomme"), QStringLiteral("Dix euros"));
+    QCOMPARE(labelText(app, "lblSommeEnLettres"), Introduction + QStringLiteral("Dix euros"));
+}
+
+void TestValidation::emptyFirstPriceKeepsThePreviousPhrase()
+{
+    TestApp app;
+    QVERIFY(app.start());
+    fillLine(app, 1, QStringLiteral("1"), QStringLiteral("2"));
+    // No typing leaves a price empty (its guard puts "0,00" back); the words only refuse it.
+    field(app, QStringLiteral("edtPrixUnit%1"), 1)->setText(QString());
+    app.form()->MontantNet = 5;
+    app.form()->MiseEnLettres();
+    QCOMPARE(app.seam().messages.size(), 1);
+    QCOMPARE(app.seam().messages.first().caption, QStringLiteral("Tambourelle - Champ de saisie vide"));
+    QCOMPARE(app.seam().messages.first().text,
+             QStringLiteral("Il faut commencer par saisir une somme dans le premier champ en haut."));
+    QCOMPARE(app.seam().messages.first().icon, Ui::Icon::Warning);
+    QCOMPARE(labelText(app, "lblSomme"), QStringLiteral("Deux euros"));
+}
+
+void TestValidation::linesAfterValidation_data()
+{
+    QTest::addColumn<int>("filled");
+    QTest::addColumn<bool>("pageTwo");
+    QTest::addColumn<bool>("pageThree");
+    QTest::addColumn<bool>("end");
+
+    QTest::newRow("1") << 1 << false << false << false;
+    QTest::newRow("7") << 7 << false << false << false;
+    QTest::newRow("8") << 8 << true << false << false;
+    QTest::newRow("27") << 27 << true << false << false;
+    QTest::newRow("28") << 28 << true << true << false;
+    QTest::newRow("47") << 47 << true << true << true;
+    QTest::newRow("48") << 48 << true << true << true;
+}
+
+void TestValidation::linesAfterValidation()
+{
+    QFETCH(int, filled);
+    QFETCH(bool, pageTwo);
+    QFETCH(bool, pageThree);
+    QFETCH(bool, end);
+
+    TestApp app;
+    QVERIFY(app.start());
+    fillLines(app, filled);
+
+    const QList<int> expected = range(1, std::min(filled + 1, 48));
+    QCOMPARE(shownLines(app, QStringLiteral("edtDescrip%1A")), expected);
+    QCOMPARE(shownLines(app, QStringLiteral("edtPrixUnit%1")), expected);
+    QCOMPARE(shownLines(app, QStringLiteral("lblSomme%1")), expected);
+    QCOMPARE(shownLines(app, QStringLiteral("lbl%1")), expected);
+    QCOMPARE(shown(app, "lblDebPage2"), pageTwo);
+    QCOMPARE(shown(app, "lblDebPage3"), pageThree);
+    QCOMPARE(shown(app, "lblIndicSaisieEnd"), end);
+}
+
+void TestValidation::emptiedLineHidesTheLinesAfterIt()
+{
+    TestApp app;
+    QVERIFY(app.start());
+    putClient(app);
+    fillLines(app, 12);
+    QTest::keyClicks(field(app, QStringLiteral("edtDescrip%1A"), 9), QStringLiteral("Pose"));
+    typeOver(field(app, QStringLiteral("edtQte%1"), 9), QStringLiteral("3"));
+    validate(app);
+
+    typeOver(field(app, QStringLiteral("edtPrixUnit%1"), 5), QStringLiteral("0,00"));
+    validate(app);
+
+    QCOMPARE(shownLines(app, QStringLiteral("edtDescrip%1A")), range(1, 5));
+    QCOMPARE(shownLines(app, QStringLiteral("lbl%1")), range(1, 5));
+    for (int line = 6; line <= 48; ++line)
+        QCOMPARE(field(app, QStringLiteral("edtPrixUnit%1"), line)->text(), QStringLiteral("0,00"));
+    // The hidden line keeps what was typed in it, but its price.
+    QCOMPARE(field(app, QStringLiteral("edtDescrip%1A"), 9)->text(), QStringLiteral("Pose"));
+    QCOMPARE(field(app, QStringLiteral("edtQte%1"), 9)->text(), QStringLiteral("3"));
+    QCOMPARE(labelText(app, "lblTotalHT"), QStringLiteral("10,00 €"));
+    QVERIFY(!shown(app, "lblDebPage2"));
+}
+
+void TestValidation::dollarInsideADescriptionEndsNothing()
+{
+    TestApp app;
+    QVERIFY(app.start());
+    putClient(app);
+    fillLines(app, 6);
+    QTest::keyClicks(field(app, QStringLiteral("edtDescrip%1A"), 4), QStringLiteral("Prix en $"));
+    typeOver(field(app, QStringLiteral("edtPrixUnit%1"), 4), QStringLiteral("0,00"));
+    validate(app);
+
+    QCOMPARE(shownLines(app, QStringLiteral("edtDescrip%1A")), range(1, 7));
+    QCOMPARE(shownLines(app, QStringLiteral("lbl%1")), range(1, 7));
+    // Not a title: its fields stay.
+    for (const char *name : {"edtDescrip%1B", "edtQte%1", "edtUnit%1", "edtPrixUnit%1", "lblSomme%1"})
+        QVERIFY2(shown(app, QString::fromLatin1(name).arg(4)), name);
+    QCOMPARE(labelText(app, "lblTotalHT"), QStringLiteral("17,00 €"));
+}
+
+void TestValidation::titleLineKeepsItsDescriptionAndNumber_data()
+{
+    QTest::addColumn<int>("titleLine");
+    QTest::newRow("line 1") << 1;
+    QTest::newRow("line 3") << 3;
+}
+
+void TestValidation::titleLineKeepsItsDescriptionAndNumber()
+{
+    QFETCH(int, titleLine);
+
+    TestApp app;
+    QVERIFY(app.start());
+    putClient(app);
+    fillLines(app, titleLine - 1);
+    QTest::keyClicks(field(app, QStringLiteral("edtDescrip%1A"), titleLine), QStringLiteral("$Travaux"));
+    validate(app);
+
+    QVERIFY(shown(app, QStringLiteral("edtDescrip%1A").arg(titleLine)));
+    QVERIFY(shown(app, QStringLiteral("lbl%1").arg(titleLine)));
+    for (const char *name : {"edtDescrip%1B", "edtQte%1", "edtUnit%1", "edtPrixUnit%1", "lblSomme%1"})
+        QVERIFY2(!shown(app, QString::fromLatin1(name).arg(titleLine)), name);
+    // A title line is empty, and holds "$": it ends nothing, and reveals nothing either.
+    QCOMPARE(shownLines(app, QStringLiteral("edtDescrip%1A")), range(1, titleLine));
+    QCOMPARE(shownLines(app, QStringLiteral("lbl%1")), range(1, titleLine));
+}
+
+void TestValidation::emptyFirstLineEndsNothing()
+{
+    TestApp app;
+    QVERIFY(app.start());
+    fillLines(app, 5);
+    typeOver(field(app, QStringLiteral("edtPrixUnit%1"), 1), QStringLiteral("0,00"));
+    validate(app);
+    QCOMPARE(shownLines(app, QStringLiteral("edtDescrip%1A")), range(1, 6));
+    QCOMPARE(labelText(app, "lblTotalHT"), QStringLiteral("14,00 €"));
+}
+
+void TestValidation::priceTypedAsZeroIsFilledUntilRewritten()
+{
+    TestApp app;
+    QVERIFY(app.start());
+    fillLines(app, 6);
+    typeOver(field(app, QStringLiteral("edtPrixUnit%1"), 4), QStringLiteral("0"));
+    validate(app);
+    QCOMPARE(shownLines(app, QStringLiteral("edtDescrip%1A")), range(1, 4));
+    QCOMPARE(field(app, QStringLiteral("edtPrixUnit%1"), 4)->text(), QStringLiteral("0,00"));
+    // The sum was made before the lines after it were cut.
+    QCOMPARE(labelText(app, "lblTotalHT"), QStringLiteral("17,00 €"));
+}
+
+void TestValidation::zeroOnLine20OfAFullPage()
+{
+    TestApp app;
+    QVERIFY(app.start());
+    fillLines(app, 48);
+    QVERIFY(shown(app, "lblIndicSaisieEnd"));
+
+    typeOver(field(app, QStringLiteral("edtPrixUnit%1"), 20), QStringLiteral("0"));
+    validate(app);
+    QCOMPARE(shownLines(app, QStringLiteral("edtDescrip%1A")), range(1, 20));
+    QVERIFY(shown(app, "lblDebPage2"));
+    QVERIFY(!shown(app, "lblDebPage3"));
+    QVERIFY(shown(app, "lblIndicSaisieEnd"));
+
+    validate(app);
+    QCOMPARE(shownLines(app, QStringLiteral("edtDescrip%1A")), range(1, 20));
+    QVERIFY(!shown(app, "lblIndicSaisieEnd"));
+}
+
+void TestValidation::nothingBeforeTheFirstPaint()
+{
+    TestApp app;
+    QVERIFY(app.start());
+    app.form()->FormeAffichee = false;
+    typeOver(field(app, QStringLiteral("edtPrixUnit%1"), 1), QStringLiteral("12,5"));
+    validate(app);
+    QCOMPARE(field(app, QStringLiteral("edtPrixUnit%1"), 1)->text(), QStringLiteral("12,5"));
+    QCOMPARE(labelText(app, "lblSomme1"), QStringLiteral("0,00"));
+    QCOMPARE(labelText(app, "lblTotalHT"), QStringLiteral("0,00 €"));
+    QCOMPARE(labelText(app, "lblSomme"), QString());
+    QVERIFY(!shown(app, "edtDescrip2A"));
+    QVERIFY(!shown(app, "btnImprimer"));
+    QVERIFY(app.seam().cues.isEmpty());
+    QCOMPARE(app.form()->PrixUnitaires[1], 0.0f);
+}
+
+QTEST_MAIN(TestValidation)
+#include "tst_validation.moc"
