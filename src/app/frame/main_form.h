@@ -206,6 +206,14 @@ public:
     void connectKeyFilters();  // binds the handlers of this block to their controls
     // --- end of key filters, field guards, text measures ---
 
+    // --- Client book: records, list pairs, the Clients page ---
+    void connectClientBook();  // binds the handlers of this block to their controls
+    // --- end of client book ---
+
+    // --- Client drop-down of the entry page, description changes and title lines ---
+    void connectDescriptions();  // binds the handlers of this block to their controls
+    // --- end of client drop-down, description changes and title lines ---
+
     // --- Document kinds, conversion, free lines, scrolling ---
     // A kind's radio clicked (rbDevisClick ... rbFactureAvClick): selects that kind.
     void rbKindClick(Kind kind);

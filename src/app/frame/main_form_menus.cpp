@@ -121,6 +121,8 @@ void TMainForm::connectCommands()
     connectKeyFilters();
     connectValidation();
     connectKinds();
+    connectClientBook();
+    connectDescriptions();
 
     const auto on = [this](QAction *item, void (TMainForm::*handler)()) {
         connect(item, &QAction::triggered, this, [this, handler] { Events::run([this, handler] { (this->*handler)(); }); });

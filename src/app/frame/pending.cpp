@@ -13,6 +13,10 @@ void TMainForm::ChoixDirectListeClients() {}
 void TMainForm::rbClientsListerClick() {}
 void TMainForm::rbClientsSupprClick() {}
 
+// Client book; client drop-down, description changes and title lines.
+void TMainForm::connectClientBook() {}
+void TMainForm::connectDescriptions() {}
+
 // Restores the archived document's own title and date for a reprint (copy of origin).
 void TMainForm::CopieDorigine() {}
 
