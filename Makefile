@@ -29,6 +29,7 @@ test: build
 bench: build
 	./$(BUILD)/bench/bench_startup
 	./$(BUILD)/bench/bench_entry
+	./$(BUILD)/bench/bench_clients
 
 clean:
 	rm -rf $(BUILD)

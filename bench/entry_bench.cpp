@@ -4,6 +4,8 @@
 // into a plain QLineEdit measured in the same run. Every timed step includes the processing of
 // the events it posts (repaints), the plain keystroke too.
 
+#include "measure.h"
+
 #include "controls/events.h"
 #include "controls/valid_edit.h"
 #include "entry/entry_page.h"
@@ -14,15 +16,12 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QDirIterator>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -47,33 +46,11 @@ public:
     bool openUrl(const QUrl &) override { return false; }
 };
 
-void copyTree(const QString &from, const QString &to)
-{
-    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString source = it.next();
-        const QString target = to + source.mid(from.size());
-        QDir().mkpath(QFileInfo(target).path());
-        QFile::copy(source, target);
-        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
-    }
-}
-
 // Microseconds taken by `step`, the events it posted processed.
 template<typename Step>
-double timed(Step step)
+double microseconds(Step step)
 {
-    QElapsedTimer timer;
-    timer.start();
-    step();
-    QCoreApplication::processEvents();
-    return double(timer.nsecsElapsed()) / 1000.0;
-}
-
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    return double(Measure::timed(step)) / 1000.0;
 }
 
 void report(const char *what, double program, double plain)
@@ -97,7 +74,7 @@ int main(int argc, char *argv[])
     QTemporaryDir folder;
     const QString program = folder.path() + QStringLiteral("/program");
     const QString runtime = folder.path() + QStringLiteral("/runtime");
-    copyTree(QStringLiteral(TAMBOURELLE_DATA), program);
+    Measure::copyTree(QStringLiteral(TAMBOURELLE_DATA), program);
     QDir().mkpath(runtime);
     QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
@@ -131,24 +108,24 @@ int main(int argc, char *argv[])
 
     QList<double> passes, keystrokes, validations, plainKeystrokes;
     for (int run = 0; run < Runs; ++run) {
-        passes << timed([] { Navette::AfficherLignesSaisie(); });
+        passes << microseconds([] { Navette::AfficherLignesSaisie(); });
 
         selectedText(price48, QStringLiteral("48,50"));
-        keystrokes << timed([price48] { QTest::keyClick(price48, Qt::Key_5); });
+        keystrokes << microseconds([price48] { QTest::keyClick(price48, Qt::Key_5); });
 
-        validations << timed([page] { page->btnValider->click(); });
+        validations << microseconds([page] { page->btnValider->click(); });
 
         selectedText(plain, QStringLiteral("48,50"));
-        plainKeystrokes << timed([plain] { QTest::keyClick(plain, Qt::Key_5); });
+        plainKeystrokes << microseconds([plain] { QTest::keyClick(plain, Qt::Key_5); });
     }
     if (price48->text() != u"5,00" || page->lblTotalHT->text().isEmpty())
         qFatal("the document was not validated as expected");
 
-    const double plainKeystroke = median(plainKeystrokes);
+    const double plainKeystroke = Measure::median(plainKeystrokes);
     std::printf("Entry page with 48 lines, median of %d runs each:\n", Runs);
-    report("reveal-and-hide pass over 48 lines", median(passes), plainKeystroke);
-    report("character typed in the price of line 48", median(keystrokes), plainKeystroke);
-    report("validation of 48 lines", median(validations), plainKeystroke);
+    report("reveal-and-hide pass over 48 lines", Measure::median(passes), plainKeystroke);
+    report("character typed in the price of line 48", Measure::median(keystrokes), plainKeystroke);
+    report("validation of 48 lines", Measure::median(validations), plainKeystroke);
 
     // Ends without closing the window: the benchmark's data folder is not written back.
     destroyApplicationForms();

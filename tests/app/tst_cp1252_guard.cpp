@@ -3,6 +3,7 @@
 // blank.
 
 #include "testkit/test_app.h"
+#include "testkit/entry_page_setup.h"
 
 #include "entry/entry_page.h"
 
@@ -16,13 +17,6 @@
 #include <QSignalSpy>
 
 namespace {
-
-void putClient()
-{
-    QLabel *caption = MainForm->saisie->lblRefClient;
-    caption->setText(QStringLiteral("DUPONT  -  12 rue Haute  -  75001 Paris"));
-    caption->show();
-}
 
 // The edit holding "ab" with the caret at its end and the focus.
 QLineEdit *prepare(TestApp &app, const QString &field)

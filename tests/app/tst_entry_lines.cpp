@@ -1,6 +1,7 @@
 // The 48 entry lines, the engine that shows and hides them, and the clearing of the page.
 
 #include "testkit/test_app.h"
+#include "testkit/entry_page_setup.h"
 
 #include "controls/list_box.h"
 #include "controls/valid_edit.h"
@@ -17,11 +18,6 @@ namespace {
 EntryPage &page()
 {
     return *MainForm->saisie;
-}
-
-EntryLine &line(int n)
-{
-    return page().line(n);
 }
 
 // The lines whose description A is on the page, as "first-last" runs.

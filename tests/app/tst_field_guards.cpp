@@ -3,6 +3,7 @@
 // blue back, and a second description needs a client and fits the printed line.
 
 #include "testkit/test_app.h"
+#include "testkit/entry_page_setup.h"
 
 #include "archive/clients_page.h"
 #include "controls/bouton.h"
@@ -20,18 +21,6 @@
 #include <QTabWidget>
 
 namespace {
-
-EntryLine &line(int n)
-{
-    return MainForm->saisie->line(n);
-}
-
-void putClient()
-{
-    QLabel *caption = MainForm->saisie->lblRefClient;
-    caption->setText(QStringLiteral("DUPONT  -  12 rue Haute  -  75001 Paris"));
-    caption->show();
-}
 
 // The page as a saved or freshly opened document leaves it: nothing modified, print button shown.
 void markSaved()

@@ -2,6 +2,7 @@
 // keys and the copy-of-origin refusal.
 
 #include "testkit/test_app.h"
+#include "testkit/entry_page_setup.h"
 
 #include "frame/cues.h"
 
@@ -41,21 +42,7 @@ void doubleClick(QWidget *control)
 void choose(QLineEdit *edit, QComboBox *list, const QString &entry)
 {
     doubleClick(edit);
-    QVERIFY(list->view()->isVisible());
-    const int row = list->findText(entry);
-    QVERIFY(row >= 0);
-    QWidget *viewport = list->view()->viewport();
-    const QPoint at = list->view()->visualRect(list->model()->index(row, 0)).center();
-    QTest::mousePress(viewport, Qt::LeftButton, {}, at);
-    QTest::mouseRelease(viewport, Qt::LeftButton, {}, at);
-    QTRY_VERIFY(!list->view()->isVisible());
-}
-
-void enterCopyOfOriginMode(TestApp &app)
-{
-    auto *caption = app.control<QLabel>("lblRefClient");
-    caption->setText(QStringLiteral("[MODE COPIE D'ORIGINE] FACTURE N° 2024-03-5"));
-    caption->show();
+    clickOpenListEntry(list, entry);
 }
 
 } // namespace
@@ -268,7 +255,7 @@ void TestFreeLines::copyOfOriginModeRefusesChoicesAndKeys()
     TestApp app;
     QVERIFY(app.start());
     app.form()->activateWindow();
-    enterCopyOfOriginMode(app);
+    putCopyOfOrigin();
     auto *edit = app.control<QLineEdit>("edtDivers2");
     auto *choices = app.control<QComboBox>("ListBoxREF");
     edit->setText(QStringLiteral("RÉF : 2024-17"));

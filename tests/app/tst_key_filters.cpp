@@ -3,6 +3,7 @@
 // context menus and the refused pastes.
 
 #include "testkit/test_app.h"
+#include "testkit/entry_page_setup.h"
 
 #include "controls/valid_edit.h"
 #include "entry/entry_page.h"
@@ -22,38 +23,9 @@
 
 namespace {
 
-EntryLine &line(int n)
-{
-    return MainForm->saisie->line(n);
-}
-
 QScrollBar *scrollBar()
 {
     return MainForm->saisie->ScrollBox->verticalScrollBar();
-}
-
-// A client on the page, as the client book puts it there.
-void putClient()
-{
-    QLabel *caption = MainForm->saisie->lblRefClient;
-    caption->setText(QStringLiteral("DUPONT  -  12 rue Haute  -  75001 Paris"));
-    caption->show();
-}
-
-void putCopyOfOrigin()
-{
-    QLabel *caption = MainForm->saisie->lblRefClient;
-    caption->setText(QStringLiteral("[MODE COPIE D'ORIGINE]  FACTURE N° 2024-03-12 du 5 mars 2024"));
-    caption->show();
-}
-
-// Lines 1 to k filled with a price in its validated form, and the line after them revealed by
-// the line engine.
-void fillLines(int k)
-{
-    for (int n = 1; n <= k; ++n)
-        line(n).edtPrixUnit->setText(QStringLiteral("1,00"));
-    Navette::AfficherLignesSaisie();
 }
 
 // The key that types a character: Backspace for 8, Delete for 127 (with the text X11 gives it),

@@ -183,20 +183,29 @@ void TestMainWindow::archivesAreLoadedIntoTheirLists()
 void TestMainWindow::missingDataFiles_data()
 {
     QTest::addColumn<QStringList>("missing");
-    QTest::newRow("client book") << QStringList{"Clients.tbq"};
-    QTest::newRow("two archives") << QStringList{"Factures.tbq", "FacturesAv.tbq"};
+    QTest::addColumn<QStringList>("laterBoxes");
+    // The client drop-down of the entry page, filled later in the start, has its own message.
+    QTest::newRow("client book") << QStringList{"Clients.tbq"} << QStringList{"No path! Line: 21 175"};
+    QTest::newRow("two archives") << QStringList{"Factures.tbq", "FacturesAv.tbq"} << QStringList{};
 }
 
 void TestMainWindow::missingDataFiles()
 {
     QFETCH(QStringList, missing);
+    QFETCH(QStringList, laterBoxes);
     TestApp app;
     app.writeData(QStringLiteral("Devis.tbq"), "|1| |DEVIS|\r\n");
     for (const QString &file : missing)
         app.removeData(file);
     QVERIFY(app.start());
 
-    QCOMPARE(app.seam().messages.size(), missing.size());
+    QCOMPARE(app.seam().messages.size(), missing.size() + laterBoxes.size());
+    for (int i = 0; i < laterBoxes.size(); ++i) {
+        const Ui::MessageBox &box = app.seam().messages[missing.size() + i];
+        QCOMPARE(box.caption, QStringLiteral("Tambourelle"));
+        QCOMPARE(box.icon, Ui::Icon::None);
+        QCOMPARE(box.text, laterBoxes[i]);
+    }
     for (int i = 0; i < missing.size(); ++i) {
         const Ui::MessageBox &box = app.seam().messages[i];
         QCOMPARE(box.caption, QStringLiteral("Tambourelle - Fichier introuvable"));

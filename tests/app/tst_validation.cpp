@@ -2,6 +2,7 @@
 // stop on a text that does not convert, and the lines that stay on the page afterwards.
 
 #include "testkit/test_app.h"
+#include "testkit/entry_page_setup.h"
 
 #include "frame/cues.h"
 
@@ -59,18 +60,11 @@ void fillLine(TestApp &app, int line, const QString &quantity, const QString &pr
     validate(app);
 }
 
-void fillLines(TestApp &app, int count)
+// Lines 1 to count typed and validated: quantity 1, the line number as its price.
+void fillPricedLines(TestApp &app, int count)
 {
     for (int line = 1; line <= count; ++line)
         fillLine(app, line, QStringLiteral("1"), QString::number(line));
-}
-
-// A client on the page, so that the descriptions can be typed.
-void putClient(TestApp &app)
-{
-    auto *caption = app.control<QLabel>("lblRefClient");
-    caption->setText(QStringLiteral("DUPONT  -  12 rue Haute  -  75001 Paris"));
-    caption->show();
 }
 
 QString labelText(TestApp &app, const QString &name)
@@ -394,7 +388,7 @@ void TestValidation::linesAfterValidation()
 
     TestApp app;
     QVERIFY(app.start());
-    fillLines(app, filled);
+    fillPricedLines(app, filled);
 
     const QList<int> expected = range(1, std::min(filled + 1, 48));
     QCOMPARE(shownLines(app, QStringLiteral("edtDescrip%1A")), expected);
@@ -410,8 +404,8 @@ void TestValidation::emptiedLineHidesTheLinesAfterIt()
 {
     TestApp app;
     QVERIFY(app.start());
-    putClient(app);
-    fillLines(app, 12);
+    putClient();
+    fillPricedLines(app, 12);
     QTest::keyClicks(field(app, QStringLiteral("edtDescrip%1A"), 9), QStringLiteral("Pose"));
     typeOver(field(app, QStringLiteral("edtQte%1"), 9), QStringLiteral("3"));
     validate(app);
@@ -434,8 +428,8 @@ void TestValidation::dollarInsideADescriptionEndsNothing()
 {
     TestApp app;
     QVERIFY(app.start());
-    putClient(app);
-    fillLines(app, 6);
+    putClient();
+    fillPricedLines(app, 6);
     QTest::keyClicks(field(app, QStringLiteral("edtDescrip%1A"), 4), QStringLiteral("Prix en $"));
     typeOver(field(app, QStringLiteral("edtPrixUnit%1"), 4), QStringLiteral("0,00"));
     validate(app);
@@ -461,8 +455,8 @@ void TestValidation::titleLineKeepsItsDescriptionAndNumber()
 
     TestApp app;
     QVERIFY(app.start());
-    putClient(app);
-    fillLines(app, titleLine - 1);
+    putClient();
+    fillPricedLines(app, titleLine - 1);
     QTest::keyClicks(field(app, QStringLiteral("edtDescrip%1A"), titleLine), QStringLiteral("$Travaux"));
     validate(app);
 
@@ -479,7 +473,7 @@ void TestValidation::emptyFirstLineEndsNothing()
 {
     TestApp app;
     QVERIFY(app.start());
-    fillLines(app, 5);
+    fillPricedLines(app, 5);
     typeOver(field(app, QStringLiteral("edtPrixUnit%1"), 1), QStringLiteral("0,00"));
     validate(app);
     QCOMPARE(shownLines(app, QStringLiteral("edtDescrip%1A")), range(1, 6));
@@ -490,7 +484,7 @@ void TestValidation::priceTypedAsZeroIsFilledUntilRewritten()
 {
     TestApp app;
     QVERIFY(app.start());
-    fillLines(app, 6);
+    fillPricedLines(app, 6);
     typeOver(field(app, QStringLiteral("edtPrixUnit%1"), 4), QStringLiteral("0"));
     validate(app);
     QCOMPARE(shownLines(app, QStringLiteral("edtDescrip%1A")), range(1, 4));
@@ -503,7 +497,7 @@ void TestValidation::zeroOnLine20OfAFullPage()
 {
     TestApp app;
     QVERIFY(app.start());
-    fillLines(app, 48);
+    fillPricedLines(app, 48);
     QVERIFY(shown(app, "lblIndicSaisieEnd"));
 
     typeOver(field(app, QStringLiteral("edtPrixUnit%1"), 20), QStringLiteral("0"));

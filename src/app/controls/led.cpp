@@ -2,12 +2,17 @@
 
 #include <QPainter>
 
-TLed::TLed(const QString &name, QColor colour, QWidget *parent) : QWidget(parent), m_colour(colour)
+namespace {
+constexpr int BlinkMilliseconds = 200;
+}
+
+TLed::TLed(const QString &name, QColor trueColour, QColor falseColour, QWidget *parent)
+    : QWidget(parent), m_trueColour(trueColour), m_falseColour(falseColour)
 {
     setObjectName(name);
-    m_timer.setInterval(500);
+    m_timer.setInterval(BlinkMilliseconds);
     connect(&m_timer, &QTimer::timeout, this, [this] {
-        m_lit = !m_lit;
+        m_value = !m_value;
         update();
     });
 }
@@ -18,7 +23,7 @@ void TLed::setBlinking(bool blinking)
         m_timer.start();
     else
         m_timer.stop();
-    m_lit = true;
+    m_value = true;
     update();
 }
 
@@ -26,8 +31,8 @@ void TLed::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(m_colour.darker(160));
-    painter.setBrush(m_lit ? m_colour : m_colour.darker(300));
-    const int side = qMin(width(), height()) - 2;
-    painter.drawEllipse(QRectF((width() - side) / 2.0, (height() - side) / 2.0, side, side));
+    painter.setPen(colour().darker(170));
+    painter.setBrush(colour());
+    const QRectF body = QRectF(rect()).adjusted(2.5, 1.5, -2.5, -1.5);
+    painter.drawRoundedRect(body, body.width() / 2, body.width() / 2);
 }

@@ -4,21 +4,27 @@
 #include <QTimer>
 #include <QWidget>
 
-// A small round light that can blink.
+// A small upright light that shows its true colour or its false colour; blinking, it swaps them
+// at a fixed interval.
 class TLed : public QWidget
 {
     Q_OBJECT
 public:
-    TLed(const QString &name, QColor colour, QWidget *parent);
+    TLed(const QString &name, QColor trueColour, QColor falseColour, QWidget *parent);
 
+    // Starting or stopping, the light shows its true colour.
     void setBlinking(bool blinking);
     bool isBlinking() const { return m_timer.isActive(); }
+    int blinkInterval() const { return m_timer.interval(); }
+    // The colour shown now.
+    QColor colour() const { return m_value ? m_trueColour : m_falseColour; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QColor m_colour;
-    bool m_lit = true;
+    QColor m_trueColour;
+    QColor m_falseColour;
+    bool m_value = true;
     QTimer m_timer;
 };

@@ -3,7 +3,7 @@
 
 #include "frame/main_form.h"
 
-#include "controls/choice_list_delegate.h"
+#include "controls/striped_list_delegate.h"
 #include "controls/event_hook.h"
 #include "controls/events.h"
 #include "core/document/deposit_kind.h"
@@ -49,7 +49,7 @@ void TMainForm::connectDepositKinds()
         return true;
     });
     QComboBox *list = saisie->ListBoxAcompte;
-    ChoiceListDelegate::install(list);
+    StripedListDelegate::install(list, StripedListDelegate::ChoiceColours);
     EventHook::install(list->view()->parentWidget(), [this](QObject *, QEvent *event) {
         if (event->type() == QEvent::Hide)
             Events::run([this] { ListBoxAcompteCloseUp(); });

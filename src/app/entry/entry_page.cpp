@@ -2,6 +2,7 @@
 
 #include "controls/bouton.h"
 #include "controls/fonts.h"
+#include "controls/speed_bouton.h"
 #include "controls/valid_edit.h"
 #include "frame/nav_bar.h"
 
@@ -14,6 +15,8 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStringListModel>
+#include <QStyle>
 
 namespace {
 
@@ -121,6 +124,16 @@ EntryPage::EntryPage(QWidget *parent) : QWidget(parent)
         setColour(f.edit, QPalette::Text, QColor(0, 0, 128));
         f.list = dropDown(content, QString::fromUtf16(f.listName), QRect(24, f.y - 2, 147, 26), f.prefixes, 15);
     }
+
+    // The direct list of the clients, right under the two lines and as wide as they are; its
+    // names come from a model, so that a large client book fills it at once.
+    btnListClient = new TSpeedBouton(QStringLiteral("btnListClient"), content);
+    btnListClient->setGeometry(24, 137, 513, 20);
+    btnListClient->setFocusPolicy(Qt::NoFocus);  // a speed button never takes the focus
+    btnListClient->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
+    btnListClient->setToolTip(QStringLiteral(" Liste directe des clients "));
+    ComboListClients = dropDown(content, QStringLiteral("ComboListClients"), QRect(24, 134, 185, 26), {}, 15);
+    ComboListClients->setModel(new QStringListModel(ComboListClients));
 
     // Column headings above line 1.
     const QFont greyFont = sans13;
@@ -242,4 +255,12 @@ EntryPage::EntryPage(QWidget *parent) : QWidget(parent)
     itemFactureAv = item(QStringLiteral("itemFactureAv"), QStringLiteral("Tranformer en facture d'avoir"));
 
     pnlNav = new NavBar(1, content);
+}
+
+void EntryPage::enlargeClientCaption()
+{
+    constexpr int TwelvePoints = 16;  // pixels at 96 pixels per inch
+    QFont font = lblRefClient->font();
+    font.setPixelSize(TwelvePoints);
+    lblRefClient->setFont(font);
 }

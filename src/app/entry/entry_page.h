@@ -16,6 +16,7 @@ class QPushButton;
 class QRadioButton;
 class QScrollArea;
 class TBouton;
+class TSpeedBouton;
 
 // The entry page: the document being written over 48 lines in three screen pages, its title, its
 // client caption, the object and reference lines, the floating Valider panel with the totals,
@@ -31,12 +32,19 @@ public:
     QWidget *content;  // the scrolled surface of ScrollBox
     QLabel *lblNomDocu;
     QLabel *lblRefClient;
+    // The client caption's size once a client was chosen from the book: 12 points.
+    void enlargeClientCaption();
 
     // The object and reference lines with their lists of ready-made prefixes.
     QLineEdit *edtDivers1;
     QLineEdit *edtDivers2;
     QComboBox *ListBoxOBJET;
     QComboBox *ListBoxREF;
+
+    // The direct list of the clients under the object and reference lines: the button opens the
+    // drop-down of the client names, hidden except while it is open.
+    TSpeedBouton *btnListClient;
+    QComboBox *ComboListClients;
 
     // The entry lines, 1 to 48 ([0] unused), and the markers of the screen pages.
     std::array<EntryLine, EntryLine::Count + 1> lines{};

@@ -3,7 +3,7 @@
 
 #include "frame/main_form.h"
 
-#include "controls/choice_list_delegate.h"
+#include "controls/striped_list_delegate.h"
 #include "controls/drop_down.h"
 #include "controls/event_hook.h"
 #include "controls/events.h"
@@ -89,7 +89,7 @@ void TMainForm::connectFreeLines()
 
         // No prefix is chosen before the first choice.
         f.list->setCurrentIndex(-1);
-        ChoiceListDelegate::install(f.list);
+        StripedListDelegate::install(f.list, StripedListDelegate::ChoiceColours);
         EventHook::install(f.list->view()->parentWidget(), [this, line](QObject *, QEvent *event) {
             if (event->type() == QEvent::Hide)
                 Events::run([this, line] { ListBoxDiversCloseUp(line); });

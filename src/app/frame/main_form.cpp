@@ -3,13 +3,14 @@
 #include "archive/archive_page.h"
 #include "archive/clients_page.h"
 #include "controls/bouton.h"
+#include "controls/event_hook.h"
 #include "controls/events.h"
 #include "controls/fonts.h"
 #include "controls/gradient_menu_bar.h"
-#include "controls/led.h"
 #include "controls/list_box.h"
 #include "controls/up_down.h"
 #include "core/format/french_date.h"
+#include "core/program_error.h"
 #include "core/text/text_file.h"
 #include "entry/entry_page.h"
 #include "entry/navette.h"
@@ -230,14 +231,16 @@ void TMainForm::FormShow()
 
     INI_Read_Show();
 
-    Events::setChecked(clients->rbClientsSuppr, true);
-    Events::setChecked(clients->rbClientsLister, true);
-
-    clients->btnNewClient->hide();
-    for (TLed *led : {clients->led1, clients->led2}) {
-        led->hide();
-        led->setBlinking(false);
+    // Each mode reloads both client lists. A client book that cannot be read was reported above
+    // (step 4): its reloads stop at once, and the start goes on.
+    for (QRadioButton *mode : {clients->rbClientsSuppr, clients->rbClientsLister}) {
+        try {
+            Events::setChecked(mode, true);
+        } catch (const ProgramError &) {
+        }
     }
+
+    clients->hideNewClientOffer();
     EnabledsRun();
     saisie->btnImprimer->hide();
 }
@@ -327,8 +330,10 @@ void TMainForm::FormClose()
 
 void TMainForm::FormDestroy()
 {
-    // The application's events no longer reach a window that is going away.
+    // The application's events no longer reach a window that is going away, nor do the events
+    // of its controls as they are destroyed after it.
     disconnect(m_focusWatch);
+    qDeleteAll(findChildren<EventHook *>());
     if (qApp)
         qApp->removeEventFilter(this);
     m_mutex.reset();

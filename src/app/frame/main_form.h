@@ -207,11 +207,52 @@ public:
     // --- end of key filters, field guards, text measures ---
 
     // --- Client book: records, list pairs, the Clients page ---
+    // Adds the client of the eleven edits to Clients.tbq, after a question.
+    void btnNewClientClick();
+    // Appends the record of edtMemClients as the last line of Clients.tbq.
+    void GetClientsAdd();
+    // Reloads both client lists from Clients.tbq and sets their count.
+    void LoadDelClientsSeparators();
+    void SynchroCheckedsClients();
+    // Copies the record of edtMemClients into the eleven edits and sets the client caption.
+    void InjectionClient();
+    // The client list: a click puts the client on the page ("Selectionner" mode), a double
+    // click deletes it (both modes); its hint follows the mode.
+    void ListBoxVisibleClientsClick();
+    void ListBoxVisibleClientsDblClick();
+    void ListBoxVisibleClientsMouseMove();
+    void edtRechercheClientsChange();
+    // The eleven client edits: a typed character or a change offers to add the client; Delete
+    // over a selection in the three required lines warns first.
+    void edtAdresseClientKeyPress();
+    void edtAdresseClientChange();
+    void edtAdresseClientKeyDown(QWidget *sender, int key);
+    void OnChangeClignoClient();
     void connectClientBook();  // binds the handlers of this block to their controls
     // --- end of client book ---
 
     // --- Client drop-down of the entry page, description changes and title lines ---
+    // The client drop-down of the entry page (ComboListClients): btnListClient refills it from
+    // the hidden client list and opens it; a choice puts that client on the page after a
+    // question; it hides again whenever it closes.
+    void btnListClientClick();
+    void RoutineListeClients();
+    void ComboListClientsChange(int index);
+    void ComboListClientsCloseUp();
+    // A client caption longer than 100 characters becomes its first 100 followed by "...".
+    void RefClientLimite100Chars();
+    // The first description of a line has changed (line 48 has its own rule).
+    void edtDescripNAChange(int line);
+    void edtDescrip48AChange();
+    void edtUnitChange(QWidget *sender);
+    // The pointer over a line amount: hidden, with the cue; shown again when it leaves.
+    void lblSommeMouseEnter();
+    void lblSommeMouseLeave();
+    // Shows again the fields of the lines whose price is shown, once an archived document is on
+    // the page.
+    void RefreshInject();
     void connectDescriptions();  // binds the handlers of this block to their controls
+    void connectClientDropDown();
     // --- end of client drop-down, description changes and title lines ---
 
     // --- Document kinds, conversion, free lines, scrolling ---

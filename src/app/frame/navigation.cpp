@@ -7,10 +7,10 @@
 #include "controls/bouton.h"
 #include "controls/colours.h"
 #include "controls/events.h"
-#include "controls/led.h"
 #include "controls/speed_bouton.h"
 #include "controls/up_down.h"
 #include "entry/entry_page.h"
+#include "entry/origin_mode.h"
 #include "frame/header_page.h"
 #include "frame/service_page.h"
 #include "journal/journal_page.h"
@@ -26,10 +26,6 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QToolButton>
-
-namespace {
-const QString CopyOfOriginMode = QStringLiteral("[MODE COPIE D'ORIGINE");
-}
 
 void TMainForm::showPage(int index)
 {
@@ -76,7 +72,7 @@ void TMainForm::TabSheetEnTeteShow()
 
 void TMainForm::TabSheetPageSaisieShow()
 {
-    if (!FormeAffichee || saisie->lblRefClient->text().startsWith(CopyOfOriginMode))
+    if (!FormeAffichee || inCopyOfOriginMode())
         return;
     btnToolBarVisibles();
     if (bRecord)
@@ -121,11 +117,7 @@ void TMainForm::TabSheetClientsShow()
 
 void TMainForm::TabSheetClientsExit()
 {
-    clients->btnNewClient->hide();
-    for (TLed *led : {clients->led1, clients->led2}) {
-        led->hide();
-        led->setBlinking(false);
-    }
+    clients->hideNewClientOffer();
 }
 
 void TMainForm::TabSheetArchiveShow(Kind kind)

@@ -6,17 +6,6 @@
 // Refreshes the archive list pair of a kind and its count.
 void TMainForm::ListerArchive(Kind) {}
 
-// Fills the client drop-down of the entry page from the client book.
-void TMainForm::ChoixDirectListeClients() {}
-
-// The two modes of the client list; each reloads both client lists.
-void TMainForm::rbClientsListerClick() {}
-void TMainForm::rbClientsSupprClick() {}
-
-// Client book; client drop-down, description changes and title lines.
-void TMainForm::connectClientBook() {}
-void TMainForm::connectDescriptions() {}
-
 // Restores the archived document's own title and date for a reprint (copy of origin).
 void TMainForm::CopieDorigine() {}
 

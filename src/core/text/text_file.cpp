@@ -25,7 +25,7 @@ namespace TextFile {
 QStringList splitLines(const QString &text)
 {
     QStringList lines;
-    forEachLine(text, [&lines](const QString &line, const QString &) { lines.append(line); });
+    forEachLine(QStringView(text), [&lines](QStringView line, QStringView) { lines.append(line.toString()); });
     return lines;
 }
 
@@ -73,7 +73,10 @@ std::optional<QStringList> load(const QString &path, QString *error)
     const std::optional<QByteArray> bytes = loadBytes(path, error);
     if (!bytes)
         return std::nullopt;
-    return splitLines(Cp1252::decode(*bytes));
+    // Each line decoded by itself: a long file is never held twice as a whole text.
+    QStringList lines;
+    forEachLine(QByteArrayView(*bytes), [&lines](QByteArrayView line, QByteArrayView) { lines.append(Cp1252::decode(line)); });
+    return lines;
 }
 
 bool save(const QString &path, const QStringList &lines, QString *error)

@@ -8,9 +8,9 @@
 // Text files of the program: Windows-1252, lines ended by CR LF, read whole into a list of lines.
 namespace TextFile {
 
-// Calls onLine(line, end) for every line of the text (a QString or a QByteArray), end being the
-// line's own end: CR LF, a lone CR, a lone LF, or empty for a last line without one. An empty
-// text has no line.
+// Calls onLine(line, end) for every line of the text (a string, a byte array or a view of one),
+// end being the line's own end: CR LF, a lone CR, a lone LF, or empty for a last line without
+// one. An empty text has no line.
 template <typename Text, typename OnLine>
 void forEachLine(const Text &text, OnLine onLine)
 {
@@ -22,12 +22,12 @@ void forEachLine(const Text &text, OnLine onLine)
             continue;
         }
         const qsizetype endLength = (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ? 2 : 1;
-        onLine(text.mid(start, i - start), text.mid(i, endLength));
+        onLine(text.sliced(start, i - start), text.sliced(i, endLength));
         i += endLength;
         start = i;
     }
     if (start < text.size())
-        onLine(text.mid(start), Text());
+        onLine(text.sliced(start), Text());
 }
 
 // Splits at CR LF, lone CR or lone LF; a last line without an end still counts; an empty text

@@ -1,0 +1,74 @@
+#include "generate_data.h"
+
+#include "core/records/bar_record.h"
+#include "core/text/text_file.h"
+
+#include <QRandomGenerator>
+#include <QStringList>
+
+namespace {
+
+const QStringList Surnames = {"Martin",  "Bernard", "Thomas",  "Petit",   "Robert",  "Richard", "Durand",
+                              "Dubois",  "Moreau",  "Laurent", "Simon",   "Michel",  "Lefèvre", "Leroy",
+                              "Roux",    "David",   "Bertrand", "Morel",  "Fournier", "Girard", "Bonnet",
+                              "Dupont",  "Lambert", "Fontaine", "Rousseau", "Vincent", "Müller", "Faure",
+                              "André",   "Mercier", "Blanc",   "Guérin",  "Boyer",   "Garnier", "Chevalier"};
+const QStringList FirstNames = {"Jean", "Marie", "Pierre", "Anne", "Éric", "Hélène", "Luc", "Zoé", "Noël", "Agnès"};
+const QStringList Companies = {"SARL", "SAS", "EURL", "SCI", "Ets", "Atelier", "Boulangerie", "Garage", "Cabinet"};
+const QStringList Streets = {"rue de la République", "avenue Jean Jaurès", "place de l'Église", "chemin des Prés",
+                             "boulevard Victor Hugo", "impasse du Moulin", "rue Pasteur", "allée des Châtaigniers"};
+const QStringList Towns = {"75011 Paris", "69003 Lyon", "13006 Marseille", "31000 Toulouse", "44000 Nantes",
+                           "67000 Strasbourg", "21000 Dijon", "29200 Brest", "59000 Lille", "06000 Nice"};
+const QStringList Memos = {"", "", "", "Client fidèle depuis 2015", "Paiement à 30 jours fin de mois",
+                           "Livraison le matin uniquement, sonner deux fois", "Remise 5 % sur les fournitures"};
+
+QString pick(QRandomGenerator &random, const QStringList &list)
+{
+    return list[random.bounded(int(list.size()))];
+}
+
+QString telephone(QRandomGenerator &random, int prefix)
+{
+    QString number = QStringLiteral("0%1").arg(prefix);
+    for (int pair = 0; pair < 4; ++pair)
+        number += QStringLiteral(" %1").arg(random.bounded(100), 2, 10, QChar(u'0'));
+    return number;
+}
+
+QStringList client(QRandomGenerator &random, int number)
+{
+    const QString surname = pick(random, Surnames);
+    const bool company = random.bounded(3) == 0;
+    const QString name = company ? QStringLiteral("%1 %2 %3").arg(pick(random, Companies), surname).arg(number)
+                                 : QStringLiteral("%1 %2 %3").arg(surname.toUpper(), pick(random, FirstNames)).arg(number);
+    const bool more = random.bounded(4) == 0;
+    const QString mail = surname.toLower() + QStringLiteral("@exemple.fr");
+    return {name,
+            QStringLiteral("%1 %2").arg(1 + random.bounded(180)).arg(pick(random, Streets)),
+            pick(random, Towns),
+            more ? QStringLiteral("Bâtiment %1").arg(QChar(u'A' + random.bounded(6))) : QString(),
+            more ? QStringLiteral("Escalier %1").arg(1 + random.bounded(4)) : QString(),
+            QString(),
+            random.bounded(2) ? telephone(random, 1 + random.bounded(5)) : QString(),
+            random.bounded(2) ? telephone(random, 6) : QString(),
+            random.bounded(3) ? mail : QString(),
+            company ? QStringLiteral("www.%1.fr").arg(surname.toLower()) : QString(),
+            pick(random, Memos)};
+}
+
+} // namespace
+
+namespace GenerateData {
+
+void clientBook(const QString &path, int clients)
+{
+    QRandomGenerator random(20240305);
+    QStringList lines;
+    lines.reserve(clients);
+    for (int number = 1; number <= clients; ++number)
+        lines.append(BarRecord::FormatBarres(client(random, number)));
+    if (!TextFile::save(path, lines))
+        qFatal("cannot write the client book %s", qPrintable(path));
+}
+
+} // namespace GenerateData

@@ -1,0 +1,47 @@
+#include "measure.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QProcess>
+
+#include <ctime>
+
+namespace Measure {
+
+qint64 monotonicNanoseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+StartUp startUp(const QStringList &arguments, const QString &runtimeFolder)
+{
+    QProcess probe;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!runtimeFolder.isEmpty())
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder);
+    if (!environment.contains(QStringLiteral("DISPLAY")) && !environment.contains(QStringLiteral("QT_QPA_PLATFORM")))
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("BENCH_LAUNCH_NS"), QString::number(monotonicNanoseconds()));
+    probe.setProcessEnvironment(environment);
+    probe.start(QStringLiteral(STARTUP_PROBE), arguments);
+    if (!probe.waitForFinished(60000) || probe.exitCode() != 0)
+        qFatal("the start-up probe failed: %s", probe.readAllStandardError().constData());
+    const QList<QByteArray> fields = probe.readAllStandardOutput().trimmed().split(' ');
+    return {fields.value(0).toDouble(), fields.value(1).toLong()};
+}
+
+void copyTree(const QString &from, const QString &to)
+{
+    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        const QString target = to + source.mid(from.size());
+        QDir().mkpath(QFileInfo(target).path());
+        QFile::copy(source, target);
+        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+    }
+}
+
+} // namespace Measure

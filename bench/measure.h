@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QList>
+#include <QStringList>
+
+#include <algorithm>
+
+// What the benchmarks share: clocks, medians, the start-up probe and copies of data folders.
+namespace Measure {
+
+// CLOCK_MONOTONIC, the clock that the start-up probe compares its first paint with.
+qint64 monotonicNanoseconds();
+
+// Nanoseconds taken by `step`, the events it posted processed.
+template<typename Step>
+qint64 timed(Step step)
+{
+    QElapsedTimer timer;
+    timer.start();
+    step();
+    QCoreApplication::processEvents();
+    return timer.nsecsElapsed();
+}
+
+template<typename T>
+T median(QList<T> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+struct StartUp
+{
+    double milliseconds;  // from the launch to the first paint of the main window
+    long peakKiB;         // the process's peak memory
+};
+
+// Launches the start-up probe with `arguments` (a program folder, or --bare) and waits for its
+// figures. An empty runtime folder leaves XDG_RUNTIME_DIR as this process has it.
+StartUp startUp(const QStringList &arguments, const QString &runtimeFolder = {});
+
+// Copies the files of the tree `from` into `to`, readable and writable by their owner.
+void copyTree(const QString &from, const QString &to);
+
+} // namespace Measure

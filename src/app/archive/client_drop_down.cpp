@@ -1,0 +1,151 @@
+// The client drop-down of the entry page: a direct list of the client names under the object and
+// reference lines; choosing a name puts that client on the page after a question, without leaving
+// the page. Also the rule that shortens the client caption.
+
+#include "frame/main_form.h"
+
+#include "archive/clients_page.h"
+#include "controls/event_hook.h"
+#include "controls/events.h"
+#include "controls/list_box.h"
+#include "controls/speed_bouton.h"
+#include "controls/striped_list_delegate.h"
+#include "controls/valid_edit.h"
+#include "core/program_error.h"
+#include "core/records/bar_record.h"
+#include "core/records/list_index.h"
+#include "core/text/text_file.h"
+#include "entry/entry_page.h"
+#include "entry/origin_mode.h"
+#include "frame/cues.h"
+#include "seam/interaction.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QStringListModel>
+
+namespace {
+
+QStringListModel *names(const EntryPage *page)
+{
+    return static_cast<QStringListModel *>(page->ComboListClients->model());
+}
+
+// The text of row `row` of a client list; a row the list does not have is the list's error.
+QString row(const TListBox *list, int row)
+{
+    checkListIndex(row, list->count());
+    return list->model()->index(row, 0).data().toString();
+}
+
+// The first line of the entry page counts as written: a title alone, or a description with a
+// price.
+bool firstLineWritten(const EntryLine &line)
+{
+    const bool noPrice = line.edtPrixUnit->text() == u"0,00";
+    if (line.isTitle() && noPrice)
+        return true;
+    return !line.edtDescripA->text().isEmpty() && !noPrice;
+}
+
+} // namespace
+
+void TMainForm::btnListClientClick()
+{
+    RoutineListeClients();
+    saisie->ComboListClients->show();
+    saisie->ComboListClients->showPopup();
+    // Qt opens no list without items: closed at once, it hides again.
+    if (!saisie->ComboListClients->view()->isVisible())
+        ComboListClientsCloseUp();
+}
+
+void TMainForm::RoutineListeClients()
+{
+    names(saisie)->setStringList({});
+    QStringList items;
+    const QStringList lines = clients->ListBoxHiddenClients->items();
+    items.reserve(lines.size());
+    for (const QString &line : lines)
+        items.append(BarRecord::field(BarRecord::split(line), 0));
+    names(saisie)->setStringList(items);
+    saisie->ComboListClients->setCurrentIndex(-1);
+}
+
+void TMainForm::ChoixDirectListeClients()
+{
+    const QString path = dataPath(QStringLiteral("Clients.tbq"));
+    if (!QFileInfo::exists(path)) {
+        Ui::message({QStringLiteral("Tambourelle"), QStringLiteral("No path! Line: 21 175"), Ui::Icon::None, Ui::Button::Ok});
+        return;
+    }
+    // Called by the start: an error here is reported and the start goes on.
+    Events::run([this, &path] {
+        QString error;
+        const std::optional<QStringList> lines = TextFile::load(path, &error);
+        if (!lines)
+            throw ProgramError(error);
+        QStringList items = names(saisie)->stringList();
+        for (const QString &line : *lines)
+            items.append(BarRecord::field(BarRecord::split(line), 0));
+        names(saisie)->setStringList(items);
+    });
+}
+
+void TMainForm::ComboListClientsChange(int index)
+{
+    if (inCopyOfOriginMode()) {
+        JouerSon(Cue::Son004);
+        return;
+    }
+    JouerSon(Cue::Son001);
+    const Ui::Button answer = Ui::message(
+        {QStringLiteral("Tambourelle - Choisir un client"),
+         QStringLiteral("Souhaitez-vous utiliser le client ci-dessous choisi en liste afin de l'utiliser sur le document en cours ?\r\n\r\n")
+             + row(clients->ListBoxVisibleClients, index),
+         Ui::Icon::Question, Ui::Button::Yes | Ui::Button::No});
+    if (answer != Ui::Button::Yes)
+        return;
+    Events::setText(clients->edtMemClients, row(clients->ListBoxHiddenClients, index));
+    JouerSon(Cue::Son011);
+    saisie->lblRefClient->show();
+    saisie->enlargeClientCaption();
+    InjectionClient();
+    if (firstLineWritten(saisie->line(1))) {
+        EnabledsVisiblesDirect();
+        bRecord = false;
+    }
+}
+
+void TMainForm::ComboListClientsCloseUp()
+{
+    saisie->ComboListClients->hide();
+}
+
+void TMainForm::RefClientLimite100Chars()
+{
+    QLabel *caption = saisie->lblRefClient;
+    if (caption->text().size() > 100)
+        caption->setText(caption->text().first(100) + QStringLiteral("..."));
+}
+
+void TMainForm::connectClientDropDown()
+{
+    QComboBox *list = saisie->ComboListClients;
+    StripedListDelegate::install(list, StripedListDelegate::ClientColours);
+    // Rows of one height: a long client book opens at once.
+    static_cast<QListView *>(list->view())->setUniformItemSizes(true);
+    connect(saisie->btnListClient, &QToolButton::clicked, this, [this] { Events::run([this] { btnListClientClick(); }); });
+    connect(list, &QComboBox::activated, this, [this](int index) { Events::run([this, index] { ComboListClientsChange(index); }); });
+    EventHook::install(list->view()->parentWidget(), [this, list](QObject *, QEvent *event) {
+        // Destroying the window hides a list left open too, once the form's own part is gone.
+        if (event->type() == QEvent::Hide && qobject_cast<TMainForm *>(list->window()))
+            Events::run([this] { ComboListClientsCloseUp(); });
+        return false;
+    });
+}

@@ -1,0 +1,86 @@
+#include "archive/list_pair.h"
+
+#include "controls/fonts.h"
+#include "controls/list_box.h"
+#include "controls/striped_list_delegate.h"
+#include "core/program_error.h"
+#include "core/records/bar_record.h"
+#include "core/records/list_index.h"
+#include "core/records/record_order.h"
+#include "core/text/text_file.h"
+
+#include <QAbstractButton>
+
+const QString SelectionHint =
+    QStringLiteral(" Clic sur la ligne de votre choix afin de \r\n l'UTILISER dans le document en cours ");
+
+namespace {
+
+// The file's lines in the record order.
+QStringList sortedLines(const QString &path)
+{
+    QString error;
+    std::optional<QStringList> lines = TextFile::load(path, &error);
+    if (!lines)
+        throw ProgramError(error);
+    RecordOrder::sort(*lines);
+    return *lines;
+}
+
+// Draws each row with the delegate of the mode in force.
+class ModeRows : public QStyledItemDelegate
+{
+public:
+    ModeRows(const QAbstractButton *deleteMode, QObject *parent)
+        : QStyledItemDelegate(parent),
+          m_deleteMode(deleteMode),
+          m_selecting(StripedListDelegate::ClientColours, this),
+          m_deleting({QColor(0, 223, 112), Qt::white, QColor(206, 0, 0)}, this)
+    {
+    }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        (m_deleteMode->isChecked() ? m_deleting : m_selecting).paint(painter, option, index);
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return m_selecting.sizeHint(option, index);
+    }
+
+private:
+    const QAbstractButton *m_deleteMode;
+    StripedListDelegate m_selecting;
+    StripedListDelegate m_deleting;
+};
+
+} // namespace
+
+int ListPair::load(const QString &path) const
+{
+    const QStringList lines = sortedLines(path);
+    QStringList shown;
+    shown.reserve(lines.size());
+    for (const QString &line : lines)
+        shown.append(BarRecord::pipeless(line));
+    visible->setItems(shown);
+    hidden->setItems(lines);
+    return int(lines.size());
+}
+
+void ListPair::drawRows(const QAbstractButton *deleteMode) const
+{
+    visible->setFont(Fonts::font(QStringLiteral("Arial"), 15));
+    visible->setItemDelegate(new ModeRows(deleteMode, visible));
+}
+
+void deleteRecord(const QString &path, int row)
+{
+    QStringList lines = sortedLines(path);
+    checkListIndex(row, lines.size());
+    lines.removeAt(row);
+    QString error;
+    if (!TextFile::save(path, lines, &error))
+        throw ProgramError(error);
+}

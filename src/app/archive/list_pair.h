@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+class QAbstractButton;
+class TListBox;
+
+// A record file shown twice: the visible list holds each line without its bars, the hidden list
+// the raw lines, both in the one record order, so that one row index names one record in both.
+// The client book and the four archives each have one.
+struct ListPair
+{
+    TListBox *visible;
+    TListBox *hidden;
+
+    // Reloads both lists from the file and returns the number of rows. A file that cannot be
+    // read raises ProgramError; the lists then keep their rows.
+    int load(const QString &path) const;
+
+    // The visible list's rows drawn in the colours of its mode, read from its "Supprimer" radio
+    // at each drawing: yellow and white, the selected row blue, to select; green and white, the
+    // selected row dark red, to delete. Rows 20 pixels high, Arial 15 pixels.
+    void drawRows(const QAbstractButton *deleteMode) const;
+};
+
+// Rewrites a record file without the line at `row` of its sorted order (the row of its list
+// pair), through a safe save. Raises ProgramError when the file cannot be read or written, or has
+// no such row; the file then stays as it was.
+void deleteRecord(const QString &path, int row);
+
+// The hint of a visible list in "Sélectionner" mode, the same for the five lists.
+extern const QString SelectionHint;

@@ -1,0 +1,109 @@
+#include "core/records/bar_record.h"
+
+#include "core/records/list_index.h"
+#include "core/text/one_line_text.h"
+
+namespace {
+
+constexpr char16_t Bar = u'|';
+
+// A control character or the blank: what separates fields.
+bool isSeparator(QChar c)
+{
+    return c.unicode() >= 1 && c.unicode() <= 32;
+}
+
+QString doubledBars(const QString &field)
+{
+    QString written = oneLineText(field);
+    written.replace(QStringLiteral("|"), QStringLiteral("||"));
+    return written;
+}
+
+// Reads the quoted field whose opening bar is at `position`, and moves `position` past its
+// closing bar. The field ends before the first bar that is not followed at once by a second
+// bar; inside it, each "||" stands for one "|". When no closing bar comes, the field is the rest
+// of the line, its pairs of bars read as one, less its last character, and `position` moves to
+// the end.
+QString quotedField(QStringView line, qsizetype &position)
+{
+    QString text;
+    qsizetype from = position + 1;
+    for (;;) {
+        const qsizetype bar = line.indexOf(Bar, from);
+        if (bar < 0)
+            break;
+        if (bar + 1 < line.size() && line[bar + 1] == Bar) {
+            text += line.mid(from, bar + 1 - from);
+            from = bar + 2;
+            continue;
+        }
+        text += line.mid(from, bar - from);
+        position = bar + 1;
+        return text;
+    }
+    text += line.mid(from);
+    text.chop(1);
+    position = line.size();
+    return text;
+}
+
+} // namespace
+
+namespace BarRecord {
+
+QString FormatBarres(const QStringList &fields)
+{
+    QString line = QString(Bar);
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            line += QStringLiteral("| |");
+        line += doubledBars(fields[i]);
+    }
+    return line + Bar;
+}
+
+// The reading of a delimited text, blank as delimiter and "|" as quote character:
+//  1. separators (characters 1 to 32) are skipped;
+//  2. while the line has characters left: a "|" opens a quoted field (see quotedField); any
+//     other character begins a plain field, which runs up to the next separator or the end of
+//     the line; the field is appended and the separators after it are skipped.
+// So blanks after the last field give no field, and an empty line gives none at all. A NUL
+// character ends the line, as it ended the original's text.
+QStringList split(QStringView line)
+{
+    if (const qsizetype end = line.indexOf(QChar(0)); end >= 0)
+        line = line.left(end);
+    QStringList fields;
+    qsizetype position = 0;
+    const auto skipSeparators = [&] {
+        while (position < line.size() && isSeparator(line[position]))
+            ++position;
+    };
+    skipSeparators();
+    while (position < line.size()) {
+        if (line[position] == Bar) {
+            fields.append(quotedField(line, position));
+        } else {
+            const qsizetype start = position;
+            while (position < line.size() && !isSeparator(line[position]))
+                ++position;
+            fields.append(line.mid(start, position - start).toString());
+        }
+        skipSeparators();
+    }
+    return fields;
+}
+
+QString pipeless(QString line)
+{
+    return line.remove(Bar);
+}
+
+const QString &field(const QStringList &fields, int index)
+{
+    checkListIndex(index, fields.size());
+    return fields[index];
+}
+
+} // namespace BarRecord

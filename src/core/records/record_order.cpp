@@ -1,0 +1,37 @@
+#include "core/records/record_order.h"
+
+#include <QCollator>
+#include <QLocale>
+
+#include <algorithm>
+
+namespace {
+
+const QCollator &collator()
+{
+    static const QCollator french = [] {
+        QCollator c(QLocale(QLocale::French, QLocale::France));
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        c.setNumericMode(false);
+        c.setIgnorePunctuation(false);
+        return c;
+    }();
+    return french;
+}
+
+} // namespace
+
+namespace RecordOrder {
+
+int compare(const QString &a, const QString &b)
+{
+    return collator().compare(a, b);
+}
+
+void sort(QStringList &lines)
+{
+    const QCollator &c = collator();
+    std::stable_sort(lines.begin(), lines.end(), [&c](const QString &a, const QString &b) { return c.compare(a, b) < 0; });
+}
+
+} // namespace RecordOrder

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The one order of the record lists: a French collation without regard to letter case, digits
+// compared one by one ("10" before "2"), so that the order does not depend on the machine.
+namespace RecordOrder {
+
+// Negative, zero or positive as a sorts before, with or after b.
+int compare(const QString &a, const QString &b);
+
+// Sorts ascending; lines that compare equal ("Dupont" and "DUPONT") keep their order.
+void sort(QStringList &lines);
+
+} // namespace RecordOrder

@@ -1,0 +1,57 @@
+#include "entry_page_setup.h"
+
+#include "controls/valid_edit.h"
+#include "entry/entry_page.h"
+#include "entry/navette.h"
+#include "frame/main_form.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QtTest>
+
+namespace {
+
+void putCaption(const QString &text)
+{
+    QLabel *caption = MainForm->saisie->lblRefClient;
+    caption->setText(text);
+    caption->show();
+}
+
+} // namespace
+
+EntryLine &line(int n)
+{
+    return MainForm->saisie->line(n);
+}
+
+void putClient()
+{
+    putCaption(QStringLiteral("DUPONT  -  12 rue Haute  -  75001 Paris"));
+}
+
+void putCopyOfOrigin()
+{
+    putCaption(QStringLiteral("[MODE COPIE D'ORIGINE]  FACTURE N° 2024-03-12 du 5 mars 2024"));
+}
+
+void fillLines(int k)
+{
+    for (int n = 1; n <= k; ++n)
+        line(n).edtPrixUnit->setText(QStringLiteral("1,00"));
+    Navette::AfficherLignesSaisie();
+}
+
+void clickOpenListEntry(QComboBox *list, const QString &entry)
+{
+    QVERIFY(list->view()->isVisible());
+    const int row = list->findText(entry);
+    QVERIFY2(row >= 0, qPrintable(entry));
+    QWidget *viewport = list->view()->viewport();
+    const QPoint at = list->view()->visualRect(list->model()->index(row, 0)).center();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, at);
+    QTRY_VERIFY(!list->view()->isVisible());
+}
