@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -89,6 +90,7 @@ private slots:
     void closingWithoutAChoiceHidesTheList();
     void emptyBookOpensNothing();
     void itemsAreDrawnOnAlternatingBackgrounds();
+    void longBookOpensEightRowsThatScroll();
     void startFillsTheListInFileOrder();
     void missingBookAtStart();
     void emptyLineInTheBook();
@@ -268,6 +270,24 @@ void TestClientDropDown::emptyBookOpensNothing()
     QVERIFY(page().ComboListClients->isHidden());
     QVERIFY(!page().ComboListClients->view()->isVisible());
     QCOMPARE(app.seam().messages.size(), 0);
+}
+
+void TestClientDropDown::longBookOpensEightRowsThatScroll()
+{
+    TestApp app;
+    QByteArray book;
+    for (int i = 0; i < 40; ++i)
+        book += QStringLiteral("|Client %1| |rue| |ville| || || || || || || || |\r\n").arg(i, 2, 10, QChar(u'0')).toLatin1();
+    app.writeData(QStringLiteral("Clients.tbq"), book);
+    QVERIFY(app.start());
+    open(app);
+    QAbstractItemView *view = page().ComboListClients->view();
+    QVERIFY(view->isVisible());
+    QCOMPARE(view->indexAt(QPoint(5, 8 * 20 - 5)).row(), 7);
+    QVERIFY(!view->indexAt(QPoint(5, 8 * 20 + 5)).isValid() || view->viewport()->height() < 8 * 20 + 5);
+    QVERIFY(view->verticalScrollBar()->isVisible());
+    view->scrollToBottom();
+    QCOMPARE(view->indexAt(QPoint(5, view->viewport()->height() - 5)).row(), 39);
 }
 
 void TestClientDropDown::itemsAreDrawnOnAlternatingBackgrounds()

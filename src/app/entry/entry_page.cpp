@@ -6,6 +6,7 @@
 #include "controls/valid_edit.h"
 #include "frame/nav_bar.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -56,6 +57,11 @@ QComboBox *dropDown(QWidget *parent, const QString &name, const QRect &geometry,
     list->setGeometry(geometry);
     list->setFont(Fonts::font(QStringLiteral("Arial"), fontPixels));
     list->addItems(entries);
+    // The list opens under the field and shows eight entries, scrolling through the others,
+    // however long it is.
+    list->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+    list->setMaxVisibleItems(8);
+    list->view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     list->hide();
     return list;
 }
