@@ -229,6 +229,8 @@ private slots:
         }
         QVERIFY(!appended);
         QVERIFY(!error.isEmpty());
+        // Whatever part of the text went in is taken back.
+        QCOMPARE(readAll(path), QByteArray("ancien\r\n"));
     }
 };
 

@@ -88,13 +88,17 @@ bool append(const QString &path, const QString &text, QString *error)
 {
     QFile file(path);
     // ExistingOnly: a missing file is an error, never created here.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::ExistingOnly)) {
+    // Unbuffered: a write that fails is seen here, not later when a buffer is flushed at close.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::ExistingOnly | QIODevice::Unbuffered)) {
         setError(error, failure(QStringLiteral("Impossible d'ouvrir le fichier"), path, file.errorString()));
         return false;
     }
     const QByteArray bytes = Cp1252::encode(text);
+    const qint64 before = file.size();
     if (file.write(bytes) != bytes.size() || !file.flush()) {
         setError(error, failure(QStringLiteral("Impossible d'écrire dans le fichier"), path, file.errorString()));
+        // No half line is left at the end of the file.
+        file.resize(before);
         return false;
     }
     return true;
