@@ -180,14 +180,15 @@ void TestConversion::menuOpensOverControlsWithoutAMenuOfTheirOwn()
 
 void TestConversion::unknownKindCodeKeepsTheEntries()
 {
+    // From the invoice: an unknown code falling back on the quote would change the entries.
     TestApp app;
-    startWith(app, "Devis");
+    startWith(app, "Factu");
     openMenu(app)->close();
     app.control<QLabel>("lblCheckedDocu")->setText(QStringLiteral("Autre"));
     app.control<QLabel>("lblDocEnCours")->setText(QStringLiteral("Document en cours"));
     QMenu *menu = openMenu(app);
     QVERIFY(menu->isVisible());
-    QCOMPARE(enabledItems(app), QStringList({"itemFacture", "itemFactureAc", "itemFactureAv"}));
+    QCOMPARE(enabledItems(app), QStringList({"itemDevis", "itemFactureAc", "itemFactureAv"}));
     QCOMPARE(app.control<QLabel>("lblDocEnCours")->text(), QStringLiteral("Document en cours"));
     menu->close();
 }

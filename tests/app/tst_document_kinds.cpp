@@ -229,18 +229,20 @@ void TestDocumentKinds::colourTextThatDoesNotConvertStopsTheKind()
 
 void TestDocumentKinds::unknownKindCodeLeavesTheTotalsBlock()
 {
+    // From the invoice, whose block differs from the quote's: an unknown code falling back on
+    // any kind would move it.
     TestApp app;
     startWith(app, "Factu");
-    clickKind(app, 0);
-    backToTheEntryPage(app, 0);
-    QCOMPARE(app.control<QPushButton>("btnValider")->pos(), QPoint(26, 58));
+    app.form()->showPage(4);
+    backToTheEntryPage(app, 1);
+    QCOMPARE(app.control<QPushButton>("btnValider")->pos(), QPoint(26, 54));
 
     app.control<QLabel>("lblCheckedDocu")->setText(QStringLiteral("Autre"));
-    app.form()->showPage(3);
-    backToTheEntryPage(app, 0);
-    QCOMPARE(app.control<QPushButton>("btnValider")->pos(), QPoint(26, 58));
-    QCOMPARE(app.control<QLabel>("lblTotalHT")->pos(), QPoint(271, 60));
-    QCOMPARE(app.control<QLabel>("lblIndicTotalHT")->pos(), QPoint(185, 62));
+    app.form()->showPage(4);
+    backToTheEntryPage(app, 1);
+    QCOMPARE(app.control<QPushButton>("btnValider")->pos(), QPoint(26, 54));
+    QCOMPARE(app.control<QLabel>("lblTotalHT")->pos(), QPoint(271, 46));
+    QCOMPARE(app.control<QLabel>("lblIndicTotalHT")->pos(), QPoint(176, 48));
 }
 
 QTEST_MAIN(TestDocumentKinds)

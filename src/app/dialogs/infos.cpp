@@ -12,6 +12,9 @@ TInfos *Infos = nullptr;
 TInfos::TInfos(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Infos"));
+    // A window of its own left open beside the main window: closing the main window still ends
+    // the program (and frees its single-instance lock).
+    setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(QStringLiteral("Tambourelle principe de fonctionnement"));
     setFixedSize(874, 449);
     move(10, 10);
