@@ -11,10 +11,8 @@
 #include "controls/speed_bouton.h"
 #include "controls/striped_list_delegate.h"
 #include "controls/valid_edit.h"
-#include "core/program_error.h"
 #include "core/records/bar_record.h"
 #include "core/records/list_index.h"
-#include "core/text/text_file.h"
 #include "entry/entry_page.h"
 #include "entry/origin_mode.h"
 #include "frame/cues.h"
@@ -84,14 +82,11 @@ void TMainForm::ChoixDirectListeClients()
         Ui::message({QStringLiteral("Tambourelle"), QStringLiteral("No path! Line: 21 175"), Ui::Icon::None, Ui::Button::Ok});
         return;
     }
-    // Called by the start: an error here is reported and the start goes on.
-    Events::run([this, &path] {
-        QString error;
-        const std::optional<QStringList> lines = TextFile::load(path, &error);
-        if (!lines)
-            throw ProgramError(error);
+    // Called by the start, when the hidden client list holds the book's lines in file order,
+    // just read: the file is not read again. An error here is reported and the start goes on.
+    Events::run([this] {
         QStringList items = names(saisie)->stringList();
-        for (const QString &line : *lines)
+        for (const QString &line : clients->ListBoxHiddenClients->items())
             items.append(BarRecord::field(BarRecord::split(line), 0));
         names(saisie)->setStringList(items);
     });

@@ -6,12 +6,16 @@
 #include "dialogs/licence.h"
 #include "dialogs/preferences.h"
 #include "dialogs/verif_maj.h"
+#include "frame/hints.h"
 #include "frame/main_form.h"
 #include "print/printeuses.h"
 #include "print/printeuses_pdf.h"
 
 bool createApplicationForms(const QString &programFolder)
 {
+    // The hints' style is set before any window is built: set later, it would polish every
+    // control of the main window a second time.
+    Hints::install();
     new TMainForm(programFolder);  // becomes MainForm
     if (MainForm->terminated()) {
         delete MainForm;

@@ -64,7 +64,10 @@ void TMainForm::ToolButtonSaveDataClick()
             const QString earlier = staging.path() + QStringLiteral("/earlier");
             renamed = QDir().rename(target, earlier);
             if (renamed && !QDir().rename(copy, target)) {
-                QDir().rename(earlier, target);
+                // Should the earlier copy not go back to its name either, it stays where it is
+                // rather than go with the private folder.
+                if (!QDir().rename(earlier, target))
+                    staging.setAutoRemove(false);
                 renamed = false;
             }
         } else {

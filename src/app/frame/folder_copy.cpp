@@ -61,8 +61,3 @@ bool CopyFolder(QString source, QString target)
     }
     return true;
 }
-
-bool SupprimerDossier(const QString &path)
-{
-    return QDir(path).removeRecursively();
-}

@@ -8,6 +8,3 @@
 // compared with its source: true only when all are identical. Blanks around the paths and a
 // final separator are ignored.
 bool CopyFolder(QString source, QString target);
-
-// Deletes a folder with all its content, for good.
-bool SupprimerDossier(const QString &path);

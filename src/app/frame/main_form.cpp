@@ -15,7 +15,6 @@
 #include "entry/entry_page.h"
 #include "entry/navette.h"
 #include "frame/header_page.h"
-#include "frame/hints.h"
 #include "frame/service_page.h"
 #include "frame/single_instance.h"
 #include "journal/journal_page.h"
@@ -32,6 +31,7 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTabBar>
@@ -213,8 +213,6 @@ void TMainForm::showEvent(QShowEvent *event)
 
 void TMainForm::FormShow()
 {
-    Hints::install();
-
     const QDate today = QDate::currentDate();
     service->lblDate->setText(FrenchDate::format(today, QStringLiteral("d mmmm yyyy")));
     service->lblDateAnMois->setText(FrenchDate::format(today, QStringLiteral("yyyy-mm-")));
@@ -231,13 +229,17 @@ void TMainForm::FormShow()
 
     INI_Read_Show();
 
-    // Each mode reloads both client lists. A client book that cannot be read was reported above
-    // (step 4): its reloads stop at once, and the start goes on.
-    for (QRadioButton *mode : {clients->rbClientsSuppr, clients->rbClientsLister}) {
-        try {
-            Events::setChecked(mode, true);
-        } catch (const ProgramError &) {
-        }
+    // The client list ends in "Selectionner" mode with both lists loaded, sorted. Each mode's
+    // radio reloads them: the "Supprimer" one is passed through without its reload, which the
+    // "Selectionner" one does at once. A client book that cannot be read was reported above: its
+    // reload stops at once, and the start goes on.
+    {
+        const QSignalBlocker quietly(clients->rbClientsSuppr);
+        clients->rbClientsSuppr->setChecked(true);
+    }
+    try {
+        Events::setChecked(clients->rbClientsLister, true);
+    } catch (const ProgramError &) {
     }
 
     clients->hideNewClientOffer();
