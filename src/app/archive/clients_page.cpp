@@ -1,5 +1,6 @@
 #include "archive/clients_page.h"
 
+#include "controls/colours.h"
 #include "controls/fonts.h"
 #include "controls/led.h"
 #include "controls/list_box.h"
@@ -40,13 +41,6 @@ const ClientField clientFields[] = {
     {u"edtSup5", u" Pour mémoire... ", 200, QColor(255, 255, 206)},
 };
 
-void setColour(QWidget *widget, QPalette::ColorRole role, const QColor &colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(role, colour);
-    widget->setPalette(palette);
-}
-
 QLabel *label(const QString &name, const QString &caption, const QRect &geometry, QWidget *parent)
 {
     auto *l = new QLabel(caption, parent);
@@ -79,7 +73,7 @@ ClientsPage::ClientsPage(QWidget *parent) : QWidget(parent)
         edit->setGeometry(24, 38 + int(i) * 26, 352, 22);
         edit->setToolTip(QString::fromUtf16(field.hint));
         TypingLimit::install(edit, field.maxLength);
-        setColour(edit, QPalette::Base, field.background);
+        Colours::setRole(edit, QPalette::Base, field.background);
         BlocClient[i] = edit;
     }
     for (std::size_t line = 1; line <= 6; ++line)
@@ -128,14 +122,14 @@ ClientsPage::ClientsPage(QWidget *parent) : QWidget(parent)
     edtMemClients->setGeometry(10, 398, 815, 21);
     edtMemClients->setReadOnly(true);
     edtMemClients->setFocusPolicy(Qt::NoFocus);
-    setColour(edtMemClients, QPalette::Base, silver);
+    Colours::setRole(edtMemClients, QPalette::Base, silver);
     edtMemClients->hide();
     ListBoxHiddenClients = new TListBox(QStringLiteral("ListBoxHiddenClients"), pnlClients);
     ListBoxHiddenClients->setGeometry(10, 420, 815, 120);
     ListBoxHiddenClients->setFont(Fonts::font(QStringLiteral("MS Sans Serif"), 13));
     ListBoxHiddenClients->setSelectionMode(QAbstractItemView::NoSelection);
     ListBoxHiddenClients->setFocusPolicy(Qt::NoFocus);
-    setColour(ListBoxHiddenClients, QPalette::Base, silver);
+    Colours::setRole(ListBoxHiddenClients, QPalette::Base, silver);
     ListBoxHiddenClients->hide();
 
     new NavBar(2, pnlClients);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QWidget>
 
 namespace Colours {
 namespace {
@@ -46,6 +47,13 @@ QColor toQColor(ColourText::Colour colour)
 QColor fromText(const QString &text)
 {
     return toQColor(ColourText::toColour(text));
+}
+
+void setRole(QWidget *widget, QPalette::ColorRole role, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour);
+    widget->setPalette(palette);
 }
 
 } // namespace Colours

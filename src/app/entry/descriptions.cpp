@@ -6,6 +6,7 @@
 
 #include "frame/main_form.h"
 
+#include "controls/colours.h"
 #include "controls/event_hook.h"
 #include "controls/events.h"
 #include "controls/valid_edit.h"
@@ -32,13 +33,6 @@ void setBold(QLineEdit *edit, bool bold)
     QFont font = edit->font();
     font.setBold(bold);
     edit->setFont(font);
-}
-
-void paintRed(QLineEdit *edit)
-{
-    QPalette palette = edit->palette();
-    palette.setColor(QPalette::Base, QColor(255, 0, 0));
-    edit->setPalette(palette);
 }
 
 // The Enter keys that follow a recognised title: one stroke on lines 2 to 10, two presses
@@ -79,7 +73,7 @@ void TMainForm::edtDescripNAChange(int line)
 
     if (TitrageLigne[std::size_t(line)] && l.edtPrixUnit->text() == NoPrice) {
         Events::setText(l.edtPrixUnit, PlaceholderPrice);
-        paintRed(l.edtPrixUnit);
+        Colours::setRole(l.edtPrixUnit, QPalette::Base, QColor(255, 0, 0));
         for (QWidget *field : {static_cast<QWidget *>(l.edtDescripB), static_cast<QWidget *>(l.edtQte),
                                static_cast<QWidget *>(l.edtUnit), static_cast<QWidget *>(l.edtPrixUnit),
                                static_cast<QWidget *>(l.lblSomme)})

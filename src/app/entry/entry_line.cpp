@@ -1,5 +1,6 @@
 #include "entry/entry_line.h"
 
+#include "controls/colours.h"
 #include "controls/events.h"
 #include "controls/fonts.h"
 #include "controls/valid_edit.h"
@@ -20,11 +21,8 @@ QLineEdit *lineEdit(QLineEdit *edit, const QString &name, const QString &text, c
     edit->setGeometry(geometry);
     edit->setFont(font);
     edit->setFrame(false);
-    if (blue) {
-        QPalette palette = edit->palette();
-        palette.setColor(QPalette::Base, LineBlue);
-        edit->setPalette(palette);
-    }
+    if (blue)
+        Colours::setRole(edit, QPalette::Base, LineBlue);
     return edit;
 }
 

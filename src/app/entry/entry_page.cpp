@@ -1,5 +1,6 @@
 #include "entry/entry_page.h"
 
+#include "controls/colours.h"
 #include "controls/bouton.h"
 #include "controls/fonts.h"
 #include "controls/speed_bouton.h"
@@ -31,21 +32,14 @@ QLabel *label(QWidget *parent, const QString &name, const QString &caption, cons
     return l;
 }
 
-void setColour(QWidget *widget, QPalette::ColorRole role, const QColor &colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(role, colour);
-    widget->setPalette(palette);
-}
-
 QFrame *navyPanel(QWidget *parent, const QString &name, const QRect &geometry)
 {
     auto *panel = new QFrame(parent);
     panel->setObjectName(name);
     panel->setGeometry(geometry);
     panel->setAutoFillBackground(true);
-    setColour(panel, QPalette::Window, QColor(0, 0, 128));
-    setColour(panel, QPalette::WindowText, Qt::white);
+    Colours::setRole(panel, QPalette::Window, QColor(0, 0, 128));
+    Colours::setRole(panel, QPalette::WindowText, Qt::white);
     return panel;
 }
 
@@ -126,8 +120,8 @@ EntryPage::EntryPage(QWidget *parent) : QWidget(parent)
         f.edit->setFrame(false);
         f.edit->setFont(Fonts::font(QStringLiteral("Arial"), 16, true));
         f.edit->setToolTip(QString::fromUtf16(f.hint));
-        setColour(f.edit, QPalette::Base, QColor(0xFF, 0xD7, 0xD7));
-        setColour(f.edit, QPalette::Text, QColor(0, 0, 128));
+        Colours::setRole(f.edit, QPalette::Base, QColor(0xFF, 0xD7, 0xD7));
+        Colours::setRole(f.edit, QPalette::Text, QColor(0, 0, 128));
         f.list = dropDown(content, QString::fromUtf16(f.listName), QRect(24, f.y - 2, 147, 26), f.prefixes, 15);
     }
 
@@ -145,7 +139,7 @@ EntryPage::EntryPage(QWidget *parent) : QWidget(parent)
     const QFont greyFont = sans13;
     for (const auto &[caption, x] : {std::pair{u"Qté", 559}, {u"Unité", 605}, {u"Prix Unit.", 656}, {u"Prix Total", 730}}) {
         QLabel *heading = label(content, QString(), QString::fromUtf16(caption), QRect(x, 148, 60, 16), greyFont);
-        setColour(heading, QPalette::WindowText, QColor(128, 128, 128));
+        Colours::setRole(heading, QPalette::WindowText, QColor(128, 128, 128));
     }
 
     // The 48 lines, in focus order after the object and reference lines.
@@ -176,7 +170,7 @@ EntryPage::EntryPage(QWidget *parent) : QWidget(parent)
                               QStringLiteral("Tambourelle possède la capacité de trois pages de saisie"),
                               QRect(104, 2920, 600, 18), sans15);
     for (QLabel *marker : {lblDebPage2, lblDebPage3, lblIndicSaisieEnd}) {
-        setColour(marker, QPalette::WindowText, grey);
+        Colours::setRole(marker, QPalette::WindowText, grey);
         marker->hide();
     }
 
@@ -184,7 +178,7 @@ EntryPage::EntryPage(QWidget *parent) : QWidget(parent)
     pnlValiderMove = navyPanel(content, QStringLiteral("pnlValiderMove"), QRect(66, 221, 431, 220));
     lblDocEnCours = label(pnlValiderMove, QStringLiteral("lblDocEnCours"), QStringLiteral("Document en cours"),
                           QRect(176, 4, 150, 20), sans15);
-    setColour(lblDocEnCours, QPalette::WindowText, QColor(0x2F, 0x83, 0xDF));
+    Colours::setRole(lblDocEnCours, QPalette::WindowText, QColor(0x2F, 0x83, 0xDF));
 
     const QFont totals = Fonts::font(QStringLiteral("MS Sans Serif"), 13, true);
     lblIndicTotalHT = label(pnlValiderMove, QStringLiteral("lblIndicTotalHT"), QStringLiteral("TOTAL  HT"),
@@ -233,7 +227,7 @@ EntryPage::EntryPage(QWidget *parent) : QWidget(parent)
     lblAcompteLibelle = label(pnlAcompte, QStringLiteral("lblAcompteLibelle"), QStringLiteral("Son libellé"),
                               QRect(26, 91, 300, 18), sans15);
     for (QLabel *caption : {lblAcompteSomme, lblAcompteLibelle})
-        setColour(caption, QPalette::WindowText, yellow);
+        Colours::setRole(caption, QPalette::WindowText, yellow);
     edtPanelSaisieSommeAcompte = new QLineEdit(QStringLiteral("0,00"), pnlAcompte);
     edtPanelSaisieSommeAcompte->setObjectName(QStringLiteral("edtPanelSaisieSommeAcompte"));
     edtPanelSaisieSommeAcompte->setGeometry(26, 36, 63, 24);

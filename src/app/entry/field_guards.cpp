@@ -4,6 +4,7 @@
 
 #include "frame/main_form.h"
 
+#include "controls/colours.h"
 #include "archive/clients_page.h"
 #include "controls/bouton.h"
 #include "controls/events.h"
@@ -71,11 +72,8 @@ void TMainForm::EmpecherEditVide_0(QWidget *sender)
     // Every price but a placeholder "0,01" gets its light blue back; line 48 keeps its colour.
     for (int line = 1; line < EntryLine::Count; ++line) {
         TValidEdit *price = saisie->line(line).edtPrixUnit;
-        if (price->text() != u"0,01") {
-            QPalette palette = price->palette();
-            palette.setColor(QPalette::Base, LightBlue);
-            price->setPalette(palette);
-        }
+        if (price->text() != u"0,01")
+            Colours::setRole(price, QPalette::Base, LightBlue);
     }
     bRecord = false;
     EnabledsVisiblesDirect();

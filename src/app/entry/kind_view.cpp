@@ -16,13 +16,6 @@
 
 namespace {
 
-void setTextColour(QWidget *widget, QPalette::ColorRole role, const QColor &colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(role, colour);
-    widget->setPalette(palette);
-}
-
 // Places of the totals block inside pnlValiderMove, by kind.
 struct TotalsLayout
 {
@@ -49,10 +42,10 @@ void TMainForm::SetPageColours(Kind kind)
     const auto i = std::size_t(kind);
     const QColor font = Colours::fromText(service->lblColorFont[i]->text());
     const QColor page = Colours::fromText(service->lblColorPage[i]->text());
-    setTextColour(saisie->lblNomDocu, QPalette::WindowText, font);
-    setTextColour(service->edtSommeEnLettres, QPalette::Text, font);
-    setTextColour(saisie->pnlCorpsDePage, QPalette::Window, page);
-    setTextColour(service->edtSommeEnLettres, QPalette::Base, page);
+    Colours::setRole(saisie->lblNomDocu, QPalette::WindowText, font);
+    Colours::setRole(service->edtSommeEnLettres, QPalette::Text, font);
+    Colours::setRole(saisie->pnlCorpsDePage, QPalette::Window, page);
+    Colours::setRole(service->edtSommeEnLettres, QPalette::Base, page);
 }
 
 void TMainForm::GetColors(Kind kind)

@@ -88,10 +88,8 @@ void TMainForm::TabSheetPageSaisieShow()
             GetColors(kind.kind);
             titre(kind.kind) = kind.title(service->lblDateAnMois->text(), counter(kind.kind)->position());
             saisie->lblNomDocu->setText(titre(kind.kind));
-            QPalette palette = saisie->lblRefClient->palette();
-            palette.setColor(QPalette::WindowText,
+            Colours::setRole(saisie->lblRefClient, QPalette::WindowText,
                              Colours::fromText(service->lblColorFont[std::size_t(kind.kind)]->text()));
-            saisie->lblRefClient->setPalette(palette);
         }
         break;
     }
@@ -126,9 +124,7 @@ void TMainForm::TabSheetArchiveShow(Kind kind)
     EnabledsGrisesDirect();
     ArchivePage *page = archive(kind);
     Events::setChecked(page->rbSelection, true);
-    QPalette palette = page->pnl->palette();
-    palette.setColor(QPalette::Window, Colours::fromText(service->lblColorPage[std::size_t(kind)]->text()));
-    page->pnl->setPalette(palette);
+    Colours::setRole(page->pnl, QPalette::Window, Colours::fromText(service->lblColorPage[std::size_t(kind)]->text()));
 }
 
 void TMainForm::TabSheetJournalShow()
