@@ -388,18 +388,19 @@ void TestClientBook::addingAppendsTheRecord_data()
     QTest::addColumn<QStringList>("typed");  // the eleven edits
     QTest::addColumn<QByteArray>("appended");
     QTest::addColumn<QString>("count");
+    QTest::addColumn<QStringList>("listed");  // the lines of both lists afterwards, in their order
     const QStringList dupont = {"Dupont", "1 rue Haute", "21000 Dijon", "", "", "", "", "", "", "", ""};
-    QTest::newRow("eight empty fields") << QStringList{} << dupont
-                                        << QByteArray("|Dupont| |1 rue Haute| |21000 Dijon| || || || || || || || ||\r\n")
-                                        << "Un seul client mémorisé";
-    QTest::newRow("a name already in the book") << QStringList{"|Dupont| |1 rue Haute| |21000 Dijon| || || || || || || || ||"} << dupont
-                                                << QByteArray("|Dupont| |1 rue Haute| |21000 Dijon| || || || || || || || ||\r\n")
-                                                << "2 clients mémorisés";
+    const QString dupontLine = QStringLiteral("|Dupont| |1 rue Haute| |21000 Dijon| || || || || || || || ||");
+    QTest::newRow("eight empty fields") << QStringList{} << dupont << (cp1252(dupontLine) + "\r\n")
+                                        << "Un seul client mémorisé" << QStringList{dupontLine};
+    QTest::newRow("a name already in the book") << QStringList{dupontLine} << dupont << (cp1252(dupontLine) + "\r\n")
+                                                << "2 clients mémorisés" << QStringList{dupontLine, dupontLine};
+    const QString cafe = QStringLiteral("|Café||Bar| |||quai| |Nîmes||| || || || |04 66| || |a@b.fr| || |remise 5 €|");
     QTest::newRow("bars doubled, accents and euro in Windows-1252")
         << ThreeClients
         << QStringList{"Café|Bar", "|quai", "Nîmes|", "", "", "", "04 66", "", "a@b.fr", "", "remise 5 €"}
         << QByteArray("|Caf\xE9||Bar| |||quai| |N\xEEmes||| || || || |04 66| || |a@b.fr| || |remise 5 \x80|\r\n")
-        << "4 clients mémorisés";
+        << "4 clients mémorisés" << QStringList{ThreeClients[1], ThreeClients[0], cafe, ThreeClients[2]};
 }
 
 void TestClientBook::addingAppendsTheRecord()
@@ -408,6 +409,7 @@ void TestClientBook::addingAppendsTheRecord()
     QFETCH(QStringList, typed);
     QFETCH(QByteArray, appended);
     QFETCH(QString, count);
+    QFETCH(QStringList, listed);
     TestApp app;
     app.writeData(QStringLiteral("Clients.tbq"), book(before));
     QVERIFY(app.start());
@@ -433,12 +435,7 @@ void TestClientBook::addingAppendsTheRecord()
     const QString record = Cp1252::decode(appended.chopped(2));
     QCOMPARE(app.control<QLineEdit>("edtMemClients")->text(), record);
     QCOMPARE(app.control<QLabel>("lblNbrClients")->text(), count);
-    QVERIFY(hiddenList(app)->items().contains(record));
-    QStringList all = before;
-    all << record;
-    QCOMPARE(hiddenList(app)->count(), all.size());
-    for (int row = 0; row < all.size(); ++row)
-        QCOMPARE(visibleList(app)->items()[row], QString(hiddenList(app)->items()[row]).remove(u'|'));
+    checkListsHold(app, listed);
     QVERIFY(!offerShown(app));
     QVERIFY(!app.control<QLabel>("lblNomDocu")->isHidden());
     // The client caption waits for the client to be chosen; the edits keep their texts.

@@ -24,7 +24,7 @@ const QStringList items = {"itemDevis", "itemFacture", "itemFactureAc", "itemFac
 void startWith(TestApp &app, const QByteArray &code)
 {
     QByteArray ini = app.readData(QStringLiteral("Data.ini"));
-    ini.replace("ChoixDocument=Factu", "ChoixDocument=" + code);
+    replaceIn(ini, "ChoixDocument=Factu", "ChoixDocument=" + code);
     app.writeData(QStringLiteral("Data.ini"), ini);
     QVERIFY(app.start());
     app.control<QLabel>("lblDateAnMois")->setText(QStringLiteral("2024-03-"));

@@ -25,7 +25,7 @@ const QStringList colourSuffixes = {"Devis", "Facture", "FactureAc", "FactureAv"
 void startWith(TestApp &app, const QByteArray &code)
 {
     QByteArray ini = app.readData(QStringLiteral("Data.ini"));
-    ini.replace("ChoixDocument=Factu", "ChoixDocument=" + code);
+    replaceIn(ini, "ChoixDocument=Factu", "ChoixDocument=" + code);
     app.writeData(QStringLiteral("Data.ini"), ini);
     QVERIFY(app.start());
     app.control<QLabel>("lblDateAnMois")->setText(QStringLiteral("2024-03-"));

@@ -159,7 +159,7 @@ void TestMainWindow::closeWritesEvenWhenNothingChanged()
 {
     TestApp app;
     QByteArray ini = app.readData(QStringLiteral("Data.ini"));
-    ini.replace("Entreprise1=", "Entreprise1 = \"SARL Martin\"  ");
+    replaceIn(ini, "Entreprise1=", "Entreprise1 = \"SARL Martin\"  ");
     app.writeData(QStringLiteral("Data.ini"), ini);
     QVERIFY(app.start());
     app.form()->close();

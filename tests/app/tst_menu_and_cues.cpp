@@ -138,7 +138,7 @@ void TestMenuAndCues::webPages()
     TestApp app;
     if (!site.isEmpty()) {
         QByteArray ini = app.readData(QStringLiteral("Data.ini"));
-        ini.replace("AdresseSiteEditeur=https://tambourelle.example", "AdresseSiteEditeur=" + site);
+        replaceIn(ini, "AdresseSiteEditeur=https://tambourelle.example", "AdresseSiteEditeur=" + site);
         app.writeData(QStringLiteral("Data.ini"), ini);
     }
     QVERIFY(app.start());

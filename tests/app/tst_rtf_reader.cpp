@@ -412,7 +412,7 @@ void TestRtfReader::helpPages_data()
     QTest::addColumn<QString>("path");
     const QFileInfoList pages = helpPageFiles();
     if (pages.isEmpty())
-        QSKIP("no help page in the data folder yet");
+        qFatal("no help page in the shipped data folder");
     for (const QFileInfo &page : pages)
         QTest::newRow(qPrintable(page.fileName())) << page.filePath();
 }

@@ -144,10 +144,10 @@ void TestSettings::everyKeyReachesItsControlAndComesBack()
     app.closeWithEscape();
 
     QByteArray expected = original;
-    expected.replace(cp1252(QStringLiteral("Entreprise3=Ligne d'en-tête 3\r\n")), cp1252(QStringLiteral("Entreprise3=Nouvelle ligne œ\r\n")));
-    expected.replace("Num=17\r\n", "Num=18\r\n");
-    expected.replace("EnregDescript=0\r\n", "EnregDescript=1\r\n");
-    expected.replace("Num=5\r\nChecked=0\r\n", "Num=6\r\nChecked=0\r\n");
+    replaceIn(expected, cp1252(QStringLiteral("Entreprise3=Ligne d'en-tête 3\r\n")), cp1252(QStringLiteral("Entreprise3=Nouvelle ligne œ\r\n")));
+    replaceIn(expected, "Num=17\r\n", "Num=18\r\n");
+    replaceIn(expected, "EnregDescript=0\r\n", "EnregDescript=1\r\n");
+    replaceIn(expected, "Num=5\r\nChecked=0\r\n", "Num=6\r\nChecked=0\r\n");
     QCOMPARE(app.readData(QStringLiteral("Data.ini")), expected);
 }
 
@@ -202,12 +202,16 @@ void TestSettings::kindCodes_data()
     QTest::addColumn<QString>("radio");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("written");
-    QTest::newRow("quote") << QByteArray("Devis") << "rbDevis" << "Devis" << QByteArray("Devis");
-    QTest::newRow("invoice") << QByteArray("Factu") << "rbFacture" << "Facture" << QByteArray("Factu");
-    QTest::newRow("deposit invoice") << QByteArray("FactAc") << "rbFactureAc" << "Facture d'acompte" << QByteArray("FactAc");
-    QTest::newRow("credit note") << QByteArray("FactAv") << "rbFactureAv" << "Facture d'avoir" << QByteArray("FactAv");
-    QTest::newRow("long invoice name") << QByteArray("Facture") << "rbFacture" << "Facture" << QByteArray("Factu");
-    QTest::newRow("other case") << QByteArray("devis") << "" << "Document en cours" << QByteArray("devis");
+    QTest::addColumn<QString>("titlePrefix");
+    QTest::newRow("quote") << QByteArray("Devis") << "rbDevis" << "Devis" << QByteArray("Devis") << "DEVIS N° ";
+    QTest::newRow("invoice") << QByteArray("Factu") << "rbFacture" << "Facture" << QByteArray("Factu") << "FACTURE N° ";
+    QTest::newRow("deposit invoice") << QByteArray("FactAc") << "rbFactureAc" << "Facture d'acompte" << QByteArray("FactAc")
+                                     << "FACTURE D'ACOMPTE N° ";
+    QTest::newRow("credit note") << QByteArray("FactAv") << "rbFactureAv" << "Facture d'avoir" << QByteArray("FactAv")
+                                 << "FACTURE D'AVOIR N° ";
+    QTest::newRow("long invoice name") << QByteArray("Facture") << "rbFacture" << "Facture" << QByteArray("Factu")
+                                       << "FACTURE N° ";
+    QTest::newRow("other case") << QByteArray("devis") << "" << "Document en cours" << QByteArray("devis") << "";
 }
 
 void TestSettings::kindCodes()
@@ -216,9 +220,10 @@ void TestSettings::kindCodes()
     QFETCH(QString, radio);
     QFETCH(QString, name);
     QFETCH(QByteArray, written);
+    QFETCH(QString, titlePrefix);
     TestApp app;
     QByteArray ini = app.readData(QStringLiteral("Data.ini"));
-    ini.replace("ChoixDocument=Factu", "ChoixDocument=" + code);
+    replaceIn(ini, "ChoixDocument=Factu", "ChoixDocument=" + code);
     app.writeData(QStringLiteral("Data.ini"), ini);
     QVERIFY(app.start());
 
@@ -228,7 +233,7 @@ void TestSettings::kindCodes()
     if (!radio.isEmpty()) {
         const Kind kind = *DocumentKinds::fromCode(QString::fromLatin1(written));
         QCOMPARE(app.control<QLabel>("lblNomDocu")->text(), app.form()->titre(kind));
-        QCOMPARE(app.control<QLabel>("lblNomDocu")->text(), DocumentKinds::of(kind).titlePrefix + yearMonth() + QStringLiteral("1"));
+        QCOMPARE(app.control<QLabel>("lblNomDocu")->text(), titlePrefix + yearMonth() + QStringLiteral("1"));
         // The totals lines of the kind.
         QCOMPARE(app.control<QLabel>("lblAcompte")->isVisibleTo(app.form()), kind == Kind::Facture);
         QCOMPARE(app.control<QLabel>("lblNetAPayer")->isVisibleTo(app.form()),
@@ -261,8 +266,8 @@ void TestSettings::separatorAndJournalOption()
     QFETCH(bool, descriptions);
     TestApp app;
     QByteArray ini = app.readData(QStringLiteral("Data.ini"));
-    ini.replace("ChoixCSV=0", "ChoixCSV=" + choixCsv);
-    ini.replace("EnregDescript=1", "EnregDescript=" + enregDescript);
+    replaceIn(ini, "ChoixCSV=0", "ChoixCSV=" + choixCsv);
+    replaceIn(ini, "EnregDescript=1", "EnregDescript=" + enregDescript);
     app.writeData(QStringLiteral("Data.ini"), ini);
     QVERIFY(app.start());
     QVERIFY(app.control<QRadioButton>(separator)->isChecked());
@@ -293,7 +298,7 @@ void TestSettings::countersAreKeptInRange()
     QFETCH(int, position);
     TestApp app;
     QByteArray ini = app.readData(QStringLiteral("Data.ini"));
-    ini.replace("[FACTURE]\r\n", "[FACTURE]\r\nNum=" + stored + "\r\n");  // the first of two keys is read
+    replaceIn(ini, "[FACTURE]\r\n", "[FACTURE]\r\nNum=" + stored + "\r\n");  // the first of two keys is read
     app.writeData(QStringLiteral("Data.ini"), ini);
     QVERIFY(app.start());
     QCOMPARE(app.control<TUpDown>("UpDownFacture")->position(), position);
@@ -310,8 +315,11 @@ void TestSettings::footerLineLosesItsLeadingBlanks()
     QVERIFY(app.start());
     app.control<QLineEdit>("edtFactureLigne4CenterFooter")->setText(QStringLiteral("   Merci de votre confiance  "));
     app.closeWithEscape();
-    QVERIFY(app.readData(QStringLiteral("Data.ini")).contains("[FACTURE]\r\n") );
-    QVERIFY(app.readData(QStringLiteral("Data.ini")).contains("PDP_Ligne4=   Merci de votre confiance  \r\n"));
+    // Written with its blanks, in its section.
+    const QByteArray written = app.readData(QStringLiteral("Data.ini"));
+    const qsizetype line = written.indexOf("PDP_Ligne4=   Merci de votre confiance  \r\n");
+    QVERIFY(line > 0);
+    QCOMPARE(written.lastIndexOf('[', line), written.indexOf("[FACTURE]\r\n"));
 
     QVERIFY(app.start());
     QCOMPARE(app.control<QLineEdit>("edtFactureLigne4CenterFooter")->text(), QStringLiteral("Merci de votre confiance"));
@@ -321,8 +329,8 @@ void TestSettings::emptyPrinterIndexLeavesTheFileUnchanged()
 {
     TestApp app;
     QByteArray ini = app.readData(QStringLiteral("Data.ini"));
-    ini.replace("PrinterIndexPapier=0", "PrinterIndexPapier=4");
-    ini.replace("PrinterIndexPDF=0", "PrinterIndexPDF=5");
+    replaceIn(ini, "PrinterIndexPapier=0", "PrinterIndexPapier=4");
+    replaceIn(ini, "PrinterIndexPDF=0", "PrinterIndexPDF=5");
     app.writeData(QStringLiteral("Data.ini"), ini);
     QVERIFY(app.start());
     app.control<QLabel>("lblPrinteusePapier")->setText(QString());
@@ -348,8 +356,8 @@ void TestSettings::crashCheck()
     TestApp app;
     QByteArray ini = app.readData(QStringLiteral("Data.ini"));
     for (const QByteArray &page : {QByteArray("$00FAECE0"), QByteArray("$00DCF6FC"), QByteArray("$00EEE6FA")})
-        ini.replace("ColorPage=" + page, "ColorPage=$00000000");
-    ini.replace("ColorPage=$00E2F4E2", "ColorPage=" + devisPage);
+        replaceIn(ini, "ColorPage=" + page, "ColorPage=$00000000");
+    replaceIn(ini, "ColorPage=$00E2F4E2", "ColorPage=" + devisPage);
     app.writeData(QStringLiteral("Data.ini"), ini);
     QVERIFY(app.start());
     if (!warned) {
@@ -383,7 +391,7 @@ void TestSettings::colourTextThatDoesNotConvertStopsOnlyTheColours()
 {
     TestApp app;
     QByteArray ini = app.readData(QStringLiteral("Data.ini"));
-    ini.replace("ColorFont=$00803010", "ColorFont=rouge");
+    replaceIn(ini, "ColorFont=$00803010", "ColorFont=rouge");
     app.writeData(QStringLiteral("Data.ini"), ini);
     QVERIFY(app.start());
 
@@ -462,7 +470,7 @@ void TestSettings::printButtonTakesThePictureOfTheTarget()
     for (const bool paper : {true, false}) {
         TestApp app;
         QByteArray ini = app.readData(QStringLiteral("Data.ini"));
-        ini.replace("ChoixModePrint=0", paper ? "ChoixModePrint=1" : "ChoixModePrint=0");
+        replaceIn(ini, "ChoixModePrint=0", paper ? "ChoixModePrint=1" : "ChoixModePrint=0");
         app.writeData(QStringLiteral("Data.ini"), ini);
         QVERIFY(app.start());
         const QImage shown = app.control<QPushButton>("btnImprimer")->icon().pixmap(QSize(96, 80)).toImage();
@@ -495,7 +503,7 @@ void TestSettings::logoIsLoadedWhenItsFileIsAPicture()
     else if (!content.isEmpty())
         app.writeData(QStringLiteral("../../logo société.bmp"), content);
     QByteArray ini = app.readData(QStringLiteral("Data.ini"));
-    ini.replace("PathLogo=", "PathLogo=" + cp1252(logo));
+    replaceIn(ini, "PathLogo=", "PathLogo=" + cp1252(logo));
     app.writeData(QStringLiteral("Data.ini"), ini);
     QVERIFY(app.start());
     QVERIFY(app.seam().messages.isEmpty());
@@ -545,7 +553,7 @@ void TestSettings::closeEditsTheFileAsItStandsAtTheClose()
     QVERIFY(app.start());
     // The journal page writes its separator into the file at once during the run.
     QByteArray during = app.readData(QStringLiteral("Data.ini"));
-    during.replace("ChoixCSV=0", "ChoixCSV=1");
+    replaceIn(during, "ChoixCSV=0", "ChoixCSV=1");
     during.append("[Ajout]\r\nPendant=oui\r\n");
     app.writeData(QStringLiteral("Data.ini"), during);
     app.closeWithEscape();
@@ -559,6 +567,7 @@ void TestSettings::failedWriteAtTheCloseIsReportedAndLosesNothing()
     TestApp app;
     QVERIFY(app.start());
     const QByteArray before = app.readData(QStringLiteral("Data.ini"));
+    const QStringList files = QDir(app.dataPath(QString())).entryList(QDir::Files | QDir::Hidden);
     app.control<QLineEdit>("edtEntreprise1")->setText(QStringLiteral("Une ligne qui ne sera pas écrite"));
     {
         const FileSizeLimit full(100);  // as on a full disk
@@ -572,7 +581,8 @@ void TestSettings::failedWriteAtTheCloseIsReportedAndLosesNothing()
     QVERIFY(box.text.startsWith(QStringLiteral("Vos paramètres n'ont pas pu être enregistrés dans le fichier \"Data.ini\".")));
     QVERIFY(box.text.endsWith(app.dataPath(QStringLiteral("Data.ini"))));
     QCOMPARE(app.readData(QStringLiteral("Data.ini")), before);
-    QCOMPARE(QDir(app.dataPath(QString())).entryList(QDir::Files).size(), 10);  // no temporary file left
+    // No temporary file left.
+    QCOMPARE(QDir(app.dataPath(QString())).entryList(QDir::Files | QDir::Hidden), files);
 }
 
 void TestSettings::unreadableSettingsFileIsNeverWrittenOver()

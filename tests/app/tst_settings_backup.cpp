@@ -15,7 +15,7 @@ namespace {
 
 QByteArray setSavAuto(QByteArray ini, int num, bool checked)
 {
-    ini.replace("[SAVAUTO]\r\nNum=0\r\nChecked=1\r\n",
+    replaceIn(ini, "[SAVAUTO]\r\nNum=0\r\nChecked=1\r\n",
                 "[SAVAUTO]\r\nNum=" + QByteArray::number(num) + "\r\nChecked=" + (checked ? "1" : "0") + "\r\n");
     return ini;
 }

@@ -113,3 +113,10 @@ QByteArray cp1252(const QString &text)
 {
     return Cp1252::encode(text);
 }
+
+void replaceIn(QByteArray &text, const QByteArray &from, const QByteArray &to)
+{
+    if (!text.contains(from))
+        qFatal("\"%s\" is not in the text to change", from.constData());
+    text.replace(from, to);
+}

@@ -76,3 +76,7 @@ private:
 
 // The bytes of a text in Windows-1252.
 QByteArray cp1252(const QString &text);
+
+// Replaces every `from` in `text` by `to`; a `from` that is not there stops the test program, so
+// that a change of the shipped files never lets a test run on what it did not mean to set.
+void replaceIn(QByteArray &text, const QByteArray &from, const QByteArray &to);
