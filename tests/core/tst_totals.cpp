@@ -3,7 +3,19 @@
 
 #include <QtTest>
 
+#include <bit>
+
 #include <vector>
+
+namespace {
+
+// The single itself, bit for bit: QCOMPARE on floats forgives a difference in the last digits.
+quint32 bits(float value)
+{
+    return std::bit_cast<quint32>(value);
+}
+
+} // namespace
 
 class TstTotals : public QObject
 {
@@ -39,7 +51,7 @@ void TstTotals::lineAmount()
     QFETCH(float, amount);
     QFETCH(QString, text);
     const float computed = Totals::lineAmount(quantity, price);
-    QCOMPARE(computed, amount);
+    QCOMPARE(bits(computed), bits(amount));
     QCOMPARE(Amounts::amount(computed), text);
 }
 
@@ -61,7 +73,7 @@ void TstTotals::totalHT()
 {
     QFETCH(std::vector<float>, amounts);
     QFETCH(float, total);
-    QCOMPARE(Totals::totalHT(amounts), total);
+    QCOMPARE(bits(Totals::totalHT(amounts)), bits(total));
 }
 
 void TstTotals::net_data()
@@ -81,7 +93,7 @@ void TstTotals::net()
     QFETCH(float, total);
     QFETCH(float, deposit);
     QFETCH(float, net);
-    QCOMPARE(Totals::net(total, deposit), net);
+    QCOMPARE(bits(Totals::net(total, deposit)), bits(net));
 }
 
 QTEST_GUILESS_MAIN(TstTotals)
