@@ -5,7 +5,7 @@
 #include "frame/main_form.h"
 
 #include "archive/clients_page.h"
-#include "controls/event_hook.h"
+#include "controls/drop_down.h"
 #include "controls/events.h"
 #include "controls/list_box.h"
 #include "controls/speed_bouton.h"
@@ -20,7 +20,6 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -113,7 +112,6 @@ void TMainForm::ComboListClientsChange(int index)
     InjectionClient();
     if (firstLineWritten(saisie->line(1))) {
         EnabledsVisiblesDirect();
-        bRecord = false;
     }
 }
 
@@ -137,10 +135,5 @@ void TMainForm::connectClientDropDown()
     static_cast<QListView *>(list->view())->setUniformItemSizes(true);
     connect(saisie->btnListClient, &QToolButton::clicked, this, [this] { Events::run([this] { btnListClientClick(); }); });
     connect(list, &QComboBox::activated, this, [this](int index) { Events::run([this, index] { ComboListClientsChange(index); }); });
-    EventHook::install(list->view()->parentWidget(), [this, list](QObject *, QEvent *event) {
-        // Destroying the window hides a list left open too, once the form's own part is gone.
-        if (event->type() == QEvent::Hide && qobject_cast<TMainForm *>(list->window()))
-            Events::run([this] { ComboListClientsCloseUp(); });
-        return false;
-    });
+    onCloseUp(list, [this] { ComboListClientsCloseUp(); });
 }

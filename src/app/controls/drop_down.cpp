@@ -1,5 +1,8 @@
 #include "controls/drop_down.h"
 
+#include "controls/event_hook.h"
+#include "controls/events.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -37,4 +40,13 @@ void dropDownOnDoubleClick(QComboBox *list)
     QWidget *popup = list->view()->window();
     if (popup->isVisible() && QGuiApplication::mouseButtons() != Qt::NoButton)
         new ReleaseHoldBack(popup);
+}
+
+void onCloseUp(QComboBox *list, std::function<void()> closeUp)
+{
+    EventHook::install(list->view()->parentWidget(), [closeUp = std::move(closeUp)](QObject *, QEvent *event) {
+        if (event->type() == QEvent::Hide)
+            Events::run(closeUp);
+        return false;
+    });
 }

@@ -50,10 +50,6 @@ void TMainForm::connectDepositKinds()
     });
     QComboBox *list = saisie->ListBoxAcompte;
     StripedListDelegate::install(list, StripedListDelegate::ChoiceColours);
-    EventHook::install(list->view()->parentWidget(), [this](QObject *, QEvent *event) {
-        if (event->type() == QEvent::Hide)
-            Events::run([this] { ListBoxAcompteCloseUp(); });
-        return false;
-    });
+    onCloseUp(list, [this] { ListBoxAcompteCloseUp(); });
     connect(list, &QComboBox::activated, this, [this](int index) { Events::run([this, index] { ListBoxAcompteChange(index); }); });
 }

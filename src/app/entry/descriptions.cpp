@@ -79,7 +79,6 @@ void TMainForm::edtDescripNAChange(int line)
                                static_cast<QWidget *>(l.lblSomme)})
             field->show();
     }
-    bRecord = false;
     EnabledsVisiblesDirect();
 }
 
@@ -95,7 +94,6 @@ void TMainForm::edtDescrip48AChange()
         // Only the leading "$": removing it runs this handler again for the next one.
         Events::setText(description, description->text().sliced(1));
     }
-    bRecord = false;
     EnabledsVisiblesDirect();
 }
 
@@ -106,7 +104,6 @@ void TMainForm::edtUnitChange(QWidget *sender)
         return;
     }
     sender->show();
-    bRecord = false;
     EnabledsVisiblesDirect();
 }
 

@@ -4,14 +4,13 @@
 #include "controls/events.h"
 #include "controls/fonts.h"
 #include "controls/valid_edit.h"
+#include "core/text/characters.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QWidget>
 
 namespace {
-
-// The light blue of the line fields.
-const QColor LineBlue(217, 217, 255);
 
 QLineEdit *lineEdit(QLineEdit *edit, const QString &name, const QString &text, const QRect &geometry, const QFont &font,
                     bool blue)
@@ -22,7 +21,7 @@ QLineEdit *lineEdit(QLineEdit *edit, const QString &name, const QString &text, c
     edit->setFont(font);
     edit->setFrame(false);
     if (blue)
-        Colours::setRole(edit, QPalette::Base, LineBlue);
+        Colours::setRole(edit, QPalette::Base, EntryLine::Blue);
     return edit;
 }
 
@@ -42,6 +41,11 @@ int EntryLine::top(int number)
     if (number <= 28)
         return 650 + 56 * (number - 9);
     return 1802 + 56 * (number - 29);
+}
+
+int EntryLine::numberOf(const QWidget *field)
+{
+    return FiltrerCaracteres(field->objectName(), QStringLiteral("1234567890")).toInt();
 }
 
 EntryLine EntryLine::build(int n, QWidget *surface)

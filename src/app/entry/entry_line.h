@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <array>
 #include <functional>
@@ -14,6 +15,11 @@ class TValidEdit;
 struct EntryLine
 {
     static constexpr int Count = 48;
+    // The light blue of the line fields.
+    static inline const QColor Blue{217, 217, 255};
+
+    // The line number in a field's name (edtPrixUnit12 gives 12); 0 for a name without one.
+    static int numberOf(const QWidget *field);
 
     int number = 0;
     QLineEdit *edtDescripA = nullptr;  // edtDescripNA

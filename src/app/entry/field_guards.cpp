@@ -9,7 +9,6 @@
 #include "controls/bouton.h"
 #include "controls/events.h"
 #include "controls/valid_edit.h"
-#include "core/text/characters.h"
 #include "entry/entry_page.h"
 #include "entry/origin_mode.h"
 #include "frame/cues.h"
@@ -40,30 +39,34 @@ void reportEmptyField()
                  Ui::Icon::Information, Ui::Button::Ok});
 }
 
-// The light blue of the line fields.
-const QColor LightBlue(217, 217, 255);
+// What a price and a quantity share: refused in copy-of-origin mode (false); otherwise the field
+// is shown, and an empty text (announced) or one that begins with `badStart` becomes `standard`.
+bool keepFieldFilled(QLineEdit *field, const QString &standard, QStringView badStart)
+{
+    if (inCopyOfOriginMode()) {
+        JouerSon(Cue::Son004);
+        return false;
+    }
+    field->show();
+    const QString text = trimmed(field->text());
+    if (text.isEmpty())
+        reportEmptyField();
+    if (text.isEmpty() || text.startsWith(badStart))
+        Events::setText(field, standard);
+    MainForm->saisie->btnImprimer->hide();
+    return true;
+}
 
 } // namespace
 
 void TMainForm::EmpecherEditVide_0(QWidget *sender)
 {
-    if (inCopyOfOriginMode()) {
-        JouerSon(Cue::Son004);
-        return;
-    }
     auto *field = static_cast<QLineEdit *>(sender);
-    field->show();
-    const QString text = trimmed(field->text());
-    if (text.isEmpty()) {
-        reportEmptyField();
-        Events::setText(field, QStringLiteral("0,00"));
-    } else if (text.startsWith(u"00")) {
-        Events::setText(field, QStringLiteral("0,00"));
-    }
-    saisie->btnImprimer->hide();
+    if (!keepFieldFilled(field, QStringLiteral("0,00"), u"00"))
+        return;
 
     // A title line's price stays at "0,00"; the deposit amount's name holds no line number.
-    const int n = FiltrerCaracteres(field->objectName(), QStringLiteral("1234567890")).toInt();
+    const int n = EntryLine::numberOf(field);
     if (n >= 1 && n <= EntryLine::Count && saisie->line(n).isTitle()) {
         Events::setText(saisie->line(n).edtPrixUnit, QStringLiteral("0,00"));
         btnValiderClick();
@@ -73,29 +76,16 @@ void TMainForm::EmpecherEditVide_0(QWidget *sender)
     for (int line = 1; line < EntryLine::Count; ++line) {
         TValidEdit *price = saisie->line(line).edtPrixUnit;
         if (price->text() != u"0,01")
-            Colours::setRole(price, QPalette::Base, LightBlue);
+            Colours::setRole(price, QPalette::Base, EntryLine::Blue);
     }
-    bRecord = false;
     EnabledsVisiblesDirect();
 }
 
+// "0", "05" and "0,5" are no quantity either.
 void TMainForm::EmpecherEditVide_1(QWidget *sender)
 {
-    if (inCopyOfOriginMode()) {
-        JouerSon(Cue::Son004);
-        return;
-    }
-    auto *field = static_cast<QLineEdit *>(sender);
-    field->show();
-    const QString text = trimmed(field->text());
-    if (text.isEmpty())
-        reportEmptyField();
-    // "0", "05" and "0,5" are no quantity either.
-    if (text.isEmpty() || text.startsWith(u'0'))
-        Events::setText(field, QStringLiteral("1"));
-    saisie->btnImprimer->hide();
-    bRecord = false;
-    EnabledsVisiblesDirect();
+    if (keepFieldFilled(static_cast<QLineEdit *>(sender), QStringLiteral("1"), u"0"))
+        EnabledsVisiblesDirect();
 }
 
 void TMainForm::GetWidthLineB(QWidget *sender)
@@ -106,7 +96,6 @@ void TMainForm::GetWidthLineB(QWidget *sender)
     QString text;
     LireTexteEdit(sender, text);
     lineWidthCheck(text);
-    bRecord = false;
     EnabledsVisiblesDirect();
 }
 

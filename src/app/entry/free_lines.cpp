@@ -90,11 +90,7 @@ void TMainForm::connectFreeLines()
         // No prefix is chosen before the first choice.
         f.list->setCurrentIndex(-1);
         StripedListDelegate::install(f.list, StripedListDelegate::ChoiceColours);
-        EventHook::install(f.list->view()->parentWidget(), [this, line](QObject *, QEvent *event) {
-            if (event->type() == QEvent::Hide)
-                Events::run([this, line] { ListBoxDiversCloseUp(line); });
-            return false;
-        });
+        onCloseUp(f.list, [this, line] { ListBoxDiversCloseUp(line); });
         connect(f.list, &QComboBox::activated, this, [this, line] { Events::run([this, line] { ListBoxDiversChange(line); }); });
     }
 }

@@ -22,11 +22,6 @@
 
 namespace {
 
-int lineNumber(const QWidget *field)
-{
-    return FiltrerCaracteres(field->objectName(), QStringLiteral("1234567890")).toInt();
-}
-
 bool isDigit(QChar c)
 {
     return c >= u'0' && c <= u'9';
@@ -101,7 +96,7 @@ void TMainForm::edtSommeKeyPress(QWidget *sender, QChar &key)
         Keyboard::queueEnter();
         Keyboard::queueEnter();
         // The last line of a screen page scrolls on to the next page.
-        const int line = lineNumber(sender);
+        const int line = EntryLine::numberOf(sender);
         QScrollBar *bar = saisie->ScrollBox->verticalScrollBar();
         for (int step = (line == 8 || line == 28) ? 10 : 8; step > 0; --step)
             bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
@@ -155,7 +150,6 @@ void TMainForm::edtLinestKeyPress(QWidget *sender, QChar &key)
     if (key == u'\r')
         enterStep(sender, key);
     // Every key counts as a change of the document, even one that changes no text.
-    bRecord = false;
     EnabledsVisiblesDirect();
 }
 
