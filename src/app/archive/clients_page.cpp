@@ -2,6 +2,7 @@
 
 #include "controls/colours.h"
 #include "controls/fonts.h"
+#include "controls/plain_label.h"
 #include "controls/led.h"
 #include "controls/list_box.h"
 #include "controls/typing_limit.h"
@@ -41,15 +42,6 @@ const ClientField clientFields[] = {
     {u"edtSup5", u" Pour mémoire... ", 200, QColor(255, 255, 206)},
 };
 
-QLabel *label(const QString &name, const QString &caption, const QRect &geometry, QWidget *parent)
-{
-    auto *l = new QLabel(caption, parent);
-    l->setObjectName(name);
-    l->setTextFormat(Qt::PlainText);
-    l->setGeometry(geometry);
-    return l;
-}
-
 } // namespace
 
 ClientsPage::ClientsPage(QWidget *parent) : QWidget(parent)
@@ -62,8 +54,8 @@ ClientsPage::ClientsPage(QWidget *parent) : QWidget(parent)
     pnlClients->setGeometry(0, 0, 1007, 603);
 
     // The current client, one column of edits.
-    label(QStringLiteral("lblClientEnCours"), QStringLiteral("Client du document en cours"), QRect(24, 14, 352, 20), pnlClients)
-        ->setFont(Fonts::font(QStringLiteral("MS Sans Serif"), 13, true));
+    plainLabel(pnlClients, QStringLiteral("lblClientEnCours"), QStringLiteral("Client du document en cours"), QRect(24, 14, 352, 20),
+               Fonts::font(QStringLiteral("MS Sans Serif"), 13, true));
     const QFont courier = Fonts::font(QStringLiteral("Courier"), 15);
     for (std::size_t i = 0; i < BlocClient.size(); ++i) {
         const ClientField &field = clientFields[i];
@@ -92,9 +84,8 @@ ClientsPage::ClientsPage(QWidget *parent) : QWidget(parent)
     hideNewClientOffer();
 
     // The client book: count, list, mode and search.
-    lblNbrClients = label(QStringLiteral("lblNbrClients"), QStringLiteral("Nombre d'adresses clients"),
-                          QRect(400, 14, 420, 20), pnlClients);
-    lblNbrClients->setFont(Fonts::font(QStringLiteral("MS Sans Serif"), 13, true));
+    lblNbrClients = plainLabel(pnlClients, QStringLiteral("lblNbrClients"), QStringLiteral("Nombre d'adresses clients"),
+                               QRect(400, 14, 420, 20), Fonts::font(QStringLiteral("MS Sans Serif"), 13, true));
     ListBoxVisibleClients = new TListBox(QStringLiteral("ListBoxVisibleClients"), pnlClients);
     ListBoxVisibleClients->setGeometry(400, 38, 420, 264);
     ListBoxVisibleClients->viewport()->setMouseTracking(true);
@@ -109,7 +100,7 @@ ClientsPage::ClientsPage(QWidget *parent) : QWidget(parent)
     rbClientsSuppr = new QRadioButton(QStringLiteral("Supprimer"), mode);
     rbClientsSuppr->setObjectName(QStringLiteral("rbClientsSuppr"));
     rbClientsSuppr->setGeometry(140, 8, 120, 20);
-    label(QStringLiteral("lblRechercheClients"), QStringLiteral("Recherche sur les noms"), QRect(10, 36, 140, 20), mode);
+    plainLabel(mode, QStringLiteral("lblRechercheClients"), QStringLiteral("Recherche sur les noms"), QRect(10, 36, 140, 20));
     edtRechercheClients = new QLineEdit(mode);
     edtRechercheClients->setObjectName(QStringLiteral("edtRechercheClients"));
     edtRechercheClients->setGeometry(150, 34, 260, 22);

@@ -3,6 +3,7 @@
 #include "controls/colours.h"
 #include "controls/bouton.h"
 #include "controls/fonts.h"
+#include "controls/plain_label.h"
 #include "controls/speed_bouton.h"
 #include "controls/valid_edit.h"
 #include "frame/nav_bar.h"
@@ -21,16 +22,6 @@
 #include <QStyle>
 
 namespace {
-
-QLabel *label(QWidget *parent, const QString &name, const QString &caption, const QRect &geometry, const QFont &font)
-{
-    auto *l = new QLabel(caption, parent);
-    l->setObjectName(name);
-    l->setTextFormat(Qt::PlainText);
-    l->setGeometry(geometry);
-    l->setFont(font);
-    return l;
-}
 
 QFrame *navyPanel(QWidget *parent, const QString &name, const QRect &geometry)
 {
@@ -86,11 +77,11 @@ EntryPage::EntryPage(QWidget *parent) : QWidget(parent)
     content->resize(988, 2950);
     ScrollBox->setWidget(content);
 
-    lblNomDocu = label(content, QStringLiteral("lblNomDocu"), QStringLiteral("Nom et numéro de document"),
+    lblNomDocu = plainLabel(content, QStringLiteral("lblNomDocu"), QStringLiteral("Nom et numéro de document"),
                        QRect(20, 8, 777, 24), Fonts::font(QStringLiteral("MS Sans Serif"), 19, true));
     lblNomDocu->setAlignment(Qt::AlignCenter);
 
-    lblRefClient = label(content, QStringLiteral("lblRefClient"), QString(), QRect(20, 44, 777, 20), sans15);
+    lblRefClient = plainLabel(content, QStringLiteral("lblRefClient"), QString(), QRect(20, 44, 777, 20), sans15);
     lblRefClient->setAlignment(Qt::AlignCenter);
     lblRefClient->setToolTip(QStringLiteral(" Double-clic afin d'aller directement en interface \"Clients\"   "));
     lblRefClient->hide();
@@ -138,7 +129,7 @@ EntryPage::EntryPage(QWidget *parent) : QWidget(parent)
     // Column headings above line 1.
     const QFont greyFont = sans13;
     for (const auto &[caption, x] : {std::pair{u"Qté", 559}, {u"Unité", 605}, {u"Prix Unit.", 656}, {u"Prix Total", 730}}) {
-        QLabel *heading = label(content, QString(), QString::fromUtf16(caption), QRect(x, 148, 60, 16), greyFont);
+        QLabel *heading = plainLabel(content, QString(), QString::fromUtf16(caption), QRect(x, 148, 60, 16), greyFont);
         Colours::setRole(heading, QPalette::WindowText, QColor(128, 128, 128));
     }
 
@@ -164,9 +155,9 @@ EntryPage::EntryPage(QWidget *parent) : QWidget(parent)
 
     // The markers of the screen pages.
     const QColor grey(128, 128, 128);
-    lblDebPage2 = label(content, QStringLiteral("lblDebPage2"), QStringLiteral("Saut de page deux"), QRect(225, 630, 300, 18), sans15);
-    lblDebPage3 = label(content, QStringLiteral("lblDebPage3"), QStringLiteral("Saut de page trois"), QRect(226, 1784, 300, 18), sans15);
-    lblIndicSaisieEnd = label(content, QStringLiteral("lblIndicSaisieEnd"),
+    lblDebPage2 = plainLabel(content, QStringLiteral("lblDebPage2"), QStringLiteral("Saut de page deux"), QRect(225, 630, 300, 18), sans15);
+    lblDebPage3 = plainLabel(content, QStringLiteral("lblDebPage3"), QStringLiteral("Saut de page trois"), QRect(226, 1784, 300, 18), sans15);
+    lblIndicSaisieEnd = plainLabel(content, QStringLiteral("lblIndicSaisieEnd"),
                               QStringLiteral("Tambourelle possède la capacité de trois pages de saisie"),
                               QRect(104, 2920, 600, 18), sans15);
     for (QLabel *marker : {lblDebPage2, lblDebPage3, lblIndicSaisieEnd}) {
@@ -176,28 +167,28 @@ EntryPage::EntryPage(QWidget *parent) : QWidget(parent)
 
     // The totals panel.
     pnlValiderMove = navyPanel(content, QStringLiteral("pnlValiderMove"), QRect(66, 221, 431, 220));
-    lblDocEnCours = label(pnlValiderMove, QStringLiteral("lblDocEnCours"), QStringLiteral("Document en cours"),
+    lblDocEnCours = plainLabel(pnlValiderMove, QStringLiteral("lblDocEnCours"), QStringLiteral("Document en cours"),
                           QRect(176, 4, 150, 20), sans15);
     Colours::setRole(lblDocEnCours, QPalette::WindowText, QColor(0x2F, 0x83, 0xDF));
 
     const QFont totals = Fonts::font(QStringLiteral("MS Sans Serif"), 13, true);
-    lblIndicTotalHT = label(pnlValiderMove, QStringLiteral("lblIndicTotalHT"), QStringLiteral("TOTAL  HT"),
+    lblIndicTotalHT = plainLabel(pnlValiderMove, QStringLiteral("lblIndicTotalHT"), QStringLiteral("TOTAL  HT"),
                             QRect(176, 48, 90, 16), totals);
-    lblTotalHT = label(pnlValiderMove, QStringLiteral("lblTotalHT"), QStringLiteral("0,00 €"), QRect(271, 46, 150, 18), totals);
-    lblIndicAcompte = label(pnlValiderMove, QStringLiteral("lblIndicAcompte"), QStringLiteral("Acompte"),
+    lblTotalHT = plainLabel(pnlValiderMove, QStringLiteral("lblTotalHT"), QStringLiteral("0,00 €"), QRect(271, 46, 150, 18), totals);
+    lblIndicAcompte = plainLabel(pnlValiderMove, QStringLiteral("lblIndicAcompte"), QStringLiteral("Acompte"),
                             QRect(176, 72, 95, 16), sans13);
     lblIndicAcompte->setToolTip(QStringLiteral("Double-clic pour saisir l'acompte ou autre "));
-    lblAcompte = label(pnlValiderMove, QStringLiteral("lblAcompte"), QStringLiteral("0,00 €"), QRect(271, 71, 150, 18), sans13);
-    lblIndicNetAPayer = label(pnlValiderMove, QStringLiteral("lblIndicNetAPayer"), QStringLiteral("NET  À  PAYER"),
+    lblAcompte = plainLabel(pnlValiderMove, QStringLiteral("lblAcompte"), QStringLiteral("0,00 €"), QRect(271, 71, 150, 18), sans13);
+    lblIndicNetAPayer = plainLabel(pnlValiderMove, QStringLiteral("lblIndicNetAPayer"), QStringLiteral("NET  À  PAYER"),
                               QRect(176, 98, 95, 16), totals);
-    lblNetAPayer = label(pnlValiderMove, QStringLiteral("lblNetAPayer"), QStringLiteral("0,00 €"), QRect(271, 96, 150, 18), totals);
+    lblNetAPayer = plainLabel(pnlValiderMove, QStringLiteral("lblNetAPayer"), QStringLiteral("0,00 €"), QRect(271, 96, 150, 18), totals);
     for (QLabel *amount : {lblTotalHT, lblAcompte, lblNetAPayer})
         amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    lblDateJour = label(pnlValiderMove, QStringLiteral("lblDateJour"), QString(), QRect(10, 4, 160, 16), sans13);
-    lblSomme = label(pnlValiderMove, QStringLiteral("lblSomme"), QString(), QRect(0, 186, 431, 30), sans13);
+    lblDateJour = plainLabel(pnlValiderMove, QStringLiteral("lblDateJour"), QString(), QRect(10, 4, 160, 16), sans13);
+    lblSomme = plainLabel(pnlValiderMove, QStringLiteral("lblSomme"), QString(), QRect(0, 186, 431, 30), sans13);
     lblSomme->setAlignment(Qt::AlignCenter);
-    lblNbrPagesPrint = label(pnlValiderMove, QStringLiteral("lblNbrPagesPrint"), QString(), QRect(20, 162, 130, 16), sans13);
+    lblNbrPagesPrint = plainLabel(pnlValiderMove, QStringLiteral("lblNbrPagesPrint"), QString(), QRect(20, 162, 130, 16), sans13);
     lblNbrPagesPrint->hide();
 
     btnValider = new QPushButton(QStringLiteral("Valider"), pnlValiderMove);
@@ -221,10 +212,10 @@ EntryPage::EntryPage(QWidget *parent) : QWidget(parent)
     // The deposit panel, hidden until it takes the totals panel's place.
     pnlAcompte = navyPanel(content, QStringLiteral("pnlAcompte"), QRect(124, 328, 431, 220));
     const QColor yellow(255, 255, 0);
-    lblAcompteSomme = label(pnlAcompte, QStringLiteral("lblAcompteSomme"), QStringLiteral("Somme de l'acompte"),
+    lblAcompteSomme = plainLabel(pnlAcompte, QStringLiteral("lblAcompteSomme"), QStringLiteral("Somme de l'acompte"),
                             QRect(26, 15, 300, 18), sans15);
     lblAcompteSomme->setToolTip(QStringLiteral(" Double-clic pour changer de libellé "));
-    lblAcompteLibelle = label(pnlAcompte, QStringLiteral("lblAcompteLibelle"), QStringLiteral("Son libellé"),
+    lblAcompteLibelle = plainLabel(pnlAcompte, QStringLiteral("lblAcompteLibelle"), QStringLiteral("Son libellé"),
                               QRect(26, 91, 300, 18), sans15);
     for (QLabel *caption : {lblAcompteSomme, lblAcompteLibelle})
         Colours::setRole(caption, QPalette::WindowText, yellow);

@@ -1,6 +1,7 @@
 #include "frame/service_page.h"
 
 #include "controls/fonts.h"
+#include "controls/plain_label.h"
 #include "controls/up_down.h"
 #include "core/document/document_kind.h"
 
@@ -15,10 +16,7 @@ namespace {
 QLabel *storageLabel(QWidget *parent, const QString &name, const QString &caption, int x, int y,
                      const QString &hint = {})
 {
-    auto *label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setGeometry(x, y, 230, 17);
+    QLabel *label = plainLabel(parent, name, caption, QRect(x, y, 230, 17));
     label->setToolTip(hint);
     return label;
 }
