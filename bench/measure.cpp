@@ -4,16 +4,8 @@
 #include <QDirIterator>
 #include <QProcess>
 
-#include <ctime>
 
 namespace Measure {
-
-qint64 monotonicNanoseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
-}
 
 StartUp startUp(const QStringList &arguments, const QString &runtimeFolder)
 {

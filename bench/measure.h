@@ -6,12 +6,18 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <ctime>
 
 // What the benchmarks share: clocks, medians, the start-up probe and copies of data folders.
 namespace Measure {
 
-// CLOCK_MONOTONIC, the clock that the start-up probe compares its first paint with.
-qint64 monotonicNanoseconds();
+// CLOCK_MONOTONIC, the clock of the launch time handed to the start-up probe.
+inline qint64 monotonicNanoseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
 
 // Nanoseconds taken by `step`, the events it posted processed.
 template<typename Step>

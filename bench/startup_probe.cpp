@@ -2,6 +2,8 @@
 // and, at the window's first paint, prints the time since the launch time given by the
 // benchmark in BENCH_LAUNCH_NS (CLOCK_MONOTONIC) and the process's peak memory, then ends.
 
+#include "measure.h"
+
 #include "frame/application_forms.h"
 #include "frame/main_form.h"
 
@@ -10,17 +12,9 @@
 #include <QWindow>
 
 #include <cstdio>
-#include <ctime>
 #include <sys/resource.h>
 
 namespace {
-
-qint64 monotonicNanoseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
-}
 
 class FirstPaint : public QObject
 {
@@ -31,7 +25,7 @@ public:
             const qint64 launched = qEnvironmentVariable("BENCH_LAUNCH_NS").toLongLong();
             rusage usage{};
             getrusage(RUSAGE_SELF, &usage);
-            std::printf("%.3f %ld\n", double(monotonicNanoseconds() - launched) / 1e6, usage.ru_maxrss);
+            std::printf("%.3f %ld\n", double(Measure::monotonicNanoseconds() - launched) / 1e6, usage.ru_maxrss);
             std::fflush(stdout);
             QCoreApplication::exit(0);
         }

@@ -66,7 +66,7 @@ def link(url):
             % (url, BLUE, escape(url)))
 
 
-def inline(text, colour=BLACK):
+def inline(text):
     """Marked-up text to RTF: **bold** and {{url}} links."""
     text = french_spacing(text)
     out = []

@@ -30,8 +30,7 @@ int compare(const QString &a, const QString &b)
 
 void sort(QStringList &lines)
 {
-    const QCollator &c = collator();
-    std::stable_sort(lines.begin(), lines.end(), [&c](const QString &a, const QString &b) { return c.compare(a, b) < 0; });
+    std::stable_sort(lines.begin(), lines.end(), [](const QString &a, const QString &b) { return compare(a, b) < 0; });
 }
 
 } // namespace RecordOrder

@@ -81,7 +81,13 @@ std::optional<QStringList> load(const QString &path, QString *error)
 
 bool save(const QString &path, const QStringList &lines, QString *error)
 {
-    return saveBytes(path, Cp1252::encode(joinLines(lines)), error);
+    // Encoded line by line: a long file is never held whole as a text as well as its bytes.
+    QByteArray bytes;
+    for (const QString &line : lines) {
+        bytes += Cp1252::encode(line);
+        bytes += "\r\n";
+    }
+    return saveBytes(path, bytes, error);
 }
 
 bool append(const QString &path, const QString &text, QString *error)
