@@ -4,6 +4,7 @@
 #include "controls/list_box.h"
 #include "controls/up_down.h"
 #include "frame/nav_bar.h"
+#include "frame/pages.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -98,5 +99,5 @@ ArchivePage::ArchivePage(const DocumentKind &documentKind, QWidget *parent) : QW
     rbSuppr->setObjectName(QStringLiteral("rb%1Suppr").arg(list));
     rbSuppr->setGeometry(140, 12, 120, 20);
 
-    new NavBar(3 + int(kind.kind), pnl);
+    new NavBar(Page::archive(kind.kind), pnl);
 }

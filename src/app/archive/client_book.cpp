@@ -19,6 +19,7 @@
 #include "entry/key_filters.h"
 #include "entry/origin_mode.h"
 #include "frame/cues.h"
+#include "frame/pages.h"
 #include "seam/interaction.h"
 
 #include <QEvent>
@@ -161,7 +162,7 @@ void TMainForm::ListBoxVisibleClientsClick()
         saisie->lblRefClient->show();
         InjectionClient();
         JouerSon(Cue::Son011);
-        showPage(PageCrtl->indexOf(saisie));
+        showPage(Page::Saisie);
         saisie->btnImprimer->hide();
     }
     saisie->enlargeClientCaption();

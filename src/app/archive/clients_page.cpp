@@ -8,6 +8,7 @@
 #include "controls/typing_limit.h"
 #include "frame/help_box.h"
 #include "frame/nav_bar.h"
+#include "frame/pages.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -123,7 +124,7 @@ ClientsPage::ClientsPage(QWidget *parent) : QWidget(parent)
     Colours::setRole(ListBoxHiddenClients, QPalette::Base, silver);
     ListBoxHiddenClients->hide();
 
-    new NavBar(2, pnlClients);
+    new NavBar(Page::Clients, pnlClients);
 }
 
 void ClientsPage::showNewClientOffer()

@@ -12,9 +12,12 @@ void TGradientMenuBar::setGradient(const QColor &endColour, const QColor &fontCo
 {
     m_end = endColour;
     m_font = fontColour;
-    setStyleSheet(QStringLiteral("QMenuBar { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, "
-                                 "stop:0 %1, stop:1 %2); color: %3; }"
-                                 "QMenuBar::item { background: transparent; color: %3; }"
-                                 "QMenuBar::item:selected { background: rgba(255, 255, 255, 110); }")
-                      .arg(palette().color(QPalette::Base).name(), endColour.name(), fontColour.name()));
+    const QString style = QStringLiteral("QMenuBar { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, "
+                                         "stop:0 %1, stop:1 %2); color: %3; }"
+                                         "QMenuBar::item { background: transparent; color: %3; }"
+                                         "QMenuBar::item:selected { background: rgba(255, 255, 255, 110); }")
+                              .arg(palette().color(QPalette::Base).name(), endColour.name(), fontColour.name());
+    // The same colours again (each showing of the entry page sets them): no new styling pass.
+    if (style != styleSheet())
+        setStyleSheet(style);
 }

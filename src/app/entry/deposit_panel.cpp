@@ -11,6 +11,7 @@
 #include "entry/entry_page.h"
 #include "entry/key_filters.h"
 #include "frame/cues.h"
+#include "frame/pages.h"
 #include "seam/interaction.h"
 
 #include <QEvent>
@@ -34,7 +35,7 @@ void TMainForm::lblIndicAcompteDblClick()
                             "Souhaitez-vous y aller directement ?"),
              Ui::Icon::Question, Ui::Button::Yes | Ui::Button::No, Ui::Button::Yes});
         if (answer == Ui::Button::Yes)
-            showPage(PageCrtl->indexOf(clients));
+            showPage(Page::Clients);
         return;
     }
     if (!saisie->pnlAcompte->isHidden())

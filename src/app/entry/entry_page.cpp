@@ -7,6 +7,7 @@
 #include "controls/speed_bouton.h"
 #include "controls/valid_edit.h"
 #include "frame/nav_bar.h"
+#include "frame/pages.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -245,7 +246,7 @@ EntryPage::EntryPage(QWidget *parent) : QWidget(parent)
     itemFactureAc = item(QStringLiteral("itemFactureAc"), QStringLiteral("Transformer en facture d'acompte"));
     itemFactureAv = item(QStringLiteral("itemFactureAv"), QStringLiteral("Tranformer en facture d'avoir"));
 
-    pnlNav = new NavBar(1, content);
+    pnlNav = new NavBar(Page::Saisie, content);
 }
 
 void EntryPage::enlargeClientCaption()

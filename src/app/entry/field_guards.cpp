@@ -12,6 +12,7 @@
 #include "entry/entry_page.h"
 #include "entry/origin_mode.h"
 #include "frame/cues.h"
+#include "frame/pages.h"
 #include "frame/service_page.h"
 #include "seam/interaction.h"
 
@@ -111,7 +112,7 @@ bool TMainForm::clientRequiredCheck()
                         "et vous reviendrez ici en page de saisie automatiquement)"),
          Ui::Icon::Information, Ui::Button::Ok | Ui::Button::Cancel});
     if (answer == Ui::Button::Ok)
-        showPage(PageCrtl->indexOf(clients));
+        showPage(Page::Clients);
     return false;
 }
 

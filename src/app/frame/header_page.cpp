@@ -4,6 +4,7 @@
 #include "controls/rb_button.h"
 #include "frame/help_box.h"
 #include "frame/nav_bar.h"
+#include "frame/pages.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -29,5 +30,5 @@ HeaderPage::HeaderPage(QWidget *parent) : QWidget(parent)
     }
 
     RichEdDocEnTete = helpBox(QStringLiteral("RichEdDocEnTete"), QRect(24, 420, 790, 170), this);
-    new NavBar(0, this);
+    new NavBar(Page::EnTete, this);
 }

@@ -15,6 +15,7 @@
 #include "entry/entry_page.h"
 #include "entry/navette.h"
 #include "frame/header_page.h"
+#include "frame/pages.h"
 #include "frame/service_page.h"
 #include "frame/single_instance.h"
 #include "journal/journal_page.h"
@@ -138,6 +139,7 @@ void TMainForm::buildPages()
     service = new ServicePage(PageCrtl);
     feuille = new LetterPage(PageCrtl);
 
+    // In the order of Page::Index.
     PageCrtl->addTab(enTete, QStringLiteral("En-tête"));
     PageCrtl->addTab(saisie, QStringLiteral("Page de saisie"));
     PageCrtl->addTab(clients, QStringLiteral("Clients"));

@@ -8,6 +8,7 @@
 #include "controls/rb_button.h"
 #include "frame/header_page.h"
 #include "frame/nav_bar.h"
+#include "frame/pages.h"
 
 #include <QAction>
 #include <QApplication>
@@ -147,7 +148,7 @@ void TMainForm::connectCommands()
     }
     // On the Journal page, a click between the bar's buttons shows the En-tête page too.
     connect(findChild<NavBar *>(QStringLiteral("Panel1")), &NavBar::bareClicked, this,
-            [this] { Events::run([this] { showPage(0); }); });
+            [this] { Events::run([this] { showPage(Page::EnTete); }); });
 
     connect(PageCrtl, &QTabWidget::currentChanged, this, [this](int index) { Events::run([this, index] { TabSheetShow(index); }); });
     // The focus leaving the Clients page.

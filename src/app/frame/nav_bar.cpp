@@ -2,14 +2,14 @@
 
 #include "controls/fonts.h"
 #include "controls/rb_button.h"
+#include "frame/pages.h"
 
 #include <QMouseEvent>
 
 namespace {
 
 constexpr int NoPage = -1;
-enum Page { EnTete = 0, Saisie = 1, Clients = 2, Devis = 3, Factures = 4, FacturesAc = 5, FacturesAv = 6,
-            Journal = 7, Feuille = 9 };
+using namespace Page;
 
 struct Slot
 {

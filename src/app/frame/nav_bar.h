@@ -10,7 +10,7 @@ class NavBar : public QFrame
 {
     Q_OBJECT
 public:
-    // The bar of the page of that index (0 En-tête ... 9 Feuille; none on the SERVICE page).
+    // The bar of that page (a Page::Index; none on the SERVICE page).
     NavBar(int page, QWidget *parent);
 
     TRbButton *button(const QString &name) const;

@@ -12,6 +12,7 @@
 #include "entry/entry_page.h"
 #include "entry/origin_mode.h"
 #include "frame/header_page.h"
+#include "frame/pages.h"
 #include "frame/service_page.h"
 #include "journal/journal_page.h"
 #include "print/letter_page.h"
@@ -34,19 +35,21 @@ void TMainForm::showPage(int index)
 
 void TMainForm::lblRefClientDblClick()
 {
-    showPage(2);
+    showPage(Page::Clients);
 }
 
 void TMainForm::TabSheetShow(int index)
 {
     switch (index) {
-    case 0: TabSheetEnTeteShow(); break;
-    case 1: TabSheetPageSaisieShow(); break;
-    case 2: TabSheetClientsShow(); break;
-    case 3: case 4: case 5: case 6: TabSheetArchiveShow(Kind(index - 3)); break;
-    case 7: TabSheetJournalShow(); break;
-    case 9: TabSheetFeuilleShow(); break;
-    default: break;  // the SERVICE page has no show handler
+    case Page::EnTete: TabSheetEnTeteShow(); break;
+    case Page::Saisie: TabSheetPageSaisieShow(); break;
+    case Page::Clients: TabSheetClientsShow(); break;
+    case Page::Devis: case Page::Factures: case Page::FacturesAc: case Page::FacturesAv:
+        TabSheetArchiveShow(Kind(index - Page::Devis));
+        break;
+    case Page::Journal: TabSheetJournalShow(); break;
+    case Page::Feuille: TabSheetFeuilleShow(); break;
+    case Page::Service: break;  // no show handler
     }
 }
 

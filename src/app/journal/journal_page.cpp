@@ -2,6 +2,7 @@
 
 #include "frame/help_box.h"
 #include "frame/nav_bar.h"
+#include "frame/pages.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -41,5 +42,5 @@ JournalPage::JournalPage(QWidget *parent) : QWidget(parent)
     rbPVir->setChecked(true);
 
     RichEdDocJournal = helpBox(QStringLiteral("RichEdDocJournal"), QRect(24, 300, 520, 200), this);
-    new NavBar(7, this);
+    new NavBar(Page::Journal, this);
 }

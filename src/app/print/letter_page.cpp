@@ -4,6 +4,7 @@
 #include "controls/fonts.h"
 #include "controls/speed_bouton.h"
 #include "frame/nav_bar.h"
+#include "frame/pages.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -31,5 +32,5 @@ LetterPage::LetterPage(QWidget *parent) : QWidget(parent)
     btnFeuilleVoir->setGeometry(800, 40, 25, 25);
     btnFeuilleVoir->hide();
 
-    new NavBar(9, this);
+    new NavBar(Page::Feuille, this);
 }
