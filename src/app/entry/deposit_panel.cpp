@@ -62,13 +62,7 @@ void TMainForm::edtPanelSaisieSommeAcompteKeyPress(QChar &key)
         saisie->pnlValiderMove->show();
         key = QChar();
     }
-    const QString text = amount->text();
-    if (key == u',' && (text.contains(u',') || text.contains(u'.')))
-        key = QChar();
-    // At most two decimals: nothing is typed after the separator once they are there.
-    const qsizetype comma = text.indexOf(u',') + 1;  // counted from 1, 0 when there is none
-    const int caret = amount->hasSelectedText() ? amount->selectionStart() : amount->cursorPosition();
-    if (comma > 0 && text.size() == comma + 2 && caret >= comma)
+    if (KeyFilters::refusedByDecimalRules(amount, key))
         key = QChar();
     EnabledsVisiblesDirect();
 }

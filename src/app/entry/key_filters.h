@@ -31,4 +31,9 @@ struct Handlers
 // raised by a handler stops the key's whole operation, which then never reaches the field.
 void install(QLineEdit *field, Input input, Handlers handlers);
 
+// The rules of an amount typed with at most two decimals (unit prices, the deposit amount): a
+// second separator is refused, and so is anything typed after the separator once the two
+// decimals are there.
+bool refusedByDecimalRules(const QLineEdit *field, QChar key);
+
 } // namespace KeyFilters

@@ -81,6 +81,15 @@ void countKeyDown(QWidget *sender, int &key, const QString &defaultText)
 
 } // namespace
 
+bool KeyFilters::refusedByDecimalRules(const QLineEdit *field, QChar key)
+{
+    const QString text = field->text();
+    if (key == u',' && (text.contains(u',') || text.contains(u'.')))
+        return true;
+    const qsizetype separator = text.indexOf(u',') + 1;  // counted from 1, 0 when there is none
+    return separator > 0 && text.size() == separator + 2 && caret(field) >= separator;
+}
+
 void TMainForm::edtSommeKeyPress(QWidget *sender, QChar &key)
 {
     if (refusedInCopyOfOrigin(key))
@@ -108,13 +117,7 @@ void TMainForm::edtSommeKeyPress(QWidget *sender, QChar &key)
         key = QChar();
         return;
     }
-    if (key == u',' && (text.contains(u',') || text.contains(u'.'))) {
-        key = QChar();
-        return;
-    }
-    // Two decimals at most: nothing is typed after the separator once they are there.
-    const qsizetype separator = text.indexOf(u',') + 1;
-    if (separator > 0 && text.size() == separator + 2 && caret(field) >= separator)
+    if (KeyFilters::refusedByDecimalRules(field, key))
         key = QChar();
 }
 
