@@ -9,10 +9,6 @@ namespace Amounts {
 
 namespace {
 
-// Every single is a multiple of 2^-149, so 149 decimals write its exact value; the largest has
-// 39 integer digits.
-constexpr int ExactDecimals = 149;
-
 // A value rounded to hundredths: its sign and the digits of its magnitude in hundredths
 // ("12345" for 123.45, at least three digits).
 struct Hundredths
@@ -21,31 +17,18 @@ struct Hundredths
     std::string digits;
 };
 
-// Rounds the exact value of the single to hundredths, a half going away from zero.
+// Rounds the exact value of the single to hundredths, a half going away from zero. A single
+// times 100 is exact in a double (24 + 7 bits), so std::round sees the single's own value.
 Hundredths roundedToHundredths(float value)
 {
-    std::array<char, 256> buffer{};
-    const double magnitude = std::fabs(double(value));
-    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
-                                   std::chars_format::fixed, ExactDecimals).ptr;
-    std::string exact(buffer.data(), end);
-
-    // Keep the integer digits and two decimals; the third decimal is 5 or more exactly when the
-    // rest is half a hundredth or more.
-    const std::size_t point = exact.find('.');
-    const bool roundUp = exact[point + 3] >= '5';
-    std::string digits = exact.substr(0, point) + exact.substr(point + 1, 2);
-    if (roundUp) {
-        std::size_t i = digits.size();
-        while (i > 0 && digits[i - 1] == '9')
-            digits[--i] = '0';
-        if (i == 0)
-            digits.insert(digits.begin(), '1');
-        else
-            ++digits[i - 1];
-    }
-    const bool zero = digits.find_first_not_of('0') == std::string::npos;
-    return {std::signbit(value) && !zero, digits};
+    const double hundredths = std::round(std::fabs(double(value)) * 100);
+    std::array<char, 64> buffer{};
+    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), hundredths,
+                                   std::chars_format::fixed, 0).ptr;
+    std::string digits(buffer.data(), end);
+    if (digits.size() < 3)
+        digits.insert(0, 3 - digits.size(), '0');
+    return {std::signbit(value) && hundredths != 0, digits};
 }
 
 // The class library's text of an infinite or undefined value: "INF", "-INF" or "NAN".
