@@ -207,8 +207,6 @@ void TMainForm::showEvent(QShowEvent *event)
     if (m_shown || m_terminated)
         return;
     m_shown = true;
-    if (QWindow *window = windowHandle())
-        window->installEventFilter(this);
     qApp->installEventFilter(this);
     FormShow();
 }
@@ -290,15 +288,12 @@ void TMainForm::loadArchive(Kind kind)
     Navette::ScrollHorizontalListBox(page->listVisible);
 }
 
-// The window watches its own exposure and, from its show on, every event of the application:
-// the first paint, the client caption's double click, and Esc before any control sees it.
+// From its show on, the window watches every event of the application (its own window's
+// included): the first paint, and Esc before any control sees it.
 bool TMainForm::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed()) {
         FormPaint();
-    } else if (event->type() == QEvent::MouseButtonDblClick && watched == saisie->lblRefClient) {
-        Events::run([this] { lblRefClientDblClick(); });
-        return true;
     } else if (event->type() == QEvent::KeyPress && watched->isWidgetType()
              && static_cast<QWidget *>(watched)->window() == this) {
         if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {

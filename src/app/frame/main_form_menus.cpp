@@ -3,9 +3,11 @@
 #include "frame/main_form.h"
 
 #include "archive/clients_page.h"
+#include "controls/event_hook.h"
 #include "controls/events.h"
 #include "controls/gradient_menu_bar.h"
 #include "controls/rb_button.h"
+#include "entry/entry_page.h"
 #include "frame/header_page.h"
 #include "frame/nav_bar.h"
 #include "frame/pages.h"
@@ -13,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFrame>
+#include <QLabel>
 #include <QMenu>
 #include <QStyle>
 #include <QTabWidget>
@@ -149,6 +152,14 @@ void TMainForm::connectCommands()
     // On the Journal page, a click between the bar's buttons shows the En-tête page too.
     connect(findChild<NavBar *>(QStringLiteral("Panel1")), &NavBar::bareClicked, this,
             [this] { Events::run([this] { showPage(Page::EnTete); }); });
+
+    // A double click on the client caption leads to the Clients page.
+    EventHook::install(saisie->lblRefClient, [this](QObject *, QEvent *event) {
+        if (event->type() != QEvent::MouseButtonDblClick)
+            return false;
+        Events::run([this] { lblRefClientDblClick(); });
+        return true;
+    });
 
     connect(PageCrtl, &QTabWidget::currentChanged, this, [this](int index) { Events::run([this, index] { TabSheetShow(index); }); });
     // The focus leaving the Clients page.
