@@ -1,6 +1,8 @@
 // Converting the document being written into another kind with the entry page's context menu.
 
 #include "testkit/test_app.h"
+#include "testkit/entry_page_setup.h"
+#include "testkit/kind_setup.h"
 
 #include "controls/up_down.h"
 #include "frame/cues.h"
@@ -16,22 +18,16 @@
 
 namespace {
 
-const QStringList kindRadios = {"rbDevis", "rbFacture", "rbFactureAc", "rbFactureAv"};
 const QStringList items = {"itemDevis", "itemFacture", "itemFactureAc", "itemFactureAv"};
 
-// Starts the program with the kind code of Data.ini, the quote counter at 4, the invoice counter
-// at 7 and March 2024 as the start month.
-void startWith(TestApp &app, const QByteArray &code)
+// Starts as startWith does, then shows the entry page again after a visit to the quotes page.
+[[nodiscard]] bool startOnTheEntryPage(TestApp &app, const QByteArray &code)
 {
-    QByteArray ini = app.readData(QStringLiteral("Data.ini"));
-    replaceIn(ini, "ChoixDocument=Factu", "ChoixDocument=" + code);
-    app.writeData(QStringLiteral("Data.ini"), ini);
-    QVERIFY(app.start());
-    app.control<QLabel>("lblDateAnMois")->setText(QStringLiteral("2024-03-"));
-    app.control<TUpDown>("UpDownDevis")->setValue(4);
-    app.control<TUpDown>("UpDownFacture")->setValue(7);
+    if (!startWith(app, code))
+        return false;
     app.form()->showPage(3);
     app.form()->showPage(1);
+    return true;
 }
 
 // A right click through the window, as the mouse gives it, on `control` at `position`.
@@ -77,15 +73,6 @@ QStringList enabledItems(TestApp &app)
         if (app.control<QAction>(name)->isEnabled())
             enabled << name;
     return enabled;
-}
-
-QStringList checkedRadios(TestApp &app)
-{
-    QStringList checked;
-    for (const QString &name : kindRadios)
-        if (app.control<QRadioButton>(name)->isChecked())
-            checked << name;
-    return checked;
 }
 
 // An invoice that carries a deposit of 150,00 of kind "Avoir" with its label, after a validation.
@@ -141,7 +128,7 @@ void TestConversion::menuOffersTheOtherKinds()
     QFETCH(int, kind);
     QFETCH(QString, name);
     TestApp app;
-    startWith(app, code);
+    QVERIFY(startOnTheEntryPage(app, code));
     app.control<QLabel>("lblDocEnCours")->setText(QStringLiteral("Document en cours"));
     QMenu *menu = openMenu(app);
     QVERIFY(menu->isVisible());
@@ -169,7 +156,7 @@ void TestConversion::menuOpensOverControlsWithoutAMenuOfTheirOwn()
 {
     QFETCH(QString, control);
     TestApp app;
-    startWith(app, "Factu");
+    QVERIFY(startOnTheEntryPage(app, "Factu"));
     auto *menu = app.control<QMenu>("ppmChoixDocument");
     QVERIFY(!menu->isVisible());
     rightClick(app.control<QWidget>(control));
@@ -182,7 +169,7 @@ void TestConversion::unknownKindCodeKeepsTheEntries()
 {
     // From the invoice: an unknown code falling back on the quote would change the entries.
     TestApp app;
-    startWith(app, "Factu");
+    QVERIFY(startOnTheEntryPage(app, "Factu"));
     openMenu(app)->close();
     app.control<QLabel>("lblCheckedDocu")->setText(QStringLiteral("Autre"));
     app.control<QLabel>("lblDocEnCours")->setText(QStringLiteral("Document en cours"));
@@ -196,10 +183,8 @@ void TestConversion::unknownKindCodeKeepsTheEntries()
 void TestConversion::copyOfOriginModeRefusesTheMenu()
 {
     TestApp app;
-    startWith(app, "Factu");
-    auto *caption = app.control<QLabel>("lblRefClient");
-    caption->setText(QStringLiteral("[MODE COPIE D'ORIGINE] FACTURE N° 2024-03-5"));
-    caption->show();
+    QVERIFY(startOnTheEntryPage(app, "Factu"));
+    putCopyOfOrigin();
     app.seam().cues.clear();
     rightClick(app.control<QWidget>("lblNomDocu"));
     QVERIFY(!app.control<QMenu>("ppmChoixDocument")->isVisible());
@@ -210,7 +195,7 @@ void TestConversion::copyOfOriginModeRefusesTheMenu()
 void TestConversion::invoiceWithoutDepositBecomesACreditNoteWithoutQuestion()
 {
     TestApp app;
-    startWith(app, "Factu");
+    QVERIFY(startOnTheEntryPage(app, "Factu"));
     app.control<QLineEdit>("edtDivers1")->setText(QStringLiteral("OBJET : Toiture"));
     app.control<QLineEdit>("edtDescrip1A")->setText(QStringLiteral("Tuiles"));
     app.control<QLabel>("lblColorPageFactureAv")->setText(QStringLiteral("$00445566"));
@@ -242,7 +227,7 @@ void TestConversion::invoiceWithoutDepositBecomesACreditNoteWithoutQuestion()
 void TestConversion::quoteBecomesAnInvoiceWithItsNumberAndKeepsItsTotals()
 {
     TestApp app;
-    startWith(app, "Devis");
+    QVERIFY(startOnTheEntryPage(app, "Devis"));
     QCOMPARE(app.control<QLabel>("lblNomDocu")->text(), QStringLiteral("DEVIS N° 2024-03-4"));
     app.control<QLabel>("lblTotalHT")->setText(QStringLiteral("1 250,00 €"));
     app.seam().cues.clear();
@@ -283,7 +268,7 @@ void TestConversion::depositIsDroppedOnlyWithTheUsersAgreement()
     QFETCH(QString, title);
     QFETCH(bool, agree);
     TestApp app;
-    startWith(app, "Factu");
+    QVERIFY(startOnTheEntryPage(app, "Factu"));
     putDeposit(app);
     app.seam().answers = {agree ? Ui::Button::Yes : Ui::Button::No};
     app.seam().cues.clear();
@@ -322,7 +307,7 @@ void TestConversion::depositIsDroppedOnlyWithTheUsersAgreement()
     QCOMPARE(app.control<QLabel>("lblNetAPayer")->text(), app.control<QLabel>("lblTotalHT")->text());
     QCOMPARE(app.form()->MontantAcompte, 0.0f);
     QCOMPARE(app.form()->MontantNet, app.form()->MontantTotalHT);
-    QCOMPARE(checkedRadios(app), QStringList{kindRadios[kind]});
+    QCOMPARE(checkedRadios(app), QStringList{KindRadios[kind]});
     QCOMPARE(app.control<QLabel>("lblNomDocu")->text(), title);
 }
 

@@ -2,6 +2,7 @@
 // of a deposit above TOTAL HT, the deposit kinds, and the dragging of the two panels.
 
 #include "testkit/test_app.h"
+#include "testkit/entry_page_setup.h"
 
 #include "controls/events.h"
 #include "frame/cues.h"
@@ -22,12 +23,6 @@ namespace {
 const QString DepositQuestion = QStringLiteral(
     "Avant de saisir et gérer cet acompte,\r\nfaut sélectionner une ligne en liste des clients.\r\n"
     "(Cette liste est située en haut à droite)\r\n\r\nSouhaitez-vous y aller directement ?");
-
-void typeOver(QLineEdit *edit, const QString &text)
-{
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-}
 
 QLineEdit *amountField(TestApp &app)
 {
@@ -54,9 +49,7 @@ void startInvoice(TestApp &app, const QString &price)
 {
     QVERIFY(app.start());
     QVERIFY(app.form()->kindRadio(Kind::Facture)->isChecked());
-    auto *caption = app.control<QLabel>("lblRefClient");
-    caption->setText(QStringLiteral("DUPONT  -  12 rue Haute  -  75001 Paris"));
-    caption->show();
+    putClient();
     typeOver(app.control<QLineEdit>("edtPrixUnit1"), price);
     QTest::mouseClick(app.control<QPushButton>("btnValider"), Qt::LeftButton);
 }

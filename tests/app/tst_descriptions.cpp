@@ -43,24 +43,6 @@ QColor background(const QLineEdit *field)
 const QColor LightBlue(217, 217, 255);
 const QColor Red(255, 0, 0);
 
-Qt::Key keyOf(QChar c)
-{
-    switch (c.unicode()) {
-    case u'$': return Qt::Key_Dollar;
-    case 127: return Qt::Key_Delete;
-    default: return Qt::Key(c.toUpper().unicode());
-    }
-}
-
-// Types the keys one by one into the field that has the focus, as the keyboard sends them.
-void type(QWidget *field, const QString &keys)
-{
-    for (const QChar c : keys) {
-        QTest::sendKeyEvent(QTest::Press, field, keyOf(c), QString(c), Qt::NoModifier);
-        QTest::sendKeyEvent(QTest::Release, field, keyOf(c), QString(c), Qt::NoModifier);
-    }
-}
-
 // Counts the Enter key presses and releases that reach the control with the focus.
 class EnterKeys : public QObject
 {
@@ -147,7 +129,7 @@ void TestDescriptions::withoutAClientTheChangeSendsToTheClientBook()
     const Validations validations(app);
     const EnterKeys keys;
 
-    type(description, typed);
+    typeKeys(description, typed);
     QCOMPARE(app.seam().messages.size(), 1);
     const Ui::MessageBox &box = app.seam().messages.first();
     QCOMPARE(box.caption, QStringLiteral("Tambourelle - Création nouveau document"));
@@ -205,7 +187,7 @@ void TestDescriptions::typedDollarMakesATitleLine()
     const Validations validations(app);
     const EnterKeys keys;
 
-    type(l.edtDescripA, QStringLiteral("$"));
+    typeKeys(l.edtDescripA, QStringLiteral("$"));
     // At once: the flag, the upper case in bold, the price held at "0,00" by its guard, which has
     // run the validation; the price is red from the placeholder rule.
     QVERIFY(app.form()->TitrageLigne[std::size_t(number)]);
@@ -278,7 +260,7 @@ void TestDescriptions::lineThatHeldATitleComesBackWithTheRedPlaceholder()
     l.edtDescripA->setText(QStringLiteral("TRAVAUX"));
     l.edtDescripA->setFocus();
     l.edtDescripA->setCursorPosition(0);
-    type(l.edtDescripA, QStringLiteral("$"));
+    typeKeys(l.edtDescripA, QStringLiteral("$"));
     QTRY_VERIFY(l.edtPrixUnit->isHidden());
     QTest::qWait(20);
     markSaved();
@@ -287,7 +269,7 @@ void TestDescriptions::lineThatHeldATitleComesBackWithTheRedPlaceholder()
     // line's fields come back.
     l.edtDescripA->setFocus();
     l.edtDescripA->setCursorPosition(0);
-    type(l.edtDescripA, QString(QChar(127)));
+    typeKeys(l.edtDescripA, QString(QChar(127)));
     QCOMPARE(l.edtDescripA->text(), QStringLiteral("TRAVAUX"));
     QVERIFY(!l.edtDescripA->font().bold());
     QCOMPARE(l.edtPrixUnit->text(), QStringLiteral("0,01"));
@@ -305,7 +287,7 @@ void TestDescriptions::lineThatHeldATitleComesBackWithTheRedPlaceholder()
     // A price typed into it gives it back its light blue.
     l.edtPrixUnit->setFocus();
     l.edtPrixUnit->selectAll();
-    type(l.edtPrixUnit, QStringLiteral("5"));
+    typeKeys(l.edtPrixUnit, QStringLiteral("5"));
     QCOMPARE(l.edtPrixUnit->text(), QStringLiteral("5"));
     QCOMPARE(background(l.edtPrixUnit), LightBlue);
 }
@@ -392,7 +374,7 @@ void TestDescriptions::dollarTypedOnTheLastLineIsRemoved()
     l.edtDescripA->setFocus();
     l.edtDescripA->setCursorPosition(0);
 
-    type(l.edtDescripA, QStringLiteral("$"));
+    typeKeys(l.edtDescripA, QStringLiteral("$"));
     QCOMPARE(restrictions(app), QStringList{QStringLiteral("En cette dernière ligne, le titrage est désactivé.")});
     QCOMPARE(l.edtDescripA->text(), QStringLiteral("Fin des travaux"));
     QVERIFY(!l.edtPrixUnit->isHidden());
@@ -441,7 +423,7 @@ void TestDescriptions::unitChange()
     if (typed) {
         unit->setFocus();
         unit->selectAll();
-        type(unit, QStringLiteral("m"));
+        typeKeys(unit, QStringLiteral("m"));
     } else {
         Events::setText(unit, QStringLiteral("kg"));
     }

@@ -2,6 +2,7 @@
 // totals lines on the entry page.
 
 #include "testkit/test_app.h"
+#include "testkit/kind_setup.h"
 
 #include "controls/gradient_menu_bar.h"
 #include "controls/rb_button.h"
@@ -16,28 +17,14 @@
 
 namespace {
 
-const QStringList kindRadios = {"rbDevis", "rbFacture", "rbFactureAc", "rbFactureAv"};
 const QStringList archiveBars = {"Panel6", "Panel5", "Panel4", "Panel3"};
 const QStringList colourSuffixes = {"Devis", "Facture", "FactureAc", "FactureAv"};
-
-// Starts the program with the kind code of Data.ini, the quote counter at 4, the invoice counter
-// at 7 and March 2024 as the start month.
-void startWith(TestApp &app, const QByteArray &code)
-{
-    QByteArray ini = app.readData(QStringLiteral("Data.ini"));
-    replaceIn(ini, "ChoixDocument=Factu", "ChoixDocument=" + code);
-    app.writeData(QStringLiteral("Data.ini"), ini);
-    QVERIFY(app.start());
-    app.control<QLabel>("lblDateAnMois")->setText(QStringLiteral("2024-03-"));
-    app.control<TUpDown>("UpDownDevis")->setValue(4);
-    app.control<TUpDown>("UpDownFacture")->setValue(7);
-}
 
 // Clicks the kind's radio on its archive page, on its round button.
 void clickKind(TestApp &app, int kind)
 {
     app.form()->showPage(3 + kind);
-    auto *radio = app.control<QRadioButton>(kindRadios[kind]);
+    auto *radio = app.control<QRadioButton>(KindRadios[kind]);
     QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2));
 }
 
@@ -46,15 +33,6 @@ void backToTheEntryPage(TestApp &app, int kind)
 {
     QTest::mouseClick(app.control<NavBar>(archiveBars[kind])->button(QStringLiteral("btnPageSaisie")), Qt::LeftButton);
     QCOMPARE(app.form()->PageCrtl->currentIndex(), 1);
-}
-
-QStringList checkedRadios(TestApp &app)
-{
-    QStringList checked;
-    for (const QString &name : kindRadios)
-        if (app.control<QRadioButton>(name)->isChecked())
-            checked << name;
-    return checked;
 }
 
 QColor colourOf(QWidget *control, QPalette::ColorRole role)
@@ -120,7 +98,7 @@ void TestDocumentKinds::radioSelectsTheKind()
     QFETCH(QPoint, valider);
 
     TestApp app;
-    startWith(app, startCode);
+    QVERIFY(startWith(app, startCode));
     app.control<QLabel>("lblColorFont" + colourSuffixes[kind])->setText(QStringLiteral("$00112233"));
     app.control<QLabel>("lblColorPage" + colourSuffixes[kind])->setText(QStringLiteral("$00445566"));
     const QColor font(0x33, 0x22, 0x11);
@@ -128,7 +106,7 @@ void TestDocumentKinds::radioSelectsTheKind()
 
     clickKind(app, kind);
 
-    QCOMPARE(checkedRadios(app), QStringList{kindRadios[kind]});
+    QCOMPARE(checkedRadios(app), QStringList{KindRadios[kind]});
     QCOMPARE(app.control<QLabel>("lblCheckedDocu")->text(), code);
     QCOMPARE(app.control<QLabel>("lblDocEnCours")->text(), name);
     QCOMPARE(app.control<QLabel>("lblNomDocu")->text(), title);
@@ -157,7 +135,7 @@ void TestDocumentKinds::radioSelectsTheKind()
 void TestDocumentKinds::typedInvoiceNumberIsCopiedAtOnce()
 {
     TestApp app;
-    startWith(app, "Factu");
+    QVERIFY(startWith(app, "Factu"));
     app.form()->showPage(4);
     auto *number = app.control<QLineEdit>("edtNumFacture");
     number->setFocus();
@@ -180,7 +158,7 @@ void TestDocumentKinds::typedInvoiceNumberIsCopiedAtOnce()
 void TestDocumentKinds::radioClickBeforeTheFirstPaintChangesNothing()
 {
     TestApp app;
-    startWith(app, "Factu");
+    QVERIFY(startWith(app, "Factu"));
     const QString title = app.control<QLabel>("lblNomDocu")->text();
     app.form()->FormeAffichee = false;
     clickKind(app, 0);
@@ -194,7 +172,7 @@ void TestDocumentKinds::radioClickBeforeTheFirstPaintChangesNothing()
 void TestDocumentKinds::clickOnTheCheckedRadioKeepsItAndRunsNothing()
 {
     TestApp app;
-    startWith(app, "Factu");
+    QVERIFY(startWith(app, "Factu"));
     const QString title = app.control<QLabel>("lblNomDocu")->text();
     app.control<QLabel>("lblColorPageFacture")->setText(QStringLiteral("clRed"));
     clickKind(app, 1);
@@ -206,7 +184,7 @@ void TestDocumentKinds::clickOnTheCheckedRadioKeepsItAndRunsNothing()
 void TestDocumentKinds::colourTextThatDoesNotConvertStopsTheKind()
 {
     TestApp app;
-    startWith(app, "Factu");
+    QVERIFY(startWith(app, "Factu"));
     const QString title = app.control<QLabel>("lblNomDocu")->text();
     const QColor page = colourOf(app.control<QFrame>("pnlCorpsDePage"), QPalette::Window);
     app.form()->showPage(3);
@@ -232,7 +210,7 @@ void TestDocumentKinds::unknownKindCodeLeavesTheTotalsBlock()
     // From the invoice, whose block differs from the quote's: an unknown code falling back on
     // any kind would move it.
     TestApp app;
-    startWith(app, "Factu");
+    QVERIFY(startWith(app, "Factu"));
     app.form()->showPage(4);
     backToTheEntryPage(app, 1);
     QCOMPARE(app.control<QPushButton>("btnValider")->pos(), QPoint(26, 54));

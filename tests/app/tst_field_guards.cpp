@@ -174,9 +174,7 @@ void TestFieldGuards::copyOfOriginOnlyPlaysTheRefusalCue()
     QFETCH(QString, field);
     TestApp app;
     QVERIFY(app.start());
-    QLabel *caption = app.form()->saisie->lblRefClient;
-    caption->setText(QStringLiteral("[MODE COPIE D'ORIGINE]  FACTURE N° 2024-03-12 du 5 mars 2024"));
-    caption->show();
+    putCopyOfOrigin();
     markSaved();
     auto *edit = app.control<QLineEdit>(field);
     edit->hide();

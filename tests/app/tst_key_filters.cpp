@@ -28,27 +28,6 @@ QScrollBar *scrollBar()
     return MainForm->saisie->ScrollBox->verticalScrollBar();
 }
 
-// The key that types a character: Backspace for 8, Delete for 127 (with the text X11 gives it),
-// Return for 13, the key of the same code for the other Latin-1 characters.
-Qt::Key keyOf(QChar c)
-{
-    switch (c.unicode()) {
-    case 8: return Qt::Key_Backspace;
-    case 127: return Qt::Key_Delete;
-    case 13: return Qt::Key_Return;
-    default: return c.unicode() < 0x100 ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown;
-    }
-}
-
-// Types the keys one by one, press and release, as the keyboard sends them.
-void type(QWidget *field, const QString &keys)
-{
-    for (const QChar c : keys) {
-        QTest::sendKeyEvent(QTest::Press, field, keyOf(c), QString(c), Qt::NoModifier);
-        QTest::sendKeyEvent(QTest::Release, field, keyOf(c), QString(c), Qt::NoModifier);
-    }
-}
-
 // The field with the focus, its text and its selection (or caret when `length` is 0).
 void prepare(QLineEdit *field, const QString &text, int start, int length)
 {
@@ -151,7 +130,7 @@ void TestKeyFilters::typing()
     putClient();
     auto *edit = app.control<QLineEdit>(field);
     prepare(edit, text, start, length);
-    type(edit, keys);
+    typeKeys(edit, keys);
     QCOMPARE(edit->text(), expected);
     QCOMPARE(app.seam().captions(), QStringList());
     QCOMPARE(app.seam().cues, QStringList());

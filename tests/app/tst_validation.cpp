@@ -30,13 +30,6 @@ QLineEdit *field(TestApp &app, const QString &name, int line)
     return app.control<QLineEdit>(name.arg(line));
 }
 
-// Types over the whole text of an edit, as after the click that selects it.
-void typeOver(QLineEdit *edit, const QString &text)
-{
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-}
-
 void validate(TestApp &app)
 {
     QTest::mouseClick(app.control<QPushButton>("btnValider"), Qt::LeftButton);

@@ -20,6 +20,17 @@ void putCaption(const QString &text)
     caption->show();
 }
 
+// The key that types a character.
+Qt::Key keyOf(QChar c)
+{
+    switch (c.unicode()) {
+    case 8: return Qt::Key_Backspace;
+    case 127: return Qt::Key_Delete;
+    case 13: return Qt::Key_Return;
+    default: return c.unicode() < 0x100 ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown;
+    }
+}
+
 } // namespace
 
 EntryLine &line(int n)
@@ -54,4 +65,18 @@ void clickOpenListEntry(QComboBox *list, const QString &entry)
     QTest::mousePress(viewport, Qt::LeftButton, {}, at);
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, at);
     QTRY_VERIFY(!list->view()->isVisible());
+}
+
+void typeKeys(QWidget *field, const QString &characters)
+{
+    for (const QChar c : characters) {
+        QTest::sendKeyEvent(QTest::Press, field, keyOf(c), QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, field, keyOf(c), QString(c), Qt::NoModifier);
+    }
+}
+
+void typeOver(QLineEdit *edit, const QString &text)
+{
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
 }

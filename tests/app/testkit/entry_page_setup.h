@@ -5,6 +5,8 @@
 #include <QString>
 
 class QComboBox;
+class QLineEdit;
+class QWidget;
 
 // Ways the tests set up the entry page of the running MainForm.
 
@@ -23,3 +25,10 @@ void fillLines(int k);
 // Clicks `entry` in the open list of the drop-down `list`, as the mouse does, and waits for the
 // list to close.
 void clickOpenListEntry(QComboBox *list, const QString &entry);
+
+// Types the characters one by one into the field, press and release, as the keyboard sends them
+// (Backspace for 8, Return for 13, Delete for 127, the key of the same code for the others).
+void typeKeys(QWidget *field, const QString &characters);
+
+// Selects the whole text of the edit and types the text over it.
+void typeOver(QLineEdit *edit, const QString &text);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "testkit/test_app.h"
+
+#include <QByteArray>
+#include <QStringList>
+
+// The four kind radios, in the order of the document kinds.
+extern const QStringList KindRadios;
+
+// Starts the program with that kind code in Data.ini, the quote counter at 4, the invoice
+// counter at 7 and March 2024 as the start month. False when the program did not start.
+[[nodiscard]] bool startWith(TestApp &app, const QByteArray &code);
+
+// The kind radios that are checked, by name.
+QStringList checkedRadios(TestApp &app);
