@@ -20,13 +20,13 @@ EntryPage &page()
     return *MainForm->saisie;
 }
 
-// The lines whose description A is on the page, as "first-last" runs.
-QString shownLines()
+// The lines whose `part` is on the page, as "first-last" runs.
+QString shownRuns(const std::function<const QWidget *(const EntryLine &)> &part)
 {
     QStringList runs;
     int start = 0;
     for (int n = 1; n <= 49; ++n) {
-        const bool shown = n <= 48 && !line(n).edtDescripA->isHidden();
+        const bool shown = n <= 48 && !part(line(n))->isHidden();
         if (shown && !start)
             start = n;
         if (!shown && start) {
@@ -37,20 +37,15 @@ QString shownLines()
     return runs.join(u',');
 }
 
+// The lines whose description A is on the page; the lines whose number is.
+QString shownLines()
+{
+    return shownRuns([](const EntryLine &l) -> const QWidget * { return l.edtDescripA; });
+}
+
 QString shownNumbers()
 {
-    QStringList runs;
-    int start = 0;
-    for (int n = 1; n <= 49; ++n) {
-        const bool shown = n <= 48 && !line(n).lblNum->isHidden();
-        if (shown && !start)
-            start = n;
-        if (!shown && start) {
-            runs << QStringLiteral("%1-%2").arg(start).arg(n - 1);
-            start = 0;
-        }
-    }
-    return runs.join(u',');
+    return shownRuns([](const EntryLine &l) -> const QWidget * { return l.lblNum; });
 }
 
 QString markers()

@@ -95,6 +95,9 @@ private slots:
     void urlForLink();
 
 private:
+    // Shows the page of links in the box, on the screen.
+    bool showClickPage(TRichXP &box);
+
     QTemporaryDir m_folder;
     QString m_page;  // the RTF file of the current test
 };
@@ -269,12 +272,8 @@ void TestRichXP::click()
     QFETCH(Qt::MouseButton, button);
     QFETCH(QStringList, reported);
 
-    QVERIFY(writeFile(m_page, clickPage));
     TRichXP box(QStringLiteral("richEdInfos"), nullptr);
-    box.resize(500, 200);
-    QVERIFY(box.loadFile(m_page));
-    box.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QVERIFY(showClickPage(box));
     QSignalSpy spy(&box, &TRichXP::linkClicked);
 
     QTest::mouseClick(box.viewport(), button, {}, pointOn(box, on));
@@ -285,14 +284,21 @@ void TestRichXP::click()
     QCOMPARE(box.toPlainText(), QStringLiteral("Cliquez www.exemple.fr ou l'aide merci"));
 }
 
+bool TestRichXP::showClickPage(TRichXP &box)
+{
+    if (!writeFile(m_page, clickPage))
+        return false;
+    box.resize(500, 200);
+    if (!box.loadFile(m_page))
+        return false;
+    box.show();
+    return QTest::qWaitForWindowExposed(&box);
+}
+
 void TestRichXP::pressThenRelease()
 {
-    QVERIFY(writeFile(m_page, clickPage));
     TRichXP box(QStringLiteral("richEdInfos"), nullptr);
-    box.resize(500, 200);
-    QVERIFY(box.loadFile(m_page));
-    box.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QVERIFY(showClickPage(box));
     QSignalSpy spy(&box, &TRichXP::linkClicked);
     const QPoint point = pointOn(box, QStringLiteral("exemple"));
 
@@ -305,12 +311,8 @@ void TestRichXP::pressThenRelease()
 
 void TestRichXP::moveOverLink()
 {
-    QVERIFY(writeFile(m_page, clickPage));
     TRichXP box(QStringLiteral("richEdInfos"), nullptr);
-    box.resize(500, 200);
-    QVERIFY(box.loadFile(m_page));
-    box.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QVERIFY(showClickPage(box));
     QSignalSpy spy(&box, &TRichXP::linkClicked);
 
     QTest::mouseMove(box.viewport(), pointOn(box, QStringLiteral("Cliquez")));
