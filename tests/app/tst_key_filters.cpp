@@ -401,7 +401,7 @@ void TestKeyFilters::contextMenus()
         if (entry->text().endsWith(pasteKeys))
             pasteEntry = entry;
     }
-    QCOMPARE(entries, QStringList({"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All"}));
+    QCOMPARE(entries, QStringList({"&Annuler", "&Rétablir", "Co&uper", "Cop&ier", "Co&ller", "Supprimer", "Tout sélectionner"}));
     QVERIFY(pasteEntry);
     QCOMPARE(pasteEntry->isEnabled(), paste);
     popup->close();

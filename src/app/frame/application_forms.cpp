@@ -11,8 +11,30 @@
 #include "print/printeuses.h"
 #include "print/printeuses_pdf.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace {
+
+// Qt's own dialogs, buttons and edit menus in French.
+void installQtFrench()
+{
+    static QTranslator *french = nullptr;
+    if (french)
+        return;
+    french = new QTranslator(qApp);
+    if (french->load(QLocale(QLocale::French, QLocale::France), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(french);
+}
+
+} // namespace
+
 bool createApplicationForms(const QString &programFolder)
 {
+    installQtFrench();
     // The hints' style is set before any window is built: set later, it would polish every
     // control of the main window a second time.
     Hints::install();
