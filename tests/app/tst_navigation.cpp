@@ -73,6 +73,8 @@ private slots:
     void focusLeavingTheClientsPageHidesTheNewClientButton();
     void letterPage_data();
     void letterPage();
+    void commandsAtStartFollowTheClientCaption_data();
+    void commandsAtStartFollowTheClientCaption();
 };
 
 void TestNavigation::pageButtons_data()
@@ -269,11 +271,44 @@ void TestNavigation::entryPageInCopyOfOriginModeIsLeftAlone()
     app.form()->btnToolBarHiddens();
     auto *scroll = app.control<QScrollArea>("ScrollBox")->verticalScrollBar();
     scroll->setValue(500);
+    // A price typed but not validated: a validation would show its total.
+    app.control<QLineEdit>("edtPrixUnit1")->setText(QStringLiteral("12,50"));
+    const Validations validations(app);
     app.form()->showPage(1);
     QVERIFY(app.control<QLabel>("lblNomDocu")->text().endsWith(u"-1"));
     QCOMPARE(enabledCommands(app), QStringList());
     QVERIFY(!toolBarShown(app));
     QCOMPARE(scroll->value(), 500);
+    QCOMPARE(validations.count(), 0);
+    QCOMPARE(app.control<QLabel>("lblTotalHT")->text(), QStringLiteral("0,00 €"));
+}
+
+void TestNavigation::commandsAtStartFollowTheClientCaption_data()
+{
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("shownAfter");
+    QTest::newRow("client on the page") << true << "DUPONT  -  12 rue Haute" << true << true;
+    QTest::newRow("caption shown but empty") << true << "" << false << false;
+    QTest::newRow("caption hidden") << false << "DUPONT  -  12 rue Haute" << false << false;
+}
+
+void TestNavigation::commandsAtStartFollowTheClientCaption()
+{
+    QFETCH(bool, shown);
+    QFETCH(QString, caption);
+    QFETCH(bool, enabled);
+    QFETCH(bool, shownAfter);
+    TestApp app;
+    QVERIFY(app.start());
+    auto *label = app.control<QLabel>("lblRefClient");
+    label->setText(caption);
+    label->setVisible(shown);
+    app.form()->EnabledsGrisesDirect();
+    app.form()->EnabledsRun();
+    QCOMPARE(enabledCommands(app), enabled ? allCommands : QStringList());
+    QCOMPARE(!label->isHidden(), shownAfter);
 }
 
 void TestNavigation::archivePageTakesItsKindsPageColour()
