@@ -49,7 +49,9 @@ class TestTextFile : public QObject
     Q_OBJECT
 
 private slots:
-    void splitLines_data()
+    // The lines of a file: split at CR LF, lone CR or lone LF; a last line without an end still
+    // counts; an empty file gives no line.
+    void loadedLines_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("lines");
@@ -67,11 +69,15 @@ private slots:
         QTest::newRow("blanks kept") << QStringLiteral(" a \t\r\n") << QStringList{" a \t"};
     }
 
-    void splitLines()
+    void loadedLines()
     {
         QFETCH(QString, text);
         QFETCH(QStringList, lines);
-        QCOMPARE(TextFile::splitLines(text), lines);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("lignes.txt"));
+        QVERIFY(writeAll(path, text.toLatin1()));
+        QCOMPARE(TextFile::load(path), std::optional<QStringList>(lines));
     }
 
     void joinLines_data()

@@ -22,13 +22,6 @@ QString failure(const QString &what, const QString &path, const QString &reason)
 
 namespace TextFile {
 
-QStringList splitLines(const QString &text)
-{
-    QStringList lines;
-    forEachLine(QStringView(text), [&lines](QStringView line, QStringView) { lines.append(line.toString()); });
-    return lines;
-}
-
 QString joinLines(const QStringList &lines)
 {
     QString text;

@@ -30,10 +30,6 @@ void forEachLine(const Text &text, OnLine onLine)
         onLine(text.sliced(start), Text());
 }
 
-// Splits at CR LF, lone CR or lone LF; a last line without an end still counts; an empty text
-// gives no line ("a\r\n" gives one line, "\r\n" one empty line).
-QStringList splitLines(const QString &text);
-
 // Every line followed by CR LF.
 QString joinLines(const QStringList &lines);
 
