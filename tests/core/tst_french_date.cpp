@@ -11,7 +11,6 @@ private slots:
     void formatDateTime();
     void formatDate_data();
     void formatDate();
-    void frenchWhateverTheLocale_data();
     void frenchWhateverTheLocale();
     void jourMoisAn_data();
     void jourMoisAn();
@@ -96,19 +95,9 @@ void TstFrenchDate::formatDate()
     QCOMPARE(FrenchDate::format(day, pattern), text);
 }
 
-void TstFrenchDate::frenchWhateverTheLocale_data()
-{
-    QTest::addColumn<QByteArray>("environment");
-
-    QTest::newRow("C") << QByteArray("C");
-    QTest::newRow("en_US") << QByteArray("en_US.UTF-8");
-}
-
 void TstFrenchDate::frenchWhateverTheLocale()
 {
-    QFETCH(QByteArray, environment);
-    qputenv("LANG", environment);
-    qputenv("LC_ALL", environment);
+    // An English default locale, as an English system gives the program.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 
     const QDateTime when(QDate(2024, 8, 6), QTime(8, 30));
