@@ -27,6 +27,7 @@ class TestLogo : public QObject
 
 private slots:
     void chosenLogoIsShownMeasuredAndKept();
+    void choosingTheKeptCopyKeepsIt();
     void cancelledOrRefusedChoiceChangesNothing_data();
     void cancelledOrRefusedChoiceChangesNothing();
     void withoutSettingsFileTheDialogNeverOpens();
@@ -63,6 +64,28 @@ void TestLogo::chosenLogoIsShownMeasuredAndKept()
     QVERIFY(app.readData(QStringLiteral("Data.ini")).contains("PathLogo=" + cp1252(logo) + "\r\n"));
     QVERIFY(app.start());
     QCOMPARE(app.control<QLabel>("imgLogo")->size(), QSize(120, 60));
+}
+
+// The kept copy chosen as the logo is its own copy: it stays, and so does the path to it.
+void TestLogo::choosingTheKeptCopyKeepsIt()
+{
+    TestApp app;
+    const QString logo = picture(environment.root(), QStringLiteral("logo.bmp"), QSize(90, 40));
+    QFile original(logo);
+    QVERIFY(original.open(QIODevice::ReadOnly));
+    const QByteArray bytes = original.readAll();
+    const QString kept = app.dataPath(QStringLiteral("SavLogo/logo.bmp"));
+    QVERIFY(app.start());
+    app.seam().chosenFiles << logo << kept;
+    QTest::mouseClick(app.control<TRbButton>("btnChangerLogo"), Qt::LeftButton);
+    QTest::mouseClick(app.control<TRbButton>("btnChangerLogo"), Qt::LeftButton);
+
+    QCOMPARE(app.seam().captions(), QStringList(2, QStringLiteral("Tambourelle - Dimensions logo BMP")));
+    QCOMPARE(app.control<QLabel>("sPathLogo")->text(), kept);
+    QFile copy(kept);
+    QVERIFY(copy.open(QIODevice::ReadOnly));
+    QCOMPARE(copy.readAll(), bytes);
+    QCOMPARE(QDir(app.dataPath(QStringLiteral("SavLogo"))).entryList(QDir::Files | QDir::Hidden), QStringList{"logo.bmp"});
 }
 
 void TestLogo::cancelledOrRefusedChoiceChangesNothing_data()

@@ -10,8 +10,10 @@
 #include "frame/main_form.h"
 #include "print/printeuses.h"
 #include "print/printeuses_pdf.h"
+#include "seam/interaction.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -72,4 +74,18 @@ void destroyApplicationForms()
     delete Abou;
     Abou = nullptr;
     delete MainForm;
+}
+
+int runApplication(const QString &programFolder)
+{
+    Ui::install(Ui::makeDesktopInteraction());
+    // The sounds are released while the application still stands: its audio back-end is gone
+    // once it is destroyed.
+    const auto releaseSeam = qScopeGuard([] { Ui::install(nullptr); });
+    if (!createApplicationForms(programFolder))
+        return 0;
+    MainForm->show();
+    const int result = QCoreApplication::exec();
+    destroyApplicationForms();
+    return result;
 }

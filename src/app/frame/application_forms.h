@@ -10,3 +10,9 @@ bool createApplicationForms(const QString &programFolder);
 
 // Destroys the windows made by createApplicationForms.
 void destroyApplicationForms();
+
+// The program's life inside a running application: installs the real message and sound seam,
+// creates the windows, shows the main window, runs the event loop until it closes, then destroys
+// the windows and releases the seam, so that no sound outlives the application that plays it.
+// The exit code of the event loop, or 0 when another instance runs.
+int runApplication(const QString &programFolder);

@@ -4,6 +4,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 namespace {
 
@@ -26,13 +27,30 @@ bool sameBytes(const QString &a, const QString &b)
     return true;
 }
 
+bool sameFile(const QString &a, const QString &b)
+{
+    const QString canonical = QFileInfo(a).canonicalFilePath();
+    return !canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath();
+}
+
+// The copy is written beside the target and takes its name only once complete and checked: a
+// failed copy leaves an earlier target whole. A file copied onto itself is left as it is.
 bool copyFile(const QString &source, const QString &target)
 {
+    if (sameFile(source, target))
+        return true;
     if (!QDir().mkpath(QFileInfo(target).path()))
         return false;
-    if (QFileInfo::exists(target) && !QFile::remove(target))
+    QFile from(source);
+    QSaveFile to(target);
+    if (!from.open(QIODevice::ReadOnly) || !to.open(QIODevice::WriteOnly))
         return false;
-    return QFile::copy(source, target) && sameBytes(source, target);
+    while (!from.atEnd()) {
+        const QByteArray block = from.read(1 << 16);
+        if (block.isEmpty() || to.write(block) != block.size())
+            return false;
+    }
+    return from.error() == QFileDevice::NoError && to.commit() && sameBytes(source, target);
 }
 
 } // namespace

@@ -4,7 +4,8 @@
 
 // Copies the source folder, with all its content, into the target folder, where it keeps its
 // own name; or, when the source is a file, writes it under the target path (creating the
-// missing folders and replacing a file of that name). Every copied file is read back and
-// compared with its source: true only when all are identical. Blanks around the paths and a
-// final separator are ignored.
+// missing folders and replacing a file of that name only once the new one is complete; a file
+// copied onto itself is left as it is). Every copied file is read back and compared with its
+// source: true only when all are identical. Blanks around the paths and a final separator are
+// ignored.
 bool CopyFolder(QString source, QString target);
