@@ -547,7 +547,7 @@ void TestClientBook::choosingPutsTheClientOnThePage()
     auto *caption = app.control<QLabel>("lblRefClient");
     QVERIFY(!caption->isHidden());
     QCOMPARE(cp1252(caption->text()), QByteArray("Bernard\xA0\xA0-\xA0\xA0" "2 rue Basse\xA0\xA0-\xA0\xA0" "69000 Lyon"));
-    QCOMPARE(caption->font().pixelSize(), 16);
+    QCOMPARE(caption->font().pointSize(), 12);
     // Each edit that changed ran its change handler, then the offer was taken back; the entry
     // page, shown last, validates the document.
     QCOMPARE(app.seam().cues, QStringList({cue(Cue::Son001), cue(Cue::Son009), cue(Cue::Son009), cue(Cue::Son009),
@@ -572,7 +572,7 @@ void TestClientBook::choosingDeclinedChangesNoEdit()
     QCOMPARE(app.control<QLineEdit>("edtMemClients")->text(), ThreeClients[2]);
     QCOMPARE(editTexts(app), QStringList(11));
     QVERIFY(app.control<QLabel>("lblRefClient")->isHidden());
-    QCOMPARE(app.control<QLabel>("lblRefClient")->font().pixelSize(), 16);
+    QCOMPARE(app.control<QLabel>("lblRefClient")->font().pointSize(), 12);
     QCOMPARE(app.form()->PageCrtl->currentWidget(), app.form()->clients);
 }
 

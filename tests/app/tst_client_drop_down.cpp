@@ -153,7 +153,7 @@ void TestClientDropDown::choosingAClientPutsItOnThePage()
                             + Nbsp + u'-' + Nbsp + Nbsp + QStringLiteral("75002 Paris");
     QCOMPARE(page().lblRefClient->text(), caption);
     QVERIFY(!page().lblRefClient->isHidden());
-    QCOMPARE(page().lblRefClient->font().pixelSize(), 16);
+    QCOMPARE(page().lblRefClient->font().pointSize(), 12);
     // The question's cue, then the choice's.
     QVERIFY(app.seam().cues.size() >= 2);
     QCOMPARE(app.seam().cues.mid(0, 2), QStringList({cuePath(Cue::Son001), cuePath(Cue::Son011)}));

@@ -1,6 +1,6 @@
-// The descriptions and the object and reference lines hold only what Windows-1252 can: typed,
-// composed, pasted and dropped texts lose what it cannot hold, and a pasted line break becomes a
-// blank.
+// The edits whose text reaches a data file hold only what Windows-1252 can and what a one-line
+// field can show: typed, composed, pasted and dropped texts lose the rest, and a pasted line break
+// or tab becomes a blank.
 
 #include "testkit/test_app.h"
 #include "testkit/entry_page_setup.h"
@@ -99,7 +99,8 @@ void TestCp1252Guard::pasted_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
-    for (const char *field : {"edtDescrip1A", "edtDescrip2B", "edtDivers1", "edtDivers2"}) {
+    for (const char *field : {"edtDescrip1A", "edtDescrip2B", "edtDivers1", "edtDivers2", "edtPanelSaisieLibelleAcompte",
+                              "edtAdresseClient1", "edtSup5", "edtEntreprise1", "edtLieu", "edtFactureLigne8CenterFooter"}) {
         QTest::addRow("%s, Ctrl+V", field) << field << int(Qt::Key_V) << int(Qt::ControlModifier);
         QTest::addRow("%s, Shift+Insert", field) << field << int(Qt::Key_Insert) << int(Qt::ShiftModifier);
     }
@@ -114,10 +115,12 @@ void TestCp1252Guard::pasted()
     QVERIFY(app.start());
     putClient();
     QLineEdit *edit = prepare(app, field);
-    QGuiApplication::clipboard()->setText(QStringLiteral("c→d\r\ne") + Emoji + QStringLiteral("f\ng"));
+    // A NUL would end a record's line when read back; no control character can be shown.
+    QGuiApplication::clipboard()->setText(QStringLiteral("c→d\r\ne") + Emoji + QStringLiteral("f\ng") + QChar(0)
+                                          + QStringLiteral("h\x01i\tj\x7F"));
     QSignalSpy edits(edit, &QLineEdit::textEdited);
     QTest::keyClick(edit, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    QCOMPARE(edit->text(), QStringLiteral("abcd ef g"));
+    QCOMPARE(edit->text(), QStringLiteral("abcd ef ghi j"));
     // A paste is the user's change, which runs the edit's change handler.
     QCOMPARE(edits.count(), 1);
 }

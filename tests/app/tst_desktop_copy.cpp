@@ -92,7 +92,9 @@ void TestDesktopCopy::noticeClosesByItself()
     bool seen = false;
     QTimer::singleShot(50, [&] {
         NoticeWindow *window = shownNotice();
-        seen = window && window->windowTitle() == u"Avis" && window->size() == QSize(300, 200)
+        // The notice's size is its outer one, frame included.
+        seen = window && window->windowTitle() == u"Avis" && window->frameGeometry().size() == QSize(300, 200)
+               && window->size() == QSize(300, 200).shrunkBy(window->windowHandle()->frameMargins())
                && (window->windowFlags() & Qt::WindowStaysOnTopHint);
     });
     QElapsedTimer elapsed;

@@ -215,6 +215,7 @@ void TestFreeLines::typedKeysMarkTheDocumentModified()
         auto *edit = app.control<QLineEdit>(name);
         edit->setText(QStringLiteral("Toiture"));
         edit->setFocus();
+        edit->end(false);  // the caret after the text, as a click there leaves it
         QTest::keyClick(edit, Qt::Key(key));
         QCOMPARE(edit->text(), text);
         QCOMPARE(app.form()->bRecord, !modifies);

@@ -148,6 +148,7 @@ void TestMainWindow::escapeInAnEditClosesAndWritesTheSettings()
     auto *edit = app.control<QLineEdit>("edtAdresseClient2");
     edit->setText(QStringLiteral("12 rue des Écoles"));
     edit->setFocus();
+    edit->end(false);
     QTest::keyClick(edit, Qt::Key_A);  // other keys reach the edit
     QCOMPARE(edit->text(), QStringLiteral("12 rue des Écolesa"));
     QTest::keyClick(edit, Qt::Key_Escape);

@@ -102,6 +102,13 @@ void TestMenuAndCues::generalHelpOpensOneViewer()
     app.control<QAction>("Documentationgnrale1")->trigger();
     QCOMPARE(Infos, viewer);
     QVERIFY(viewer->isVisible());
+
+    // Asked for again while it lies open behind the main window, it comes to the front.
+    app.form()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(app.form()));
+    app.control<QAction>("Documentationgnrale1")->trigger();
+    QCOMPARE(Infos, viewer);
+    QVERIFY(QTest::qWaitForWindowActive(viewer));
     QVERIFY(app.seam().messages.isEmpty());
 }
 

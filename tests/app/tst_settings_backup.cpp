@@ -173,11 +173,14 @@ void TestSettingsBackup::failedAppendIsReportedAndTheStartGoesOn()
     TestApp app;
     app.writeData(QStringLiteral("SaveParam1.tbq"), QByteArray(600, 'x'));
     {
-        // The backup cannot grow, as on a full disk.
-        const FileSizeLimit full(1000);
+        // The backup cannot grow past a file-size limit: the system's signal for it would end the
+        // program in the middle of the append, unless the program ignores it.
+        const FileSizeLimit full(1000, FileSizeLimit::SystemSignal);
         QVERIFY(full.isActive());
         QVERIFY(app.start());
     }
+    // Nothing of the failed append is left, and the box tells the system's reason.
+    QCOMPARE(app.readData(QStringLiteral("SaveParam1.tbq")), QByteArray(600, 'x'));
     QCOMPARE(app.seam().messages.size(), 1);
     const Ui::MessageBox &box = app.seam().messages.first();
     QCOMPARE(box.caption, QStringLiteral("Tambourelle - Échec de sauvegarde"));
@@ -185,6 +188,7 @@ void TestSettingsBackup::failedAppendIsReportedAndTheStartGoesOn()
     QVERIFY(box.text.startsWith(QStringLiteral("La sauvegarde automatique de vos paramètres n'a pas pu être écrite "
                                                "dans le fichier \"SaveParam1.tbq\".")));
     QVERIFY(box.text.endsWith(app.dataPath(QStringLiteral("SaveParam1.tbq"))));
+    QVERIFY2(box.text.contains(qt_error_string(EFBIG)), qPrintable(box.text));
     QCOMPARE(app.control<QTabWidget>("PageCrtl")->currentWidget()->objectName(), QStringLiteral("TabSheetPageSaisie"));
     app.closeWithEscape();
     QVERIFY(app.readData(QStringLiteral("Data.ini")).contains("[SAVAUTO]\r\nNum=1\r\n"));

@@ -125,43 +125,43 @@ void TestValidation::validations_data()
     QTest::addColumn<QStringList>("measures");   // prices in the amount form, for the print
     QTest::addColumn<QString>("total");
     QTest::addColumn<QString>("words");
-    QTest::addColumn<int>("wordsPixels");  // 11 points below 80 printed mm, 8 points from there
+    QTest::addColumn<int>("wordsPoints");  // 11 points below 80 printed mm, 8 points from there
 
     QTest::newRow("a half cent goes away from zero")
         << QStringList{",5|0,25"} << QStringList{"0,13"} << QStringList{"0,25"} << QStringList{"0,25"} << "0,13 €"
-        << "Zéro euro et treize centimes" << 15;
+        << "Zéro euro et treize centimes" << 11;
     QTest::newRow("one decimal")
         << QStringList{"1|12,5"} << QStringList{"12,50"} << QStringList{"12,50"} << QStringList{"12,50"} << "12,50 €"
-        << "Douze euros et cinquante centimes" << 15;
+        << "Douze euros et cinquante centimes" << 11;
     QTest::newRow("single coarser than a cent")
         << QStringList{"1|262144,01"} << QStringList{grouped("262 144,00")} << QStringList{"262144,00"}
         << QStringList{grouped("262 144,00")} << grouped("262 144,00 €")
-        << "Deux cent soixante deux mille cent quarante quatre euros" << 15;
+        << "Deux cent soixante deux mille cent quarante quatre euros" << 11;
     QTest::newRow("nearest single above")
         << QStringList{"1|9999999,99"} << QStringList{grouped("10 000 000,00")} << QStringList{"10000000,00"}
-        << QStringList{grouped("10 000 000,00")} << grouped("10 000 000,00 €") << "Dix millions euros" << 15;
+        << QStringList{grouped("10 000 000,00")} << grouped("10 000 000,00 €") << "Dix millions euros" << 11;
     QTest::newRow("grouped amount, plain price")
         << QStringList{"1|1234,5"} << QStringList{grouped("1 234,50")} << QStringList{"1234,50"}
         << QStringList{grouped("1 234,50")} << grouped("1 234,50 €")
-        << "Mille deux cent trente quatre euros et cinquante centimes" << 15;
+        << "Mille deux cent trente quatre euros et cinquante centimes" << 11;
     QTest::newRow("eighty")
         << QStringList{"1|80,8"} << QStringList{"80,80"} << QStringList{"80,80"} << QStringList{"80,80"} << "80,80 €"
-        << "Quatre-vingts euros et quatre-vingts centimes" << 15;
+        << "Quatre-vingts euros et quatre-vingts centimes" << 11;
     QTest::newRow("three lines")
         << QStringList{"3|2,5", "2|10", "4|0,1"} << QStringList{"7,50", "20,00", "0,40"}
         << QStringList{"2,50", "10,00", "0,10"} << QStringList{"2,50", "10,00", "0,10"} << "27,90 €"
-        << "Vingt sept euros et quatre-vingt dix centimes" << 15;
+        << "Vingt sept euros et quatre-vingt dix centimes" << 11;
     // Added one by one in single precision, the two units would be lost against 2^24.
     QTest::newRow("sum beyond single steps")
         << QStringList{"1|16777216", "1|1", "1|1"} << QStringList{grouped("16 777 216,00"), "1,00", "1,00"}
         << QStringList{"16777216,00", "1,00", "1,00"} << QStringList{grouped("16 777 216,00"), "1,00", "1,00"}
         << grouped("16 777 218,00 €") << "Seize millions sept cent soixante dix sept mille deux cent dix huit euros"
-        << 15;
+        << 11;
     QTest::newRow("long phrase")
         << QStringList{"1|1777777,75"} << QStringList{grouped("1 777 777,75")} << QStringList{"1777777,75"}
         << QStringList{grouped("1 777 777,75")} << grouped("1 777 777,75 €")
         << "Un million sept cent soixante dix sept mille sept cent soixante dix sept euros et soixante quinze centimes"
-        << 11;
+        << 8;
 }
 
 void TestValidation::validations()
@@ -172,7 +172,7 @@ void TestValidation::validations()
     QFETCH(QStringList, measures);
     QFETCH(QString, total);
     QFETCH(QString, words);
-    QFETCH(int, wordsPixels);
+    QFETCH(int, wordsPoints);
 
     TestApp app;
     QVERIFY(app.start());
@@ -206,7 +206,7 @@ void TestValidation::validations()
     QCOMPARE(app.control<QLineEdit>("edtMesureSomme")->text(), words);
     QCOMPARE(labelText(app, "lblSommeEnLettres"), Introduction + words);
     QCOMPARE(app.control<QLineEdit>("edtSommeEnLettres")->text(), Introduction + words);
-    QCOMPARE(app.control<QLabel>("lblSomme")->font().pixelSize(), wordsPixels);
+    QCOMPARE(app.control<QLabel>("lblSomme")->font().pointSize(), wordsPoints);
 
     QVERIFY(shown(app, "btnImprimer"));
     QCOMPARE(app.seam().cues.count(cuePath(Cue::Son006)), typed.size());

@@ -40,6 +40,10 @@ void TstBarRecord::written_data()
     QTest::newRow("CR LF becomes one blank") << QStringList{"12 rue X\r\n75001 Paris"} << "|12 rue X 75001 Paris|";
     QTest::newRow("lone LF and CR become blanks") << QStringList{"a\nb\rc"} << "|a b c|";
     QTest::newRow("one empty field") << QStringList{""} << "||";
+    // A NUL would end the line when it is read back, losing every later field.
+    QTest::newRow("NUL never written") << QStringList{QStringLiteral("Nul") + QChar(0) + QStringLiteral("Apres"), "b"}
+                                       << "|NulApres| |b|";
+    QTest::newRow("tab becomes a blank") << QStringList{"a\tb"} << "|a b|";
     QTest::newRow("eleven fields, eight empty")
         << QStringList{"Dupont", "1 rue Haute", "21000 Dijon", "", "", "", "", "", "", "", ""}
         << "|Dupont| |1 rue Haute| |21000 Dijon| || || || || || || || ||";
@@ -99,7 +103,7 @@ void TstBarRecord::writtenFieldsReadBack_data()
 {
     QTest::addColumn<QStringList>("fields");
     QTest::newRow("bars anywhere") << QStringList{"|", "a|b", "|x|", "||", "end|", "", " | "};
-    QTest::newRow("blanks and tabs") << QStringList{" ", "\t", "  a  b  ", ""};
+    QTest::newRow("blanks") << QStringList{" ", "  ", "  a  b  ", ""};
     QTest::newRow("quotes and accents") << QStringList{"\"Œuvre\" l'été", "5 €", "ÿ"};
     QTest::newRow("all empty") << QStringList{"", "", ""};
 }

@@ -26,7 +26,12 @@ void TstOneLineText::kept_data()
     QTest::newRow("emoji dropped whole") << QString::fromUtf8("x\xF0\x9F\x98\x80y") << "xy";
     QTest::newRow("narrow no-break space dropped") << QString::fromUtf8("1\xE2\x80\xAF" "000") << "1000";
     QTest::newRow("no-break space stays") << QString::fromUtf8("1\xC2\xA0" "000") << QString::fromUtf8("1\xC2\xA0" "000");
-    QTest::newRow("tab stays") << "a\tb" << "a\tb";
+    QTest::newRow("tab is one blank") << "a\tb" << "a b";
+    QTest::newRow("NUL dropped") << QStringLiteral("Nul") + QChar(0) + QStringLiteral("Apres") << "NulApres";
+    QTest::newRow("other C0 controls dropped") << QStringLiteral("a\x01" "b\x1B" "c\x1F") << "abc";
+    QTest::newRow("DEL dropped") << QStringLiteral("a\x7F" "b") << "ab";
+    // U+0081 has its byte in Windows-1252, but a field cannot show it.
+    QTest::newRow("C1 controls dropped") << QString(QChar(0x81)) + QStringLiteral("a") + QChar(0x9D) << "a";
     QTest::newRow("empty") << "" << "";
 }
 

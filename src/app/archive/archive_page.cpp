@@ -1,5 +1,6 @@
 #include "archive/archive_page.h"
 
+#include "controls/cp1252_guard.h"
 #include "controls/fonts.h"
 #include "controls/list_box.h"
 #include "controls/up_down.h"
@@ -78,6 +79,7 @@ ArchivePage::ArchivePage(const DocumentKind &documentKind, QWidget *parent) : QW
         edit->setAlignment(Qt::AlignHCenter);
         edit->setFont(sans13);
         edit->setGeometry(24, 380 + (i - 1) * 26, 780, 21);
+        Cp1252Guard::install(edit);  // the lines reach Data.ini and the printed page
         lines[std::size_t(i)] = edit;
     }
 

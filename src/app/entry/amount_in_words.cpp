@@ -32,8 +32,8 @@ void TMainForm::MiseEnLettres()
 
 void TMainForm::edtMesureSommeChange()
 {
-    // 11 points below a printed width of 80 mm, 8 points from there on, at 96 pixels per inch.
+    // 11 points below a printed width of 80 mm, 8 points from there on.
     QFont font = saisie->lblSomme->font();
-    font.setPixelSize(std::trunc(StringToMM_lblSomme()) < 800 ? 15 : 11);
+    font.setPointSize(std::trunc(StringToMM_lblSomme()) < 800 ? 11 : 8);
     saisie->lblSomme->setFont(font);
 }

@@ -251,8 +251,7 @@ EntryPage::EntryPage(QWidget *parent) : QWidget(parent)
 
 void EntryPage::enlargeClientCaption()
 {
-    constexpr int TwelvePoints = 16;  // pixels at 96 pixels per inch
     QFont font = lblRefClient->font();
-    font.setPixelSize(TwelvePoints);
+    font.setPointSize(12);
     lblRefClient->setFont(font);
 }

@@ -54,8 +54,10 @@ void TMainForm::ListBoxDiversChange(int line)
     }
     const FreeLine f = freeLine(saisie, line);
     Events::setText(f.edit, f.list->currentText());
-    f.edit->setCursorPosition(int(f.edit->text().size()));
+    // The caret waits at the end of the prefix for the rest of the line: placed after the focus,
+    // which selects the whole text.
     f.edit->setFocus();
+    f.edit->setCursorPosition(int(f.edit->text().size()));
     JouerSon(Cue::Son011);
     EnabledsVisiblesDirect();
 }

@@ -1,5 +1,6 @@
 #include "frame/application_forms.h"
 
+#include "controls/focus_selects.h"
 #include "dialogs/about.h"
 #include "dialogs/credits.h"
 #include "dialogs/infos.h"
@@ -17,6 +18,8 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+
+#include <csignal>
 
 namespace {
 
@@ -36,10 +39,14 @@ void installQtFrench()
 
 bool createApplicationForms(const QString &programFolder)
 {
+    // A write past a file-size limit fails like a write on a full disk, reported and taken back,
+    // instead of ending the program in the middle of it.
+    std::signal(SIGXFSZ, SIG_IGN);
     installQtFrench();
     // The hints' style is set before any window is built: set later, it would polish every
     // control of the main window a second time.
     Hints::install();
+    FocusSelects::install();
     new TMainForm(programFolder);  // becomes MainForm
     if (MainForm->terminated()) {
         delete MainForm;

@@ -1,5 +1,6 @@
 #include "frame/header_page.h"
 
+#include "controls/cp1252_guard.h"
 #include "controls/fonts.h"
 #include "controls/rb_button.h"
 #include "frame/help_box.h"
@@ -26,6 +27,7 @@ HeaderPage::HeaderPage(QWidget *parent) : QWidget(parent)
         edit->setObjectName(QStringLiteral("edtEntreprise%1").arg(i));
         edit->setFont(Fonts::font(QStringLiteral("MS Sans Serif"), 13));
         edit->setGeometry(360, 48 + (i - 1) * 26, 440, 21);
+        Cp1252Guard::install(edit);  // the letterhead reaches Data.ini and the printed page
         edtEntreprise[i] = edit;
     }
 

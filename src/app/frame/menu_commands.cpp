@@ -39,7 +39,10 @@ void TMainForm::btnToolBarInfoClick()
     }
     if (!Infos)
         Infos = new TInfos;  // owned by the application; closing it only hides it
+    // Already open behind the main window, it comes to the front.
     Infos->show();
+    Infos->raise();
+    Infos->activateWindow();
 }
 
 void TMainForm::openMakerPage(const QString &path)

@@ -1,6 +1,7 @@
 #include "print/letter_page.h"
 
 #include "controls/bouton.h"
+#include "controls/cp1252_guard.h"
 #include "controls/fonts.h"
 #include "controls/speed_bouton.h"
 #include "frame/nav_bar.h"
@@ -19,6 +20,7 @@ LetterPage::LetterPage(QWidget *parent) : QWidget(parent)
     edtLieu->setFrame(false);
     edtLieu->setFont(Fonts::font(QStringLiteral("MS Sans Serif"), 16));
     edtLieu->setToolTip(QStringLiteral(" Lieu de votre entreprise "));
+    Cp1252Guard::install(edtLieu);  // the place reaches Data.ini and the printed page
     QPalette navy = edtLieu->palette();
     navy.setColor(QPalette::Base, QColor(0, 0, 128));
     navy.setColor(QPalette::Text, Qt::white);

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QWindow>
 
 NoticeWindow::NoticeWindow(const Ui::Notice &notice)
     : QDialog(nullptr, notice.toolWindow ? Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -19,6 +20,7 @@ NoticeWindow::NoticeWindow(const Ui::Notice &notice)
     setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setWindowTitle(notice.caption);
+    m_outerSize = notice.size;
     setFixedSize(notice.size);
 
     QPalette palette = this->palette();
@@ -49,15 +51,24 @@ NoticeWindow::NoticeWindow(const Ui::Notice &notice)
     if (notice.okButtonTop >= 0) {
         auto *ok = new QPushButton(QStringLiteral("OK"), this);
         ok->setObjectName(QStringLiteral("btnAvisOK"));
-        ok->setGeometry((width() - 75) / 2, notice.okButtonTop, 75, 25);
+        // Centred on the outer width, as the notice's sizes are outer ones.
+        ok->setGeometry((notice.size.width() - 75) / 2, notice.okButtonTop, 75, 25);
         connect(ok, &QPushButton::clicked, this, [notice] {
             if (notice.okClicked)
                 notice.okClicked();
         });
     }
+}
 
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+void NoticeWindow::fitOuterSize()
+{
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    setFixedSize(m_outerSize.shrunkBy(frame));
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        QRect outer(QPoint(), m_outerSize);
+        outer.moveCenter(screen->availableGeometry().center());
+        move(outer.topLeft());  // a top-level window's position is that of its frame
+    }
 }
 
 void NoticeWindow::closeEvent(QCloseEvent *event)
@@ -70,8 +81,11 @@ void NoticeWindow::closeEvent(QCloseEvent *event)
 void NoticeWindow::run(const Ui::Notice &notice)
 {
     QPointer<NoticeWindow> window = new NoticeWindow(notice);
+    window->fitOuterSize();
     window->show();
     QCoreApplication::processEvents();
+    if (window)
+        window->fitOuterSize();
     struct Release
     {
         QPointer<NoticeWindow> &window;

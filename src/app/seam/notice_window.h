@@ -18,4 +18,11 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+
+private:
+    // The notice's size is its outer size, frame included: once the window system has framed the
+    // window, its inside shrinks by the frame, and the notice is centred again.
+    void fitOuterSize();
+
+    QSize m_outerSize;
 };

@@ -2,17 +2,29 @@
 
 #include "core/text/cp1252.h"
 
+namespace {
+
+// A control character other than a line break or a tab: U+0000 to U+001F, U+007F and U+0080 to
+// U+009F.
+bool isControlCharacter(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u < 0x20 && u != u'\r' && u != u'\n' && u != u'\t') || (u >= 0x7F && u <= 0x9F);
+}
+
+} // namespace
+
 QString oneLineText(QStringView text)
 {
     QString kept;
     kept.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
-        if (c == u'\r' || c == u'\n') {
+        if (c == u'\r' || c == u'\n' || c == u'\t') {
             if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
                 ++i;
             kept.append(u' ');
-        } else if (Cp1252::canEncode(c)) {
+        } else if (!isControlCharacter(c) && Cp1252::canEncode(c)) {
             kept.append(c);
         }
     }

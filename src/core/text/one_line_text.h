@@ -4,6 +4,9 @@
 #include <QStringView>
 
 // What a one-line edit whose text reaches a data file keeps of a text pasted, dropped or composed
-// into it: each line break (CR LF, lone CR or lone LF) becomes one blank, and the characters that
-// Windows-1252 cannot hold are dropped.
+// into it, and what a record keeps of a field: each line break (CR LF, lone CR or lone LF) and
+// each tab (which would split a tab-separated export) becomes one blank; the other control
+// characters, which a one-line field cannot show (NUL among them, which ends a record's line
+// when it is read back), and the characters outside Windows-1252 are dropped.
 QString oneLineText(QStringView text);
+

@@ -18,6 +18,21 @@ QString failure(const QString &what, const QString &path, const QString &reason)
     return QStringLiteral("%1 « %2 » : %3").arg(what, path, reason);
 }
 
+// Writes every byte, writing the rest again after a write that stopped short: the system tells
+// why only when a write fails from its first byte (a full disk, a file-size limit), so that the
+// file's error then holds its reason.
+bool writeAll(QFileDevice &file, const QByteArray &bytes)
+{
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return true;
+}
+
 } // namespace
 
 namespace TextFile {
@@ -54,7 +69,7 @@ bool saveBytes(const QString &path, const QByteArray &bytes, QString *error)
         setError(error, failure(QStringLiteral("Impossible de créer le fichier"), path, file.errorString()));
         return false;
     }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
+    if (!writeAll(file, bytes) || !file.commit()) {
         setError(error, failure(QStringLiteral("Impossible d'écrire le fichier"), path, file.errorString()));
         return false;
     }
@@ -94,7 +109,7 @@ bool append(const QString &path, const QString &text, QString *error)
     }
     const QByteArray bytes = Cp1252::encode(text);
     const qint64 before = file.size();
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
+    if (!writeAll(file, bytes) || !file.flush()) {
         setError(error, failure(QStringLiteral("Impossible d'écrire dans le fichier"), path, file.errorString()));
         // No half line is left at the end of the file.
         file.resize(before);
