@@ -26,6 +26,30 @@ bool isReadOnly(const QString &path)
     return !file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::ExistingOnly);
 }
 
+// True when every CR is followed by LF, every LF follows a CR and the last line has its end, so
+// that reading the bytes into lines and writing them back gives the same bytes.
+bool endsEveryLineWithCrLf(QByteArrayView bytes)
+{
+    if (bytes.isEmpty())
+        return true;
+    if (bytes.front() == '\n' || bytes.back() != '\n')
+        return false;
+    // Each byte and the next must be a CR LF pair, or neither a CR nor an LF after it. Blocks of
+    // a fixed length without an early exit, which the compiler turns into vector instructions:
+    // a journal of ten years is checked in about the time it takes to copy it.
+    const char *const data = bytes.data();
+    const qsizetype pairs = bytes.size() - 1;
+    constexpr int Block = 64;
+    unsigned char mismatch = 0;
+    qsizetype i = 0;
+    for (; i + Block <= pairs; i += Block)
+        for (int j = 0; j < Block; ++j)
+            mismatch |= (data[i + j] == '\r') != (data[i + j + 1] == '\n');
+    for (; i < pairs; ++i)
+        mismatch |= (data[i] == '\r') != (data[i + 1] == '\n');
+    return mismatch == 0;
+}
+
 } // namespace
 
 QString GetPathJournal(const QString &programFolder)
@@ -34,22 +58,25 @@ QString GetPathJournal(const QString &programFolder)
     return QFileInfo(path).isFile() ? path : QString();
 }
 
-QByteArray appended(QByteArrayView journal, const QStringList &block)
+QByteArray appended(QByteArray journal, const QStringList &block)
 {
     QByteArray bytes;
-    qsizetype size = journal.size() + LineEnd.size();
-    for (const QString &line : block)
-        size += line.size() + LineEnd.size();
-    bytes.reserve(size);
-    TextFile::forEachLine(journal, [&bytes](QByteArrayView line, QByteArrayView) {
-        bytes.append(line);
-        bytes.append(LineEnd);
-    });
     for (const QString &line : block) {
         bytes.append(Cp1252::encode(line));
         bytes.append(LineEnd);
     }
-    return bytes;
+    if (endsEveryLineWithCrLf(journal)) {
+        // Room made first: a large buffer then grows where it lies instead of being copied.
+        journal.reserve(journal.size() + bytes.size());
+        return journal.append(bytes);
+    }
+    QByteArray rewritten;
+    rewritten.reserve(journal.size() + journal.size() / 8 + bytes.size());
+    TextFile::forEachLine(QByteArrayView(journal), [&rewritten](QByteArrayView line, QByteArrayView) {
+        rewritten.append(line);
+        rewritten.append(LineEnd);
+    });
+    return rewritten.append(bytes);
 }
 
 bool appendEntry(const QString &path, const QStringList &block)
@@ -59,8 +86,8 @@ bool appendEntry(const QString &path, const QStringList &block)
     if (isReadOnly(path))
         throw ProgramError(QStringLiteral("Impossible de créer le fichier « %1 » : le fichier est en lecture seule").arg(path));
     QString error;
-    const std::optional<QByteArray> journal = TextFile::loadBytes(path, &error);
-    if (!journal || !TextFile::saveBytes(path, appended(*journal, block), &error))
+    std::optional<QByteArray> journal = TextFile::loadBytes(path, &error);
+    if (!journal || !TextFile::saveBytes(path, appended(std::move(*journal), block), &error))
         throw ProgramError(error);
     return true;
 }

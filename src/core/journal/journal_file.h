@@ -16,8 +16,9 @@ QString GetPathJournal(const QString &programFolder);
 // The journal's bytes followed by the block's lines. Every byte of every old line is kept (NUL
 // and 0x80 to 0xFF included) and every old line end (CR LF, a lone CR or a lone LF, or none
 // after the last line) becomes CR LF, as a journal read into lines and written back gives; then
-// each line of the block in Windows-1252, followed by CR LF.
-QByteArray appended(QByteArrayView journal, const QStringList &block);
+// each line of the block in Windows-1252, followed by CR LF. A journal whose lines all end with
+// CR LF, as the program writes them, grows in place.
+QByteArray appended(QByteArray journal, const QStringList &block);
 
 // Adds the block at the end of the journal file through a safe rewrite (temporary file, sync,
 // rename). False, with nothing touched, when the file does not exist. Throws ProgramError naming

@@ -4,6 +4,8 @@
 #include "core/text/cp1252.h"
 #include "core/text/text_file.h"
 
+#include <algorithm>
+
 namespace Journal {
 
 JournalView view(QByteArrayView journal)
@@ -17,8 +19,10 @@ JournalView view(QByteArrayView journal)
             return;
         if (holds(line, EntryMarker))
             ++entries;
-        kept.append(line);
-        kept.append('\n');
+        // The line and its break in one step.
+        const qsizetype at = kept.size();
+        kept.resize(at + line.size() + 1);
+        *std::copy(line.begin(), line.end(), kept.data() + at) = '\n';
     });
     return {Cp1252::decode(kept), entries};
 }
