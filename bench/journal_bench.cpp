@@ -1,8 +1,9 @@
 // Journal benchmark: a journal of 10 000 entries (about 610 000 lines), then one of 20 000 so that
 // growth shows. Measures the building of one 48-line entry, the appending of an entry to the
 // journal (read, add, safe rewrite), the journal view's figures (read, lines kept, entries
-// counted) and the CSV export (read, rows built, safe write of Journal.csv), each beside the raw
-// read of Journal.txt (its bytes, whole) and the raw rewrite of its bytes measured in the same run.
+// counted) and the CSV export (read, rows built, then also the safe write of Journal.csv), each
+// beside, measured in the same run, the raw read of Journal.txt (its bytes, whole, into memory)
+// or that raw read followed by the safe rewrite of the same bytes.
 
 #include "generate_data.h"
 #include "measure.h"
@@ -25,7 +26,7 @@
 namespace {
 
 constexpr int Runs = 15;
-constexpr int BuildRuns = 2000;
+constexpr int BuildRuns = 1000;  // entries built in one timed run
 
 template<typename Step>
 double milliseconds(Step step)
@@ -59,7 +60,7 @@ long peakKiB()
 
 void report(const char *what, double program, const char *baselineName, double baseline)
 {
-    std::printf("  %-36s %9.3f ms   %-24s %8.3f ms   ratio %6.2f\n", what, program, baselineName, baseline, program / baseline);
+    std::printf("  %-36s %9.3f ms   %-24s %8.3f ms   ratio %7.3g\n", what, program, baselineName, baseline, program / baseline);
 }
 
 // A document of 48 filled lines with their descriptions.
@@ -97,7 +98,12 @@ void measure(const QString &folder, int entries)
         if (!TextFile::saveBytes(journal, rawRead(journal)))
             qFatal("cannot rewrite the journal");
     });
-    const QStringList block = Journal::EcrireJournalLignes(fullInvoice(), Journal::LineCount);
+    const EcritureJournal invoice = fullInvoice();
+    const double build = medianOf(Runs, [&] {
+        for (int run = 0; run < BuildRuns; ++run)
+            Journal::EcrireJournalLignes(invoice, Journal::LineCount);
+    }) / BuildRuns;
+    const QStringList block = Journal::EcrireJournalLignes(invoice, Journal::LineCount);
     // Each run adds one entry: the journal grows by 157 lines a run, a trifle beside its size.
     const double append = medianOf(Runs, [&] {
         if (!Journal::appendEntry(journal, block))
@@ -112,6 +118,7 @@ void measure(const QString &folder, int entries)
 
     std::printf("Journal of %d entries, %lld lines, %.1f MB (Journal.csv %.1f MB), median of %d runs:\n", entries,
                 qlonglong(lines), double(bytes.size()) / 1e6, double(QFile(csvPath).size()) / 1e6, Runs);
+    report("build one 48-line entry (157 lines)", build, "raw read of Journal.txt", read);
     report("append one 48-line entry", append, "raw read + rewrite", readWrite);
     report("view: read, lines kept, count", view, "raw read of Journal.txt", read);
     report("CSV export: read, rows built", csv, "raw read of Journal.txt", read);
@@ -124,21 +131,13 @@ void measure(const QString &folder, int entries)
 int main(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
-    if (qEnvironmentVariableIsSet("BENCH_WARM"))
-        mallopt(M_MMAP_THRESHOLD, 1 << 30), mallopt(M_TRIM_THRESHOLD, 1 << 30);
-    else
-        mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    // Every large buffer is fresh memory, as on the first read of the journal in a session: the
+    // baselines and the measured steps pay alike for it, whatever the allocator kept from the run
+    // before (otherwise a raw read reuses the warm pages of the one before and the others do not).
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     QTemporaryDir folder;
     if (!folder.isValid())
         qFatal("no temporary folder");
-
-    const EcritureJournal invoice = fullInvoice();
-    const double build = medianOf(Runs, [&] {
-        for (int run = 0; run < BuildRuns; ++run)
-            Journal::EcrireJournalLignes(invoice, Journal::LineCount);
-    }) / BuildRuns;
-    std::printf("One 48-line entry with its descriptions (157 lines), built in %.1f us (median of %d rounds of %d)\n",
-                build * 1000, Runs, BuildRuns);
 
     measure(folder.path(), 10000);
     measure(folder.path(), 20000);

@@ -57,6 +57,7 @@ private slots:
     void appended();
     void appendEntry_data();
     void appendEntry();
+    void largeJournal();
     void missingJournalIsNotCreated();
     void readOnlyJournalIsRefused();
     void failedWriteKeepsTheJournal();
@@ -109,6 +110,23 @@ void TstJournalFile::appendEntry()
     QVERIFY(Journal::appendEntry(path, Block));
     QCOMPARE(readAll(path), before + BlockBytes + BlockBytes);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Journal.txt")});
+}
+
+// Ten years and more: a journal of 50 MB, lines of every kind, gains its entry after every byte.
+void TstJournalFile::largeJournal()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("Journal.txt"));
+    const QByteArray lines = QByteArray("FACTURE N\xB0 7 du 01/02/2026\r\n. . .\r\n\x80\xFF\0\r\n\r\n", 42);
+    const QByteArray journal = lines.repeated(50 * 1024 * 1024 / lines.size());
+    QVERIFY(journal.size() > 50'000'000);
+    QVERIFY(writeAll(path, journal));
+    QVERIFY(Journal::appendEntry(path, Block));
+    const QByteArray written = readAll(path);
+    QCOMPARE(written.size(), journal.size() + BlockBytes.size());
+    QVERIFY(written.startsWith(journal));
+    QVERIFY(written.endsWith(BlockBytes));
 }
 
 void TstJournalFile::missingJournalIsNotCreated()
