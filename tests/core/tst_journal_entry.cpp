@@ -26,8 +26,8 @@ QList<JournalLine> untouchedLines()
     return QList<JournalLine>(Journal::LineCount, JournalLine{{}, {}, QStringLiteral("1"), QStringLiteral("0,00"), QStringLiteral("0,00")});
 }
 
-// The invoice of the journal's own example: line 1 with descriptions A and B, line 2 with A
-// only, a deposit of 100,00 with its label, written on 13 December 2026.
+// A plain invoice of two lines: line 1 with descriptions A and B, line 2 with A only, a
+// deposit of 100,00 with its label, written on 13 December 2026.
 EcritureJournal workshopInvoice()
 {
     EcritureJournal entry;
@@ -52,7 +52,7 @@ QByteArray repeated(const QByteArray &line, int count)
     return line.repeated(count);
 }
 
-// The example's block as the journal file holds it (Windows-1252, CR LF), with or without its
+// That invoice's entry as the journal file holds it (Windows-1252, CR LF), with or without its
 // description lines.
 QByteArray workshopInvoiceBytes(bool descriptions)
 {
@@ -86,8 +86,8 @@ class TstJournalEntry : public QObject
     Q_OBJECT
 
 private slots:
-    void journalExample_data();
-    void journalExample();
+    void twoLineInvoice_data();
+    void twoLineInvoice();
     void block_data();
     void block();
     void lineAtZero_data();
@@ -105,9 +105,9 @@ private slots:
     void lastFilledLine();
 };
 
-// The journal's own example, byte for byte, as it reaches an empty journal: 64 lines with the
+// The two-line invoice, byte for byte, as it reaches an empty journal: 64 lines with the
 // description lines, 61 without.
-void TstJournalEntry::journalExample_data()
+void TstJournalEntry::twoLineInvoice_data()
 {
     QTest::addColumn<bool>("descriptions");
     QTest::addColumn<int>("lines");
@@ -116,7 +116,7 @@ void TstJournalEntry::journalExample_data()
     QTest::newRow("without descriptions") << false << 61 << 559;
 }
 
-void TstJournalEntry::journalExample()
+void TstJournalEntry::twoLineInvoice()
 {
     QFETCH(bool, descriptions);
     QFETCH(int, lines);
