@@ -44,6 +44,7 @@ bench: build
 	./$(BUILD)/bench/bench_startup
 	./$(BUILD)/bench/bench_entry
 	./$(BUILD)/bench/bench_clients
+	./$(BUILD)/bench/bench_journal
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

@@ -1,5 +1,8 @@
 #include "generate_data.h"
 
+#include "core/document/totals.h"
+#include "core/format/amounts.h"
+#include "core/journal/journal_entry.h"
 #include "core/records/bar_record.h"
 #include "core/text/text_file.h"
 
@@ -56,6 +59,48 @@ QStringList client(QRandomGenerator &random, int number)
             pick(random, Memos)};
 }
 
+const QStringList Articles = {"Pose de carrelage", "Fourniture de vis inox", "Main-d'œuvre", "Déplacement",
+                              "Peinture des volets", "Réparation du portail", "Étude et devis", "Nettoyage du chantier"};
+const QStringList Details = {"", "", "selon devis accepté", "matériaux compris", "deux couches, teinte « chêne »"};
+
+// The last filled line of a document: most have a few lines, some run over the three pages.
+int lastLine(QRandomGenerator &random)
+{
+    const int draw = random.bounded(100);
+    return draw < 80 ? 1 + random.bounded(8) : draw < 97 ? 9 + random.bounded(20) : 29 + random.bounded(20);
+}
+
+// One validated document of the page, as the journal takes it.
+EcritureJournal document(QRandomGenerator &random, int number, QDate day)
+{
+    static const QStringList prefixes = {"FACTURE N° ", "FACTURE N° ", "FACTURE N° ", "FACTURE D'ACOMPTE N° ", "FACTURE D'AVOIR N° "};
+    const QStringList address = client(random, number);
+    EcritureJournal entry;
+    entry.title = pick(random, prefixes) + day.toString(QStringLiteral("yyyy-MM-")) + QString::number(number);
+    entry.day = day;
+    for (std::size_t i = 0; i < entry.client.size(); ++i)
+        entry.client[i] = address[qsizetype(i)];
+    entry.descriptions = random.bounded(10) == 0;
+    const int filled = lastLine(random);
+    QList<float> amounts;
+    for (int k = 1; k <= filled; ++k) {
+        const bool title = k > 1 && random.bounded(6) == 0;
+        const float quantity = float(1 + random.bounded(12));
+        const float price = title ? 0.0f : float(random.bounded(50000)) / 100.0f;
+        const float amount = Totals::lineAmount(quantity, price);
+        amounts.append(amount);
+        entry.lines.append({title ? QStringLiteral("$ ") + pick(random, Articles) : pick(random, Articles), pick(random, Details),
+                            QString::number(quantity), Amounts::price(price), Amounts::amount(amount)});
+    }
+    entry.totalHT = Totals::totalHT(amounts);
+    const bool deposit = random.bounded(4) == 0;
+    entry.depositKind = QStringLiteral("Acompte");
+    entry.depositAmount = deposit ? Amounts::price(entry.totalHT / 3) : QStringLiteral("0,00");
+    entry.depositLabel = deposit ? QStringLiteral("versé à la commande") : QString();
+    entry.net = Totals::net(entry.totalHT, deposit ? entry.totalHT / 3 : 0.0f);
+    return entry;
+}
+
 } // namespace
 
 namespace GenerateData {
@@ -69,6 +114,21 @@ void clientBook(const QString &path, int clients)
         lines.append(BarRecord::FormatBarres(client(random, number)));
     if (!TextFile::save(path, lines))
         qFatal("cannot write the client book %s", qPrintable(path));
+}
+
+void journal(const QString &path, int entries)
+{
+    QRandomGenerator random(20260105);
+    QStringList lines;
+    lines.reserve(qsizetype(entries) * 62);
+    QDate day(2016, 1, 4);
+    for (int number = 1; number <= entries; ++number) {
+        const EcritureJournal entry = document(random, number, day);
+        lines.append(Journal::EcrireJournalLignes(entry, int(entry.lines.size())));
+        day = day.addDays(random.bounded(1000) < 365 ? 1 : 0);  // 10 000 entries fill ten years
+    }
+    if (!TextFile::save(path, lines))
+        qFatal("cannot write the journal %s", qPrintable(path));
 }
 
 } // namespace GenerateData

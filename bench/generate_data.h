@@ -11,4 +11,9 @@ namespace GenerateData {
 // addresses, telephones, e-mails, sites and memos of varied lengths, accented letters included.
 void clientBook(const QString &path, int clients);
 
+// A journal of `entries` entries as the program writes them, over ten years: invoices, deposit
+// invoices and credit notes, mostly short (a few lines, some up to 48), one in ten with its
+// description lines; about 61 lines per entry.
+void journal(const QString &path, int entries);
+
 } // namespace GenerateData

@@ -1,0 +1,145 @@
+// Journal benchmark: a journal of 10 000 entries (about 610 000 lines), then one of 20 000 so that
+// growth shows. Measures the building of one 48-line entry, the appending of an entry to the
+// journal (read, add, safe rewrite), the journal view's figures (read, lines kept, entries
+// counted) and the CSV export (read, rows built, then also the safe write of Journal.csv), each
+// beside, measured in the same run, the raw read of Journal.txt (its bytes, whole, into memory)
+// or that raw read followed by the safe rewrite of the same bytes.
+
+#include "generate_data.h"
+#include "measure.h"
+
+#include "core/journal/journal_csv.h"
+#include "core/journal/journal_entry.h"
+#include "core/journal/journal_file.h"
+#include "core/journal/journal_view.h"
+#include "core/text/text_file.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <malloc.h>
+#include <sys/resource.h>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int Runs = 15;
+constexpr int BuildRuns = 1000;  // entries built in one timed run
+
+template<typename Step>
+double milliseconds(Step step)
+{
+    return double(Measure::timed(step)) / 1e6;
+}
+
+template<typename Step>
+double medianOf(int runs, Step step)
+{
+    QList<double> values;
+    for (int run = 0; run < runs; ++run)
+        values << milliseconds(step);
+    return Measure::median(values);
+}
+
+QByteArray rawRead(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(path));
+    return file.readAll();
+}
+
+long peakKiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+void report(const char *what, double program, const char *baselineName, double baseline)
+{
+    std::printf("  %-36s %9.3f ms   %-24s %8.3f ms   ratio %7.3g\n", what, program, baselineName, baseline, program / baseline);
+}
+
+// A document of 48 filled lines with their descriptions.
+EcritureJournal fullInvoice()
+{
+    EcritureJournal entry;
+    entry.title = QStringLiteral("FACTURE N° 2026-12-48");
+    entry.day = QDate(2026, 12, 13);
+    entry.client = {QStringLiteral("Atelier Bleu"), QStringLiteral("12 rue des Lilas"), QStringLiteral("69003 Lyon"), {}, {}, {}};
+    for (int k = 1; k <= Journal::LineCount; ++k)
+        entry.lines.append({QStringLiteral("Article %1").arg(k), QStringLiteral("détail du poste %1").arg(k), QStringLiteral("2"),
+                            QStringLiteral("%1,50").arg(k), QStringLiteral("%1,00").arg(2 * k + 1)});
+    entry.totalHT = 2400;
+    entry.net = 2400;
+    entry.depositKind = QStringLiteral("Acompte");
+    entry.depositAmount = QStringLiteral("0,00");
+    return entry;
+}
+
+void measure(const QString &folder, int entries)
+{
+    const QString journal = folder + QStringLiteral("/Journal.txt");
+    const QString csvPath = folder + QStringLiteral("/Journal.csv");
+    GenerateData::journal(journal, entries);
+    const QByteArray bytes = rawRead(journal);
+    const JournalView figures = Journal::view(bytes);
+    qsizetype lines = 0;
+    TextFile::forEachLine(QByteArrayView(bytes), [&lines](QByteArrayView, QByteArrayView) { ++lines; });
+    if (figures.entries != entries)
+        qFatal("the view counts %d entries of %d", figures.entries, entries);
+
+    const double read = medianOf(Runs, [&] { rawRead(journal); });
+    // The same bytes read and rewritten as they are, through the same safe rewrite.
+    const double readWrite = medianOf(Runs, [&] {
+        if (!TextFile::saveBytes(journal, rawRead(journal)))
+            qFatal("cannot rewrite the journal");
+    });
+    const EcritureJournal invoice = fullInvoice();
+    const double build = medianOf(Runs, [&] {
+        for (int run = 0; run < BuildRuns; ++run)
+            Journal::EcrireJournalLignes(invoice, Journal::LineCount);
+    }) / BuildRuns;
+    const QStringList block = Journal::EcrireJournalLignes(invoice, Journal::LineCount);
+    // Each run adds one entry: the journal grows by 157 lines a run, a trifle beside its size.
+    const double append = medianOf(Runs, [&] {
+        if (!Journal::appendEntry(journal, block))
+            qFatal("the journal is missing");
+    });
+    const double view = medianOf(Runs, [&] { Journal::view(rawRead(journal)); });
+    const double csv = medianOf(Runs, [&] { Journal::csv(rawRead(journal), ';'); });
+    const double csvWritten = medianOf(Runs, [&] {
+        if (!TextFile::saveBytes(csvPath, Journal::csv(rawRead(journal), ';')))
+            qFatal("cannot write Journal.csv");
+    });
+
+    std::printf("Journal of %d entries, %lld lines, %.1f MB (Journal.csv %.1f MB), median of %d runs:\n", entries,
+                qlonglong(lines), double(bytes.size()) / 1e6, double(QFile(csvPath).size()) / 1e6, Runs);
+    report("build one 48-line entry (157 lines)", build, "raw read of Journal.txt", read);
+    report("append one 48-line entry", append, "raw read + rewrite", readWrite);
+    report("view: read, lines kept, count", view, "raw read of Journal.txt", read);
+    report("CSV export: read, rows built", csv, "raw read of Journal.txt", read);
+    report("CSV export written to Journal.csv", csvWritten, "raw read + rewrite", readWrite);
+    std::printf("  peak memory of the process so far: %ld KiB\n", peakKiB());
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication application(argc, argv);
+    // Every large buffer is fresh memory, as on the first read of the journal in a session: the
+    // baselines and the measured steps pay alike for it, whatever the allocator kept from the run
+    // before (otherwise a raw read reuses the warm pages of the one before and the others do not).
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    QTemporaryDir folder;
+    if (!folder.isValid())
+        qFatal("no temporary folder");
+
+    measure(folder.path(), 10000);
+    measure(folder.path(), 20000);
+    return 0;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+
+// The journal file Syst/Data/Journal.txt: Windows-1252 lines ended by CR LF, one entry block after
+// another. The program never creates nor deletes it.
+namespace Journal {
+
+// The journal's path under the program folder (given with its trailing '/'), or an empty text
+// when there is no such file.
+QString GetPathJournal(const QString &programFolder);
+
+// The journal's bytes followed by the block's lines. Every byte of every old line is kept (NUL
+// and 0x80 to 0xFF included) and every old line end (CR LF, a lone CR or a lone LF, or none
+// after the last line) becomes CR LF, as a journal read into lines and written back gives; then
+// each line of the block in Windows-1252, followed by CR LF. A journal whose lines all end with
+// CR LF, as the program writes them, grows in place.
+QByteArray appended(QByteArray journal, const QStringList &block);
+
+// Adds the block at the end of the journal file through a safe rewrite (temporary file, sync,
+// rename). False, with nothing touched, when the file does not exist. Throws ProgramError naming
+// the path when it cannot be read or written, or is read-only; the file then keeps every byte.
+bool appendEntry(const QString &path, const QStringList &block);
+
+// The size in bytes of the file, 0 when there is none (a folder counts as none).
+qint64 TailleFichier(const QString &path);
+
+} // namespace Journal
