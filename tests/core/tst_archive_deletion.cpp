@@ -51,6 +51,7 @@ private slots:
     void lastDocument();
     void rowBeyondTheFile();
     void missingFile();
+    void readOnlyFile();
     void fullDisk();
 };
 
@@ -114,6 +115,18 @@ void TstArchiveDeletion::missingFile()
     QVERIFY(messageOf([&] { RecordFile::deleteRow(path, 0); })
                 .startsWith(QStringLiteral("Impossible d'ouvrir le fichier « %1 » : ").arg(path)));
     QVERIFY(!QFile::exists(path));
+}
+
+void TstArchiveDeletion::readOnlyFile()
+{
+    // Read-only for everyone: left whole, even for a user whom the system would let replace it.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Factures.tbq"));
+    QVERIFY(writeAll(path, twelveInvoices()));
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    QCOMPARE(messageOf([&] { RecordFile::deleteRow(path, 0); }),
+             QStringLiteral("Impossible d'écrire le fichier « %1 » : le fichier est en lecture seule").arg(path));
+    QCOMPARE(readAll(path), twelveInvoices());
 }
 
 void TstArchiveDeletion::fullDisk()

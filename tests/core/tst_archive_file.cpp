@@ -111,6 +111,9 @@ void TstArchiveFile::readOnlyFile()
     const ArchiveFile::Status status = ArchiveFile::check(path);
     QCOMPARE(status.access, ArchiveFile::Access::ReadOnly);
     QCOMPARE(status.reason, QStringLiteral("Impossible d'écrire dans le fichier « %1 » : le fichier est en lecture seule").arg(path));
+    QString error;
+    QVERIFY(!ArchiveFile::append(path, Record, &error));
+    QCOMPARE(error, status.reason);
     QCOMPARE(readAll(path), QByteArray("|1|\r\n"));
     QCOMPARE(QFileInfo(path).lastModified(), written);
 

@@ -7,12 +7,14 @@
 
 namespace {
 
-// The file's own marks (its mode), not whether this user may write it: root may write anything.
-constexpr QFileDevice::Permissions AnyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-
 QString failure(const QString &path, const QString &reason)
 {
     return QStringLiteral("Impossible d'écrire dans le fichier « %1 » : %2").arg(path, reason);
+}
+
+QString readOnly(const QString &path)
+{
+    return failure(path, QStringLiteral("le fichier est en lecture seule"));
 }
 
 // What the file needs before a new line: nothing when it is empty or its last line is ended.
@@ -43,11 +45,10 @@ namespace ArchiveFile {
 
 Status check(const QString &path)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
+    if (!QFileInfo::exists(path))
         return {Access::Missing, QString()};
-    if (info.isFile() && !(info.permissions() & AnyWrite))
-        return {Access::ReadOnly, failure(path, QStringLiteral("le fichier est en lecture seule"))};
+    if (TextFile::markedReadOnly(path))
+        return {Access::ReadOnly, readOnly(path)};
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::ExistingOnly))
         return {Access::ReadOnly, failure(path, file.errorString())};
@@ -56,6 +57,11 @@ Status check(const QString &path)
 
 bool append(const QString &path, const QString &record, QString *error)
 {
+    if (TextFile::markedReadOnly(path)) {
+        if (error)
+            *error = readOnly(path);
+        return false;
+    }
     const std::optional<QString> before = lineEndBefore(path, error);
     if (!before)
         return false;

@@ -23,7 +23,7 @@ struct Status
 // the system would let write it. Nothing in the file changes, not even its time.
 Status check(const QString &path);
 
-// Appends the record line and its CR LF. When the file's last line has no end, it is ended
+// Appends the record line and its CR LF, to a file that is not marked read-only. When the file's last line has no end, it is ended
 // first (CR LF, or the LF that a lone CR lacks), so that the record starts a line of its own. A
 // failed write takes back whatever part reached the file; false with *error then.
 bool append(const QString &path, const QString &record, QString *error = nullptr);

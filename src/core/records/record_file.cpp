@@ -21,6 +21,8 @@ void deleteRow(const QString &path, int row)
 {
     QStringList lines = sortedLines(path);
     checkListIndex(row, lines.size());
+    if (TextFile::markedReadOnly(path))
+        throw ProgramError(QStringLiteral("Impossible d'écrire le fichier « %1 » : le fichier est en lecture seule").arg(path));
     lines.removeAt(row);
     QString error;
     if (!TextFile::save(path, lines, &error))
