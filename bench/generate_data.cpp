@@ -3,8 +3,12 @@
 #include "core/document/totals.h"
 #include "core/format/amounts.h"
 #include "core/journal/journal_entry.h"
+#include "core/format/french_date.h"
+#include "core/records/archive_record.h"
 #include "core/records/bar_record.h"
 #include "core/text/text_file.h"
+
+#include <QDate>
 
 #include <QRandomGenerator>
 #include <QStringList>
@@ -101,6 +105,70 @@ EcritureJournal document(QRandomGenerator &random, int number, QDate day)
     return entry;
 }
 
+const QStringList Works = {"Pose de parquet flottant en chêne, finition vernie", "Peinture des murs et plafonds, deux couches",
+                           "Remplacement du chauffe-eau électrique 200 litres", "Dépose et évacuation de l'ancien carrelage",
+                           "Fourniture et pose de plinthes assorties", "Main-d'œuvre de plâtrerie, bandes et enduits",
+                           "Installation d'un tableau électrique aux normes", "Déplacement et mise en service",
+                           "Ponçage et vitrification de l'escalier", "Création d'une cloison en plaques de plâtre"};
+const QStringList WorkDetails = {"", "", "Matériaux compris, garantie deux ans", "Selon le métré du 12 courant",
+                                 "Hors reprise des supports abîmés", "Teinte au choix du client, référence à préciser"};
+const QStringList Units = {"m²", "ml", "h", "Forf", "Unit", "jour"};
+const QStringList Titles = {"$TRAVAUX DU SALON", "$CUISINE", "$SALLE DE BAINS", "$EXTÉRIEURS"};
+const QStringList Objects = {"", "OBJET : Rénovation de l'appartement", "OBJET : Travaux de peinture", "OBJET : Dépannage"};
+const QStringList References = {"", "", "RÉF : Devis signé le 3 du mois", "RÉF : Commande n° 4521"};
+
+QString price(QRandomGenerator &random)
+{
+    return QStringLiteral("%1,%2").arg(5 + random.bounded(2000)).arg(random.bounded(100), 2, 10, QChar(u'0'));
+}
+
+// The lines under the amount in words and the footer, the same for every document of a kind.
+std::array<QString, ArchiveRecord::CentredLineCount> centredLines(const DocumentKind &kind)
+{
+    return {QStringLiteral("Merci de votre confiance"),
+            kind.kind == Kind::Devis ? QStringLiteral("Devis valable trois mois à compter de sa date")
+                                     : QStringLiteral("Règlement à réception, sans escompte"),
+            QStringLiteral("Pénalités de retard : trois fois le taux d'intérêt légal"),
+            QStringLiteral("Tambourelle Rénovation - Entreprise individuelle"),
+            QStringLiteral("12 rue des Artisans 21000 Dijon - Tél. 03 80 00 00 00"),
+            QStringLiteral("SIRET 123 456 789 00012 - APE 4334Z"),
+            QStringLiteral("Dispensé d'immatriculation au registre du commerce"),
+            QStringLiteral("TVA non applicable, article 293 B du CGI")};
+}
+
+ArchiveRecord::Snapshot document(QRandomGenerator &random, const DocumentKind &kind, int number, const QDate &day)
+{
+    ArchiveRecord::Snapshot s;
+    s.number = number;
+    s.title = kind.title(FrenchDate::format(day, QStringLiteral("yyyy-mm-")), number);
+    s.date = FrenchDate::format(day, QStringLiteral("d mmmm yyyy"));
+    const QStringList c = client(random, 1 + random.bounded(10000));
+    for (int i = 0; i < 6; ++i)
+        s.page.client[std::size_t(i)] = c[i];
+    for (int i = 0; i < 5; ++i)
+        s.page.clientExtras[std::size_t(i)] = c[6 + i];
+    const int filled = 3 + random.bounded(16);
+    for (int n = 0; n < filled; ++n) {
+        ArchiveRecord::Line &line = s.page.lines[std::size_t(n)];
+        if (n > 0 && random.bounded(5) == 0) {
+            line.descriptionA = pick(random, Titles);
+            continue;
+        }
+        line = {pick(random, Works), pick(random, WorkDetails), QString::number(1 + random.bounded(40)), pick(random, Units),
+                price(random)};
+    }
+    s.page.object = pick(random, Objects);
+    s.page.reference = pick(random, References);
+    if (kind.depositLine && random.bounded(4) == 0) {
+        s.page.depositAmount = price(random);
+        s.page.depositLabel = QStringLiteral("Versé le %1").arg(FrenchDate::format(day.addDays(-20), QStringLiteral("d mmmm yyyy")));
+    }
+    s.page.depositKind = QStringLiteral("Acompte");
+    s.page.depositSumCaption = QStringLiteral("Somme de l'acompte");
+    s.centredLines = centredLines(kind);
+    return s;
+}
+
 } // namespace
 
 namespace GenerateData {
@@ -129,6 +197,20 @@ void journal(const QString &path, int entries)
     }
     if (!TextFile::save(path, lines))
         qFatal("cannot write the journal %s", qPrintable(path));
+}
+
+void archive(const QString &path, Kind kind, int documents)
+{
+    const DocumentKind &k = DocumentKinds::of(kind);
+    QRandomGenerator random(20240305 + int(kind));
+    QStringList lines;
+    lines.reserve(documents);
+    // Ten years of documents, a few a day.
+    const QDate first(2015, 1, 5);
+    for (int i = 0; i < documents; ++i)
+        lines.append(ArchiveRecord::line(document(random, k, i + 1, first.addDays(qint64(i) * 3650 / documents))));
+    if (!TextFile::save(path, lines))
+        qFatal("cannot write the archive %s", qPrintable(path));
 }
 
 } // namespace GenerateData

@@ -30,8 +30,9 @@ void TstOneLineText::kept_data()
     QTest::newRow("NUL dropped") << QStringLiteral("Nul") + QChar(0) + QStringLiteral("Apres") << "NulApres";
     QTest::newRow("other C0 controls dropped") << QStringLiteral("a\x01" "b\x1B" "c\x1F") << "abc";
     QTest::newRow("DEL dropped") << QStringLiteral("a\x7F" "b") << "ab";
-    // U+0081 has its byte in Windows-1252, but a field cannot show it.
-    QTest::newRow("C1 controls dropped") << QString(QChar(0x81)) + QStringLiteral("a") + QChar(0x9D) << "a";
+    // U+0081 has its byte in Windows-1252: a field read from a file keeps it when written back.
+    QTest::newRow("C1 characters of Windows-1252 stay") << QString(QChar(0x81)) + QStringLiteral("a") + QChar(0x9D)
+                                                        << QString(QChar(0x81)) + QStringLiteral("a") + QChar(0x9D);
     QTest::newRow("empty") << "" << "";
 }
 

@@ -14,6 +14,7 @@
 #include "core/program_error.h"
 #include "core/records/bar_record.h"
 #include "core/records/client_record.h"
+#include "core/records/record_file.h"
 #include "core/text/text_file.h"
 #include "entry/entry_page.h"
 #include "entry/key_filters.h"
@@ -180,7 +181,7 @@ void TMainForm::ListBoxVisibleClientsDblClick()
             + clients->ListBoxVisibleClients->items().at(row));
     if (answer != Ui::Button::Yes)
         return;
-    deleteRecord(dataPath(ClientBook), row);
+    RecordFile::deleteRow(dataPath(ClientBook), row);
     LoadDelClientsSeparators();
     JouerSon(Cue::Son011);
 }

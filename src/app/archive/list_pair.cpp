@@ -3,11 +3,8 @@
 #include "controls/fonts.h"
 #include "controls/list_box.h"
 #include "controls/striped_list_delegate.h"
-#include "core/program_error.h"
 #include "core/records/bar_record.h"
-#include "core/records/list_index.h"
-#include "core/records/record_order.h"
-#include "core/text/text_file.h"
+#include "core/records/record_file.h"
 
 #include <QAbstractButton>
 
@@ -15,17 +12,6 @@ const QString SelectionHint =
     QStringLiteral(" Clic sur la ligne de votre choix afin de \r\n l'UTILISER dans le document en cours ");
 
 namespace {
-
-// The file's lines in the record order.
-QStringList sortedLines(const QString &path)
-{
-    QString error;
-    std::optional<QStringList> lines = TextFile::load(path, &error);
-    if (!lines)
-        throw ProgramError(error);
-    RecordOrder::sort(*lines);
-    return *lines;
-}
 
 // Draws each row with the delegate of the mode in force.
 class ModeRows : public QStyledItemDelegate
@@ -59,7 +45,7 @@ private:
 
 int ListPair::load(const QString &path) const
 {
-    const QStringList lines = sortedLines(path);
+    const QStringList lines = RecordFile::sortedLines(path);
     QStringList shown;
     shown.reserve(lines.size());
     for (const QString &line : lines)
@@ -73,14 +59,4 @@ void ListPair::drawRows(const QAbstractButton *deleteMode) const
 {
     visible->setFont(Fonts::font(QStringLiteral("Arial"), 15));
     visible->setItemDelegate(new ModeRows(deleteMode, visible));
-}
-
-void deleteRecord(const QString &path, int row)
-{
-    QStringList lines = sortedLines(path);
-    checkListIndex(row, lines.size());
-    lines.removeAt(row);
-    QString error;
-    if (!TextFile::save(path, lines, &error))
-        throw ProgramError(error);
 }

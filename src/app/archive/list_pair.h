@@ -23,10 +23,5 @@ struct ListPair
     void drawRows(const QAbstractButton *deleteMode) const;
 };
 
-// Rewrites a record file without the line at `row` of its sorted order (the row of its list
-// pair), through a safe save. Raises ProgramError when the file cannot be read or written, or has
-// no such row; the file then stays as it was.
-void deleteRecord(const QString &path, int row);
-
 // The hint of a visible list in "Sélectionner" mode, the same for the five lists.
 extern const QString SelectionHint;

@@ -7,6 +7,22 @@
 // The four kinds of document and everything that tells them apart.
 enum class Kind { Devis, Facture, FactureAc, FactureAv };
 
+// The texts of a kind's archive: its list, its saving, and the reload of one of its documents.
+struct ArchiveTexts
+{
+    QString countMany;         // after the number of rows, two or more: " devis classés"
+    QString countOne;          // "Un seul devis classé"
+    QString countNone;         // "Aucun devis n'est classé"
+    QString deletionCaption;   // "Tambourelle - Supprimer un devis archivé"
+    QString deletionQuestion;  // followed by two line breaks and the row
+    QString deletionHint;      // the list's hint in "Supprimer" mode
+    QString savedNotice;       // %1 is the saved document's title and date
+    int quitNoticeWidth;       // the notice of a save on quit: its width in pixels...
+    int quitNoticePasses;      // ...and its length in passes of 10 ms
+    QString unsavedQuestion;   // a reload asked while a document of this kind is unsaved
+    QString replaceQuestion;   // a reload asked while the document of this kind is saved
+};
+
 struct DocumentKind
 {
     Kind kind;
@@ -14,14 +30,22 @@ struct DocumentKind
     QString name;          // shown in lblDocEnCours: "Devis", "Facture"...
     QString titlePrefix;   // "DEVIS N° ", "FACTURE N° "...
     QString section;       // section of Data.ini: "DEVIS", "FACTURE", "FACTURE ACOMPTE", "FACTURE AVOIR"
-    QString suffix;        // ends the names of the kind's controls: rbDevis, lblColorPageFactureAc...
+    QString suffix;        // ends the names of the kind's controls: rbDevis, lblColorPageFactureAc...;
+                           // also the name of its archive list once clicked (TypeArchiveChoisie)
     QString archiveFile;   // archive in Syst/Data
     bool ownsCounter;      // quotes have their number; the three invoice kinds share one
     bool depositLine;      // the deposit line of the totals is shown
     QString netCaption;    // the NET line's caption, empty when the line is hidden
+    ArchiveTexts archive;
 
     // The title of the next document: prefix + year-month ("yyyy-mm-") + number.
     QString title(const QString &yearMonth, int number) const;
+
+    // The count above the archive list for that many rows: "12 factures classées".
+    QString countText(int rows) const;
+
+    // The notice of a saved document; `heading` is its title, " du " and its date.
+    QString savedNotice(const QString &heading) const;
 };
 
 namespace DocumentKinds {
@@ -29,5 +53,8 @@ namespace DocumentKinds {
 const std::array<DocumentKind, 4> &all();
 const DocumentKind &of(Kind kind);
 std::optional<Kind> fromCode(const QString &code);
+
+// The first kind, in table order, whose title prefix the title holds anywhere.
+std::optional<Kind> ofTitle(const QString &title);
 
 } // namespace DocumentKinds

@@ -2,10 +2,14 @@
 
 namespace ClientRecord {
 
+QString separator()
+{
+    return QStringLiteral("\u00A0\u00A0-\u00A0\u00A0");
+}
+
 QString caption(const QString &name, const QString &line2, const QString &line3)
 {
-    const QString separator = QStringLiteral("\u00A0\u00A0-\u00A0\u00A0");
-    return name + separator + line2 + separator + line3;
+    return name + separator() + line2 + separator() + line3;
 }
 
 QString countText(int clients)

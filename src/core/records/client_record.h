@@ -8,8 +8,11 @@ namespace ClientRecord {
 
 inline constexpr int FieldCount = 11;
 
-// The client caption of the entry page: the name and the address lines 2 and 3, joined by two
-// no-break spaces, a hyphen and two no-break spaces.
+// What joins the parts of the client caption: two no-break spaces, a hyphen, two no-break spaces.
+QString separator();
+
+// The client caption of the entry page: the name and the address lines 2 and 3, joined by the
+// separator.
 QString caption(const QString &name, const QString &line2, const QString &line3);
 
 // The count shown above the client list for that many clients.

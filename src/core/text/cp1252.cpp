@@ -40,7 +40,7 @@ bool isHighControlByte(char16_t c)
 }
 
 // The byte of the character, or nothing when Windows-1252 has no byte for it.
-std::optional<unsigned char> byteOf(char16_t c)
+std::optional<unsigned char> byteFor(char16_t c)
 {
     if (c <= 0xFF && !isHighControlByte(c))
         return static_cast<unsigned char>(c);
@@ -75,15 +75,21 @@ QByteArray encode(QStringView text)
         // A character outside the 16-bit plane is one '?', not one per half of its pair.
         if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
             ++i;
-        const auto byte = byteOf(c.unicode());
+        const auto byte = byteFor(c.unicode());
         bytes.append(byte ? char(*byte) : '?');
     }
     return bytes;
 }
 
+int byteOf(QChar c)
+{
+    const auto byte = byteFor(c.unicode());
+    return byte ? int(*byte) : -1;
+}
+
 bool canEncode(QChar c)
 {
-    return byteOf(c.unicode()).has_value();
+    return byteFor(c.unicode()).has_value();
 }
 
 bool canEncode(QStringView text)

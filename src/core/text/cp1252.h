@@ -17,4 +17,7 @@ QByteArray encode(QStringView text);
 bool canEncode(QChar c);
 bool canEncode(QStringView text);
 
+// The byte of the character, or -1 when Windows-1252 has none for it.
+int byteOf(QChar c);
+
 } // namespace Cp1252

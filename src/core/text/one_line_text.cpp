@@ -4,12 +4,13 @@
 
 namespace {
 
-// A control character other than a line break or a tab: U+0000 to U+001F, U+007F and U+0080 to
-// U+009F.
+// A control character other than a line break or a tab: U+0000 to U+001F and U+007F. (The five
+// C1 characters that have a byte in Windows-1252 stay, so that a field read from a file is
+// written back whole.)
 bool isControlCharacter(QChar c)
 {
     const char16_t u = c.unicode();
-    return (u < 0x20 && u != u'\r' && u != u'\n' && u != u'\t') || (u >= 0x7F && u <= 0x9F);
+    return (u < 0x20 && u != u'\r' && u != u'\n' && u != u'\t') || u == 0x7F;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/text/cp1252.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace {
@@ -96,6 +97,13 @@ bool save(const QString &path, const QStringList &lines, QString *error)
         bytes += "\r\n";
     }
     return saveBytes(path, bytes, error);
+}
+
+bool markedReadOnly(const QString &path)
+{
+    // Not WriteUser, which tells whether this user may write it: root may write anything.
+    const QFileInfo info(path);
+    return info.isFile() && !(info.permissions() & (QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther));
 }
 
 bool append(const QString &path, const QString &text, QString *error)

@@ -44,6 +44,10 @@ bool save(const QString &path, const QStringList &lines, QString *error = nullpt
 std::optional<QByteArray> loadBytes(const QString &path, QString *error = nullptr);
 bool saveBytes(const QString &path, const QByteArray &bytes, QString *error = nullptr);
 
+// Whether the file's own marks (its mode) forbid everyone to write it: the user's "read-only",
+// honoured also for a user whom the system would let write it anyway.
+bool markedReadOnly(const QString &path);
+
 // Appends the text (already holding its line ends) to an existing file; checks the write and
 // flushes. Fails when the file does not exist: the program never creates its data files here.
 bool append(const QString &path, const QString &text, QString *error = nullptr);

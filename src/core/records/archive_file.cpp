@@ -1,0 +1,71 @@
+#include "core/records/archive_file.h"
+
+#include "core/text/text_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+QString failure(const QString &path, const QString &reason)
+{
+    return QStringLiteral("Impossible d'écrire dans le fichier « %1 » : %2").arg(path, reason);
+}
+
+QString readOnly(const QString &path)
+{
+    return failure(path, QStringLiteral("le fichier est en lecture seule"));
+}
+
+// What the file needs before a new line: nothing when it is empty or its last line is ended.
+std::optional<QString> lineEndBefore(const QString &path, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = failure(path, file.errorString());
+        return std::nullopt;
+    }
+    if (file.size() == 0)
+        return QString();
+    char last = 0;
+    if (!file.seek(file.size() - 1) || !file.getChar(&last)) {
+        if (error)
+            *error = failure(path, file.errorString());
+        return std::nullopt;
+    }
+    if (last == '\n')
+        return QString();
+    return last == '\r' ? QStringLiteral("\n") : QStringLiteral("\r\n");
+}
+
+} // namespace
+
+namespace ArchiveFile {
+
+Status check(const QString &path)
+{
+    if (!QFileInfo::exists(path))
+        return {Access::Missing, QString()};
+    if (TextFile::markedReadOnly(path))
+        return {Access::ReadOnly, readOnly(path)};
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::ExistingOnly))
+        return {Access::ReadOnly, failure(path, file.errorString())};
+    return {Access::Writable, QString()};
+}
+
+bool append(const QString &path, const QString &record, QString *error)
+{
+    if (TextFile::markedReadOnly(path)) {
+        if (error)
+            *error = readOnly(path);
+        return false;
+    }
+    const std::optional<QString> before = lineEndBefore(path, error);
+    if (!before)
+        return false;
+    return TextFile::append(path, *before + record + QStringLiteral("\r\n"), error);
+}
+
+} // namespace ArchiveFile
