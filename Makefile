@@ -30,6 +30,7 @@ bench: build
 	./$(BUILD)/bench/bench_startup
 	./$(BUILD)/bench/bench_entry
 	./$(BUILD)/bench/bench_clients
+	./$(BUILD)/bench/bench_print
 
 clean:
 	rm -rf $(BUILD)

@@ -65,7 +65,6 @@ void paintText(QPainter &painter, const TextStep &step)
     painter.setFont(font);
     painter.setPen(colour(step.font.colour));
     painter.drawText(QPointF(0, metrics.ascent()), step.text);
-    painter.setClipping(false);
 }
 
 QPen pen(quint32 rgb, int width)
