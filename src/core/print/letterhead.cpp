@@ -39,7 +39,7 @@ void companyAndClient(Canvas &canvas, const Letterhead &head)
 void mention(Canvas &canvas)
 {
     canvas.font = FontSpec{QStringLiteral("Verdana"), 20, false, false, Colour::Grey};
-    canvas.turnedText(30, 2550, 900, QStringLiteral("Tambourelle des Éditions Mirabelune"));
+    canvas.CanvasAffiTexteIncline(30, 2550, 900, QStringLiteral("Tambourelle des Éditions Mirabelune"));
 }
 
 void pageLabel(Canvas &canvas, const QString &label)

@@ -46,7 +46,7 @@ void Canvas::textCentredOn(int centre, int y, const QString &text)
     addText({centre - width(text) / 2, y}, text);
 }
 
-void Canvas::turnedText(int x, int y, int escapement, const QString &text)
+void Canvas::CanvasAffiTexteIncline(int x, int y, int escapement, const QString &text)
 {
     addText({x, y}, text, escapement);
 }

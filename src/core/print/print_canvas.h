@@ -24,7 +24,9 @@ public:
     // stands for it.
     void textEndingAt(int right, int y, const QString &text, const QString &measured);
     void textCentredOn(int centre, int y, const QString &text);
-    void turnedText(int x, int y, int escapement, const QString &text);
+    // The text turned by `escapement` tenths of a degree anticlockwise about (x, y), the top-left
+    // corner of its cell, on its white cell.
+    void CanvasAffiTexteIncline(int x, int y, int escapement, const QString &text);
     // The text at (x, y), cut to `clip`, which is filled white first; nothing when `clip` is empty.
     void clippedText(int x, int y, const QString &text, const Edges &clip);
     void line(QPoint from, QPoint to);
