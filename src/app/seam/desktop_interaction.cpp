@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
@@ -109,6 +110,19 @@ public:
     QString chooseFile(const QString &caption, const QString &filter) override
     {
         return QFileDialog::getOpenFileName(QApplication::activeWindow(), caption, QString(), filter);
+    }
+
+    QString chooseSaveFile(const QString &caption, const QString &folder, const QString &proposedName,
+                           const QString &filter) override
+    {
+        QFileDialog dialog(QApplication::activeWindow(), caption, folder, filter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        // A name typed without the proposed name's suffix gets it, before the question about
+        // replacing a file of that name.
+        dialog.setDefaultSuffix(QFileInfo(proposedName).suffix());
+        dialog.selectFile(proposedName);
+        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
     }
 
     void tone(int hertz, int milliseconds) override

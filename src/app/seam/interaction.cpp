@@ -52,6 +52,12 @@ QString chooseFile(const QString &caption, const QString &filter)
     return current().chooseFile(caption, filter);
 }
 
+QString chooseSaveFile(const QString &caption, const QString &folder, const QString &proposedName,
+                       const QString &filter)
+{
+    return current().chooseSaveFile(caption, folder, proposedName, filter);
+}
+
 } // namespace Ui
 
 namespace Sound {

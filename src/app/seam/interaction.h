@@ -69,6 +69,11 @@ public:
 
     // The open-file dialog: the chosen file's path, or an empty text when the user cancels.
     virtual QString chooseFile(const QString &caption, const QString &filter) = 0;
+    // The save-file dialog, opened on `folder` with `proposedName`; a name typed without the
+    // proposed name's suffix gets it, and the dialog asks before replacing a file. The chosen
+    // path, or an empty text when the user cancels.
+    virtual QString chooseSaveFile(const QString &caption, const QString &folder, const QString &proposedName,
+                                   const QString &filter) = 0;
 
     // Hands an http, https or mailto address to the desktop; false for any other address.
     virtual bool openUrl(const QUrl &url) = 0;
@@ -87,6 +92,8 @@ void inform(const QString &caption, const QString &text);   // information icon,
 void error(const QString &caption, const QString &text);    // error icon, OK
 void notice(const Notice &notice);
 QString chooseFile(const QString &caption, const QString &filter);
+QString chooseSaveFile(const QString &caption, const QString &folder, const QString &proposedName,
+                       const QString &filter);
 
 } // namespace Ui
 

@@ -19,6 +19,13 @@ QString RecordingInteraction::chooseFile(const QString &, const QString &filter)
     return chosenFiles.isEmpty() ? QString() : chosenFiles.takeFirst();
 }
 
+QString RecordingInteraction::chooseSaveFile(const QString &caption, const QString &folder,
+                                            const QString &proposedName, const QString &filter)
+{
+    saveDialogs.append({caption, folder, proposedName, filter});
+    return chosenSaveFiles.isEmpty() ? QString() : chosenSaveFiles.takeFirst();
+}
+
 bool RecordingInteraction::openUrl(const QUrl &url)
 {
     urls.append(url);

@@ -32,6 +32,18 @@ public:
     QStringList chosenFiles;
     QStringList fileFilters;
 
+    struct SaveDialog
+    {
+        QString caption;
+        QString folder;
+        QString proposedName;
+        QString filter;
+    };
+    // The save-file dialogs asked for, and the paths chosen in the next ones, in order (none:
+    // the dialog is cancelled).
+    QList<SaveDialog> saveDialogs;
+    QStringList chosenSaveFiles;
+
     Ui::Button message(const Ui::MessageBox &box) override;
     void notice(const Ui::Notice &notice) override { notices.append(notice); }
     void playCue(const QString &path) override { cues.append(path); }
@@ -39,6 +51,8 @@ public:
     void tone(int hertz, int milliseconds) override { tones.append({hertz, milliseconds}); }
     void playToEnd(const QString &path) override { playedToEnd.append(path); }
     QString chooseFile(const QString &caption, const QString &filter) override;
+    QString chooseSaveFile(const QString &caption, const QString &folder, const QString &proposedName,
+                           const QString &filter) override;
     void beep() override { ++beeps; }
     bool openUrl(const QUrl &url) override;
 

@@ -1,0 +1,46 @@
+#include "print/printer_list.h"
+
+#include "core/program_error.h"
+
+#include <QPrinter>
+
+namespace Printers {
+
+QStringList names()
+{
+    QStringList result = QPrinterInfo::availablePrinterNames();
+    result.append(QStringLiteral("PDF"));
+    return result;
+}
+
+int resolve(int index)
+{
+    const QStringList list = names();
+    if (index == -1) {
+        const int found = int(list.indexOf(QPrinterInfo::defaultPrinterName()));
+        return found >= 0 && found < list.size() - 1 ? found : int(list.size()) - 1;
+    }
+    if (index < 0 || index >= list.size())
+        throw ProgramError(QStringLiteral("Indice imprimante hors limites"));
+    return index;
+}
+
+bool isBuiltInPdf(int index)
+{
+    return index == QPrinterInfo::availablePrinterNames().size();
+}
+
+QPrinterInfo systemPrinter(int index)
+{
+    return QPrinterInfo::printerInfo(QPrinterInfo::availablePrinterNames().value(index));
+}
+
+int indexOf(const QPrinter &printer)
+{
+    const QStringList system = QPrinterInfo::availablePrinterNames();
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        return int(system.size());
+    return int(system.indexOf(printer.printerName()));
+}
+
+} // namespace Printers

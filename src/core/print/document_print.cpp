@@ -1,0 +1,170 @@
+#include "core/print/document_print.h"
+
+#include "core/format/amounts.h"
+#include "core/print/document_layout.h"
+#include "core/print/document_run.h"
+#include "core/print/letterhead.h"
+
+namespace Print {
+
+void DocumentRun::rowFont()
+{
+    canvas.font = FontSpec{QStringLiteral("Verdana"), 38, false, false, Colour::Black};
+}
+
+namespace {
+
+const QString Dashes = QString(218, u'-');
+
+// The head of page 1, in tenths of a millimetre: title, date, client frame, company and client
+// lines, the two free lines and the column header.
+void head(DocumentRun &run)
+{
+    Canvas &canvas = run.canvas;
+    const DocumentSnapshot &document = run.document;
+    canvas.unit = Unit::TenthMm;
+
+    canvas.font.height = 50;
+    canvas.font.bold = true;
+    if (document.kind)
+        canvas.textEndingAt(2020, 100, document.title);
+    canvas.font.height = 40;
+    canvas.font.bold = false;
+    canvas.textEndingAt(2020, 170, document.head.date);
+
+    Head::clientFrame(canvas);
+    Head::companyAndClient(canvas, document.head);
+
+    canvas.font.bold = true;
+    canvas.text(78, 885, document.freeLine1);
+    canvas.text(78, 925, document.freeLine2);
+    canvas.font.bold = false;
+
+    canvas.font = FontSpec{QStringLiteral("MS Sans Serif"), 32, true, false, Colour::Black};
+    canvas.text(78, 960, Dashes);
+    canvas.text(78, 1000, QStringLiteral("Descriptif"));
+    canvas.text(1436, 996, QStringLiteral("Qté"));
+    canvas.text(1538, 996, QStringLiteral("Unité"));
+    canvas.text(1652, 1000, QStringLiteral("Prix unit. HT"));
+    canvas.text(1855, 1000, QStringLiteral("Prix total HT"));
+    canvas.text(78, 1036, Dashes);
+}
+
+// The vertical mention, after which the rows' font is set again.
+void mentionThenRowFont(DocumentRun &run)
+{
+    Head::mention(run.canvas);
+    run.rowFont();
+}
+
+// One entry line: its rows, the page it begins, and its mark as printed.
+void rowStep(DocumentRun &run, int number)
+{
+    const EntryLine &line = run.document.lines[std::size_t(number - 1)];
+    const Layout::LineClass kind = Layout::classify(line, number);
+    if (kind == Layout::LineClass::Skipped)
+        return;
+    Canvas &canvas = run.canvas;
+    if (number == 14 || number == 34) {
+        canvas.newPage();
+        (number == 14 ? run.page2Begun : run.page3Begun) = true;
+    }
+    const int a = Layout::rowA(number);
+    const int b = Layout::rowB(number);
+    if (kind == Layout::LineClass::Filled) {
+        canvas.text(82, a, line.descriptionA);
+        canvas.text(82, b, line.descriptionB);
+        canvas.textEndingAt(1490, a, line.quantity);
+        canvas.text(1540, a, line.unit);
+        // The numbers end at 1770 and 1990; their currency sign stands beyond.
+        canvas.textEndingAt(1770, a, Amounts::amount(line.unitPrice) + QStringLiteral(" €"), line.unitPriceMeasure);
+        canvas.textEndingAt(1990, a, Amounts::amount(line.amount) + QStringLiteral(" €"), line.amountMeasure);
+    } else {
+        canvas.font.height = 40;
+        canvas.font.bold = true;
+        canvas.text(82, b, QString(line.descriptionA).remove(u'$'));
+        canvas.font.height = 38;
+        canvas.font.bold = false;
+    }
+    run.printed[std::size_t(number)] = true;
+}
+
+int pageCount(const DocumentSnapshot &document)
+{
+    const auto printed = [&](int number) {
+        return Layout::classify(document.lines[std::size_t(number - 1)], number) != Layout::LineClass::Skipped;
+    };
+    return printed(29) ? 3 : printed(9) ? 2 : 1;
+}
+
+QString label(int page, int count)
+{
+    return QStringLiteral("Page %1/%2").arg(page).arg(count);
+}
+
+} // namespace
+
+QString pageCountCaption(int pageCount)
+{
+    switch (pageCount) {
+    case 3: return QStringLiteral("Trois pages à imprimer");
+    case 2: return QStringLiteral("Deux pages à imprimer");
+    default: return QStringLiteral("Une seule page à imprimer");
+    }
+}
+
+Model documentPrint(const DocumentSnapshot &document, const Setup &setup, const Device &device, const TextWidth &width)
+{
+    Model model;
+    model.title = document.jobTitle;
+    DocumentRun run{document, device, Canvas(model, width)};
+    Canvas &canvas = run.canvas;
+
+    Head::logo(canvas, device, setup.logoPath);
+    head(run);
+    mentionThenRowFont(run);
+
+    for (int number = 1; number <= 9; ++number)
+        rowStep(run, number);
+    model.pageCount = pageCount(document);
+    Head::pageLabel(canvas, label(1, model.pageCount));
+
+    for (int number = 10; number <= 29; ++number)
+        rowStep(run, number);
+    if (model.pageCount == 3)
+        Head::pageLabel(canvas, label(2, 3));
+    if (run.printed[9])
+        mentionThenRowFont(run);
+
+    for (int number = 30; number <= 48; ++number)
+        rowStep(run, number);
+    totalsBlock(run);
+
+    // The last pages and their labels, in the font the totals block left (height 40).
+    if (run.printed[9] && !run.page2Begun) {
+        canvas.newPage();
+        run.page2Begun = true;
+    }
+    if (!run.page2Begun)
+        Head::pageLabel(canvas, label(1, 1));
+    if (run.printed[9] && model.pageCount != 3) {
+        Head::pageLabel(canvas, label(2, 2));
+        mentionThenRowFont(run);
+    }
+    if (run.printed[29]) {
+        if (!run.page3Begun) {
+            canvas.newPage();
+            run.page3Begun = true;
+        }
+        Head::pageLabel(canvas, label(3, 3));
+        mentionThenRowFont(run);
+    }
+    footer(run);
+
+    for (int number = 1; number <= 48; ++number)
+        if (Layout::classify(document.lines[std::size_t(number - 1)], number) == Layout::LineClass::Title)
+            model.titleLines.append(number);
+    return model;
+}
+
+} // namespace Print

@@ -1,0 +1,100 @@
+#include "core/document/deposit_kind.h"
+#include "core/format/amounts.h"
+#include "core/print/document_layout.h"
+#include "core/print/document_run.h"
+
+namespace Print {
+
+namespace {
+
+bool isDepositKind(const QString &caption)
+{
+    for (const DepositKind &kind : DepositKinds::all())
+        if (kind.indication == caption)
+            return true;
+    return false;
+}
+
+} // namespace
+
+void totalsBlock(DocumentRun &run)
+{
+    Canvas &canvas = run.canvas;
+    const DocumentSnapshot &document = run.document;
+    const bool invoice = run.kindIs(Kind::Facture);
+    const bool creditNote = run.kindIs(Kind::FactureAv);
+    const int y0 = Layout::totalsOrigin(document.lines);
+
+    canvas.font = FontSpec{QStringLiteral("Verdana"), 43, true, false, Colour::Black};
+    if (run.printed[11] && !run.page2Begun) {
+        canvas.newPage();
+        run.page2Begun = true;
+    }
+    if (run.printed[31] && !run.page3Begun) {
+        canvas.newPage();
+        run.page3Begun = true;
+    }
+
+    canvas.penColour = Colour::Black;
+    canvas.penWidth = 2;
+    canvas.line({1400, y0}, {2018, y0});
+    canvas.textEndingAt(2018, y0 + 30, Amounts::total(document.totalHT), document.totalHTMeasure);
+
+    canvas.font.height = 40;
+    canvas.font.bold = false;
+    if (invoice)  // placed by the screen's estimate of its width, not by the printer's
+        canvas.text(2022 - int(document.depositWidth), y0 + 83, Amounts::total(document.deposit));
+
+    canvas.font.height = 43;
+    canvas.font.bold = true;
+    const QString net = Amounts::total(document.net);
+    if (invoice)
+        canvas.textEndingAt(2018, y0 + 140, net, document.netMeasure);
+    else if (creditNote)
+        canvas.textEndingAt(2018, y0 + 90, net, document.netMeasure);
+    const int labels = 1650 - canvas.width(document.netMeasure);
+
+    canvas.font.bold = false;
+    canvas.text(200, y0 + 30, QStringLiteral("TVA non applicable, article 293 B du Code général des impôts"));
+    canvas.font.bold = true;
+    canvas.text(labels, y0 + 30, QStringLiteral("TOTAL HT"));
+    canvas.font.bold = false;
+    if (invoice && isDepositKind(document.depositKind))
+        canvas.text(labels, y0 + 80, document.depositKind);
+    canvas.font.bold = true;
+    if (invoice)
+        canvas.text(labels, y0 + 140, QStringLiteral("NET À PAYER"));
+    else if (creditNote)
+        canvas.text(labels, y0 + 90, QStringLiteral("NET À DÉDUIRE"));
+
+    canvas.font.height = 40;
+    canvas.font.bold = false;
+    canvas.font.colour = Colour::Blue;
+    if (invoice)
+        canvas.textEndingAt(2018, y0 + 220, document.amountInWords, document.amountInWordsMeasure);
+    canvas.font.colour = Colour::Black;
+    canvas.textEndingAt(2018, y0 + 280, document.depositLabel);
+
+    // A quote has no NET: its centred lines come right under the totals.
+    const int centre = Layout::pageCentre(run.device);
+    if (document.kind) {
+        const int first = run.kindIs(Kind::Devis) ? y0 + 200 : y0 + 360;
+        for (int i = 0; i < 3; ++i)
+            canvas.textCentredOn(centre, first + 50 * i, document.centredLines[std::size_t(i)]);
+    }
+}
+
+void footer(DocumentRun &run)
+{
+    Canvas &canvas = run.canvas;
+    canvas.font.bold = false;
+    canvas.font.colour = Colour::Blue;
+    canvas.font.height = 30;
+    if (!run.document.kind)
+        return;
+    const int centre = Layout::pageCentre(run.device);
+    for (int i = 0; i < 5; ++i)
+        canvas.textCentredOn(centre, 2690 + 40 * i, run.document.footerLines[std::size_t(i)]);
+}
+
+} // namespace Print

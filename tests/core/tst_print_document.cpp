@@ -1,0 +1,443 @@
+#include "core/format/amounts.h"
+#include "core/print/document_layout.h"
+#include "core/print/document_print.h"
+#include "print_test_steps.h"
+
+#include <QtTest>
+
+using namespace Print;
+using namespace PrintTest;
+
+namespace {
+
+Model build(const DocumentSnapshot &snapshot, const Device &device = a4())
+{
+    Setup setup;
+    setup.logoPath = QStringLiteral("/logo/entreprise.bmp");
+    return documentPrint(snapshot, setup, device, &PrintTest::width);
+}
+
+// The page labels of the model as "page:label:height", pages counted from 1.
+QStringList labels(const Model &model)
+{
+    QStringList result;
+    for (qsizetype i = 0; i < model.pages.size(); ++i)
+        for (const TextStep &step : texts(model.pages[i]))
+            if (step.text.startsWith(u"Page "))
+                result.append(QStringLiteral("%1:%2:%3").arg(i + 1).arg(step.text).arg(step.font.height));
+    return result;
+}
+
+// The page (from 1) and depth of the totals block's rule.
+QPair<int, int> rule(const Model &model)
+{
+    for (qsizetype i = 0; i < model.pages.size(); ++i)
+        for (const Step &step : model.pages[i].steps)
+            if (const auto *line = std::get_if<LineStep>(&step))
+                return {int(i + 1), line->from.y()};
+    return {0, 0};
+}
+
+// A document whose totals are 1234,50 less the deposit, with every text of the block filled.
+DocumentSnapshot withTotals(Kind kind, bool deposit)
+{
+    DocumentSnapshot snapshot = document(1, kind);
+    snapshot.totalHT = 1234.5f;
+    snapshot.deposit = deposit ? 200.0f : 0.0f;
+    snapshot.net = snapshot.totalHT - snapshot.deposit;
+    snapshot.totalHTMeasure = Amounts::total(snapshot.totalHT);
+    snapshot.netMeasure = Amounts::total(snapshot.net);
+    snapshot.depositWidth = deposit ? 150.7f : 100.2f;
+    snapshot.depositKind = deposit ? QStringLiteral("Acomptes et avoirs") : QStringLiteral("Acompte");
+    snapshot.depositLabel = deposit ? QStringLiteral("Chèque n° 12") : QString();
+    snapshot.amountInWords = QStringLiteral("En lettres");
+    snapshot.amountInWordsMeasure = QStringLiteral("En lettres!");
+    snapshot.centredLines = {QStringLiteral("Centre 1"), QStringLiteral("Centre 2"), QStringLiteral("Centre 3")};
+    snapshot.footerLines = {QStringLiteral("Pied 4"), QStringLiteral("Pied 5"), QStringLiteral("Pied 6"),
+                            QStringLiteral("Pied 7"), QStringLiteral("Pied 8")};
+    return snapshot;
+}
+
+// A text in tenths of a millimetre on its white cell.
+TextStep placed(QPoint at, const QString &text, const FontSpec &font, int escapement = 0)
+{
+    return TextStep{Unit::TenthMm, at, text, font, true, escapement, Edges{}};
+}
+
+} // namespace
+
+class TstPrintDocument : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pages_data();
+    void pages();
+    void rows_data();
+    void rows();
+    void filledLineColumns();
+    void emptyDocumentPrintsLineOne();
+    void skippedLinesKeepTheirSlots();
+    void titleLines();
+    void titleOnLineNineMakesTwoPages();
+    void totals_data();
+    void totals();
+    void totalsFonts();
+    void head();
+    void withoutKindOrLogo();
+    void pageCentre_data();
+    void pageCentre();
+};
+
+void TstPrintDocument::pages_data()
+{
+    QTest::addColumn<int>("last");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QStringList>("labels");
+    QTest::addColumn<int>("rulePage");
+    QTest::addColumn<int>("ruleDepth");
+    QTest::addColumn<int>("footerPage");
+
+    const QString one = QStringLiteral("Une seule page à imprimer");
+    const QString two = QStringLiteral("Deux pages à imprimer");
+    const QString three = QStringLiteral("Trois pages à imprimer");
+    const QStringList labels1{"1:Page 1/1:38", "1:Page 1/1:40"};
+    const QStringList labels2{"1:Page 1/2:38", "2:Page 2/2:40"};
+    const QStringList labels3{"1:Page 1/3:38", "2:Page 2/3:38", "3:Page 3/3:40"};
+
+    QTest::newRow("1 line") << 1 << 1 << one << labels1 << 1 << 1200 << 1;
+    QTest::newRow("8 lines") << 8 << 1 << one << labels1 << 1 << 2110 << 1;
+    QTest::newRow("9 lines: footer alone on page 2") << 9 << 2 << two << labels2 << 1 << 2240 << 2;
+    QTest::newRow("10 lines") << 10 << 2 << two << labels2 << 1 << 2370 << 2;
+    QTest::newRow("11 lines: totals at the top of page 2") << 11 << 2 << two << labels2 << 2 << 200 << 2;
+    QTest::newRow("13 lines") << 13 << 2 << two << labels2 << 2 << 200 << 2;
+    QTest::newRow("14 lines") << 14 << 2 << two << labels2 << 2 << 330 << 2;
+    QTest::newRow("18 lines") << 18 << 2 << two << labels2 << 2 << 850 << 2;
+    QTest::newRow("19 lines") << 19 << 2 << two << labels2 << 2 << 980 << 2;
+    QTest::newRow("28 lines") << 28 << 2 << two << labels2 << 2 << 2150 << 2;
+    QTest::newRow("29 lines: footer alone on page 3") << 29 << 3 << three << labels3 << 2 << 2240 << 3;
+    QTest::newRow("30 lines") << 30 << 3 << three << labels3 << 2 << 2370 << 3;
+    QTest::newRow("31 lines: totals at the top of page 3") << 31 << 3 << three << labels3 << 3 << 200 << 3;
+    QTest::newRow("33 lines: 220, not 200") << 33 << 3 << three << labels3 << 3 << 220 << 3;
+    QTest::newRow("34 lines") << 34 << 3 << three << labels3 << 3 << 330 << 3;
+    QTest::newRow("47 lines") << 47 << 3 << three << labels3 << 3 << 2020 << 3;
+    QTest::newRow("48 lines") << 48 << 3 << three << labels3 << 3 << 2150 << 3;
+}
+
+void TstPrintDocument::pages()
+{
+    QFETCH(int, last);
+    QFETCH(int, pages);
+    QFETCH(QString, caption);
+    QFETCH(QStringList, labels);
+    QFETCH(int, rulePage);
+    QFETCH(int, ruleDepth);
+    QFETCH(int, footerPage);
+
+    DocumentSnapshot snapshot = document(last);
+    snapshot.footerLines[0] = QStringLiteral("Pied de page");
+    const Model model = build(snapshot);
+    QCOMPARE(model.pages.size(), pages);
+    QCOMPARE(model.pageCount, pages);
+    QCOMPARE(pageCountCaption(model.pageCount), caption);
+    QCOMPARE(::labels(model), labels);
+    QCOMPARE(rule(model), qMakePair(rulePage, ruleDepth));
+    QCOMPARE(pageOf(model, QStringLiteral("Pied de page")) + 1, footerPage);
+    // Every page carries the vertical mention once at least.
+    for (const Page &page : model.pages)
+        QVERIFY(!find(page, QStringLiteral("Tambourelle des Éditions Mirabelune")).isEmpty());
+    // Lines 1 to 13 on page 1, 14 to 33 on page 2, 34 to 48 on page 3.
+    for (int n = 1; n <= last; ++n)
+        QCOMPARE(pageOf(model, QStringLiteral("Ligne %1").arg(n)), n <= 13 ? 0 : n <= 33 ? 1 : 2);
+}
+
+void TstPrintDocument::rows_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("a");
+    QTest::addColumn<int>("b");
+
+    QTest::newRow("1") << 1 << 1100 << 1140;
+    QTest::newRow("13") << 13 << 2660 << 2700;
+    QTest::newRow("14") << 14 << 200 << 240;
+    QTest::newRow("28") << 28 << 2020 << 2060;
+    QTest::newRow("29: rows 50 apart") << 29 << 2140 << 2190;
+    QTest::newRow("33") << 33 << 2660 << 2710;
+    QTest::newRow("34") << 34 << 200 << 240;
+    QTest::newRow("48") << 48 << 2020 << 2060;
+}
+
+void TstPrintDocument::rows()
+{
+    QFETCH(int, line);
+    QFETCH(int, a);
+    QFETCH(int, b);
+    QCOMPARE(Layout::rowA(line), a);
+    QCOMPARE(Layout::rowB(line), b);
+
+    DocumentSnapshot snapshot = document(48);
+    snapshot.lines[std::size_t(line - 1)].descriptionB = QStringLiteral("Détail");
+    const Model model = build(snapshot);
+    const QList<TextStep> lineA = find(model.pages[line <= 13 ? 0 : line <= 33 ? 1 : 2], QStringLiteral("Ligne %1").arg(line));
+    QCOMPARE(lineA.size(), 1);
+    QCOMPARE(lineA[0].at, QPoint(82, a));
+    QCOMPARE(find(model.pages[pageOf(model, lineA[0].text)], QStringLiteral("Détail"))[0].at, QPoint(82, b));
+}
+
+void TstPrintDocument::filledLineColumns()
+{
+    DocumentSnapshot snapshot = document(1);
+    EntryLine &line = snapshot.lines[0];
+    line.descriptionB = QStringLiteral("détail");
+    line.quantity = QStringLiteral("12,5");
+    line.unitPrice = 1234.5f;
+    line.amount = 15431.25f;
+    line.unitPriceText = QStringLiteral("1234,50");
+    line.unitPriceMeasure = QStringLiteral("1\u00a0234,50");
+    line.amountMeasure = QStringLiteral("15\u00a0431,25");
+    const Model model = build(snapshot);
+
+    // The numbers end at 1770 and 1990 (Verdana 38: 38 a character), their " €" beyond.
+    QCOMPARE(placedFrom(model.pages[0], QStringLiteral("Ligne 1")).mid(0, 6),
+             QStringList({"Ligne 1@82,1100", "détail@82,1140", "12,5@1338,1100", "h@1540,1100",
+                          "1\u00a0234,50 €@1466,1100", "15\u00a0431,25 €@1648,1100"}));
+    const TextStep quantity = find(model.pages[0], QStringLiteral("12,5"))[0];
+    QCOMPARE(quantity.font, (FontSpec{QStringLiteral("Verdana"), 38, false, false, Colour::Black}));
+    QVERIFY(quantity.opaque);
+    QCOMPARE(quantity.unit, Unit::TenthMm);
+}
+
+void TstPrintDocument::emptyDocumentPrintsLineOne()
+{
+    const Model model = build(document(0));
+    QCOMPARE(placedFrom(model.pages[0], QStringLiteral("1")).mid(0, 4),
+             QStringList({"1@1452,1100", "Unit@1540,1100", "0,00 €@1618,1100", "0,00 €@1838,1100"}));
+    QCOMPARE(rule(model), qMakePair(1, 1200));
+}
+
+void TstPrintDocument::skippedLinesKeepTheirSlots()
+{
+    DocumentSnapshot snapshot = document(4);
+    // Line 3: text but no price, so not printed; line 2: hidden on the page does not matter.
+    snapshot.lines[2].unitPriceText = QStringLiteral("0,00");
+    snapshot.lines[2].descriptionA = QStringLiteral("Sans prix");
+    const Model model = build(snapshot);
+    QVERIFY(find(model.pages[0], QStringLiteral("Sans prix")).isEmpty());
+    QCOMPARE(find(model.pages[0], QStringLiteral("Ligne 4"))[0].at, QPoint(82, 1490));
+    // The block stands under the line before the first skipped one.
+    QCOMPARE(rule(model), qMakePair(1, 1330));
+}
+
+void TstPrintDocument::titleLines()
+{
+    DocumentSnapshot snapshot = document(15);
+    EntryLine &title = snapshot.lines[13];
+    title.descriptionA = QStringLiteral("$Travaux $extérieurs");
+    title.unitPriceText = QStringLiteral("0,00");
+    const Model model = build(snapshot);
+
+    QCOMPARE(model.titleLines, QList<int>{14});
+    // A title on line 14 begins page 2 and stands on row B, without its "$" signs.
+    const QList<TextStep> printed = find(model.pages[1], QStringLiteral("Travaux extérieurs"));
+    QCOMPARE(printed.size(), 1);
+    QCOMPARE(printed[0].at, QPoint(82, 240));
+    QCOMPARE(printed[0].font, (FontSpec{QStringLiteral("Verdana"), 40, true, false, Colour::Black}));
+    // Nothing else of the line: no quantity, unit or amounts on its row A.
+    for (const TextStep &step : texts(model.pages[1]))
+        QVERIFY2(step.at.y() != 200, qPrintable(step.text));
+    // The next line is back in the rows' font.
+    QCOMPARE(find(model.pages[1], QStringLiteral("Ligne 15"))[0].font.height, 38);
+    QVERIFY(!find(model.pages[1], QStringLiteral("Ligne 15"))[0].font.bold);
+}
+
+void TstPrintDocument::titleOnLineNineMakesTwoPages()
+{
+    DocumentSnapshot snapshot = document(8);
+    snapshot.lines[8].descriptionA = QStringLiteral("Fin$");
+    snapshot.lines[8].unitPriceText = QStringLiteral("15,00");  // a title keeps none of its line
+    const Model model = build(snapshot);
+    QCOMPARE(model.pageCount, 2);
+    QCOMPARE(labels(model), QStringList({"1:Page 1/2:38", "2:Page 2/2:40"}));
+    QCOMPARE(find(model.pages[0], QStringLiteral("Fin"))[0].at, QPoint(82, 2180));
+    for (const TextStep &step : texts(model.pages[0]))
+        QVERIFY2(step.at.y() != Layout::rowA(9), qPrintable(step.text));
+    QCOMPARE(model.titleLines, QList<int>{9});
+}
+
+void TstPrintDocument::totals_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("deposit");
+    QTest::addColumn<QStringList>("placed");
+
+    const QString vat = QStringLiteral("TVA non applicable, article 293 B du Code général des impôts@200,1230");
+    const QStringList tail{"Page 1/1@1880,2900", "Pied 4@960,2690", "Pied 5@960,2730", "Pied 6@960,2770",
+                           "Pied 7@960,2810", "Pied 8@960,2850"};
+    const QStringList centredHigh{"Centre 1@890,1400", "Centre 2@890,1450", "Centre 3@890,1500"};
+    const QStringList centredLow{"Centre 1@890,1560", "Centre 2@890,1610", "Centre 3@890,1660"};
+    const QString total = QStringLiteral("1\u00a0234,50 €@1538,1230");
+    const QString label = QStringLiteral("Chèque n° 12@1538,1480");
+
+    QTest::newRow("quote") << int(Kind::Devis) << false
+                           << QStringList{total, vat, "TOTAL HT@1170,1230"} + centredHigh + tail;
+    QTest::newRow("quote, deposit label")
+        << int(Kind::Devis) << true
+        << QStringList{total, vat, "TOTAL HT@1122,1230", label} + centredHigh + tail;
+    QTest::newRow("invoice") << int(Kind::Facture) << false
+                             << QStringList{total, "0,00 €@1922,1283", "1\u00a0234,50 €@1538,1340", vat,
+                                            "TOTAL HT@1170,1230", "Acompte@1170,1280", "NET À PAYER@1170,1340",
+                                            "En lettres@1578,1420"}
+                                    + centredLow + tail;
+    QTest::newRow("invoice, deposit")
+        << int(Kind::Facture) << true
+        << QStringList{total, "200,00 €@1872,1283", "1\u00a0034,50 €@1490,1340", vat, "TOTAL HT@1122,1230",
+                       "Acomptes et avoirs@1122,1280", "NET À PAYER@1122,1340", "En lettres@1578,1420", label}
+               + centredLow + tail;
+    QTest::newRow("deposit invoice") << int(Kind::FactureAc) << false
+                                     << QStringList{total, vat, "TOTAL HT@1170,1230"} + centredLow + tail;
+    QTest::newRow("deposit invoice, label")
+        << int(Kind::FactureAc) << true << QStringList{total, vat, "TOTAL HT@1122,1230", label} + centredLow + tail;
+    QTest::newRow("credit note") << int(Kind::FactureAv) << false
+                                 << QStringList{total, "1\u00a0234,50 €@1538,1290", vat, "TOTAL HT@1170,1230",
+                                                "NET À DÉDUIRE@1170,1290"}
+                                        + centredLow + tail;
+    QTest::newRow("credit note, deposit")
+        << int(Kind::FactureAv) << true
+        << QStringList{total, "1\u00a0034,50 €@1490,1290", vat, "TOTAL HT@1122,1230", "NET À DÉDUIRE@1122,1290", label}
+               + centredLow + tail;
+}
+
+void TstPrintDocument::totals()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, deposit);
+    QFETCH(QStringList, placed);
+
+    DocumentSnapshot snapshot = withTotals(Kind(kind), deposit);
+    if (deposit) {
+        // A NET of 11 characters: the labels' column moves 48 to the left, for every kind.
+        snapshot.netMeasure = QStringLiteral("10\u00a0034,50 €");
+    }
+    const Model model = build(snapshot);
+    QCOMPARE(model.pages.size(), 1);
+    QCOMPARE(placedFrom(model.pages[0], QStringLiteral("1\u00a0234,50 €")), placed);
+    QCOMPARE(rule(model), qMakePair(1, 1200));
+}
+
+void TstPrintDocument::totalsFonts()
+{
+    DocumentSnapshot snapshot = withTotals(Kind::Facture, true);
+    snapshot.depositKind = QStringLiteral("Acompte ");  // not one of the six kinds: not printed
+    const Model model = build(snapshot);
+    const Page &page = model.pages[0];
+    const FontSpec bold43{QStringLiteral("Verdana"), 43, true, false, Colour::Black};
+    const FontSpec normal43{QStringLiteral("Verdana"), 43, false, false, Colour::Black};
+    const FontSpec normal40{QStringLiteral("Verdana"), 40, false, false, Colour::Black};
+    QCOMPARE(find(page, QStringLiteral("1\u00a0234,50 €"))[0].font, bold43);
+    QCOMPARE(find(page, QStringLiteral("NET À PAYER"))[0].font, bold43);
+    QCOMPARE(find(page, QStringLiteral("TOTAL HT"))[0].font, bold43);
+    QCOMPARE(find(page, QStringLiteral("TVA non applicable, article 293 B du Code général des impôts"))[0].font, normal43);
+    QCOMPARE(find(page, QStringLiteral("200,00 €"))[0].font, normal40);
+    QCOMPARE(find(page, QStringLiteral("Chèque n° 12"))[0].font, normal40);
+    QCOMPARE(find(page, QStringLiteral("Centre 2"))[0].font, normal40);
+    FontSpec blue40 = normal40;
+    blue40.colour = Colour::Blue;
+    QCOMPARE(find(page, QStringLiteral("En lettres"))[0].font, blue40);
+    FontSpec blue30 = blue40;
+    blue30.height = 30;
+    QCOMPARE(find(page, QStringLiteral("Pied 8"))[0].font, blue30);
+    QVERIFY(find(page, QStringLiteral("Acompte ")).isEmpty());
+
+    const auto *ruleStep = std::get_if<LineStep>(&*std::find_if(page.steps.begin(), page.steps.end(), [](const Step &s) {
+        return std::holds_alternative<LineStep>(s);
+    }));
+    QCOMPARE(*ruleStep, (LineStep{{1400, 1200}, {2018, 1200}, Colour::Black, 2}));
+}
+
+void TstPrintDocument::head()
+{
+    DocumentSnapshot snapshot = document(1);
+    snapshot.head.date = QStringLiteral("5 mars 2024");
+    snapshot.head.company[0] = QStringLiteral("Société");
+    snapshot.head.company[5] = QStringLiteral("Rue");
+    snapshot.head.company[13] = QStringLiteral("SIRET");
+    snapshot.head.client[0] = QStringLiteral("Client");
+    snapshot.head.client[5] = QStringLiteral("Ville");
+    snapshot.freeLine1 = QStringLiteral("OBJET : x");
+    snapshot.freeLine2 = QStringLiteral("RÉF : y");
+    const Model model = build(snapshot);
+    const Page &page = model.pages[0];
+
+    QCOMPARE(model.title, QStringLiteral("FACTURE N° 2024-03-7"));
+    QCOMPARE(page.steps[0], Step(PictureStep{{200, 200, 800, 440}, QStringLiteral("/logo/entreprise.bmp")}));
+    const TextStep title = find(page, QStringLiteral("FACTURE N° 2024-03-8"))[0];
+    QCOMPARE(title.at, QPoint(920, 100));
+    QCOMPARE(title.font, (FontSpec{QStringLiteral("MS Sans Serif"), 50, true, false, Colour::Black}));
+    QCOMPARE(placedFrom(page, QStringLiteral("5 mars 2024")).mid(0, 1), QStringList{"5 mars 2024@1580,170"});
+    QCOMPARE(page.steps[3], Step(RoundRectStep{{1000, 420, 1950, 870}, {40, 40}, Colour::Grey, 1}));
+    const FontSpec navy45{QStringLiteral("MS Sans Serif"), 45, false, false, Colour::Navy};
+    QCOMPARE(find(page, QStringLiteral("Société"))[0], placed({100, 300}, "Société", navy45));
+    QCOMPARE(find(page, QStringLiteral("Rue"))[0].at, QPoint(100, 500));
+    QCOMPARE(find(page, QStringLiteral("Rue"))[0].font.height, 40);
+    QCOMPARE(find(page, QStringLiteral("SIRET"))[0].at, QPoint(100, 820));
+    const FontSpec black40{QStringLiteral("MS Sans Serif"), 40, false, false, Colour::Black};
+    QCOMPARE(find(page, QStringLiteral("Client"))[0], placed({1100, 500}, "Client", black40));
+    QCOMPARE(find(page, QStringLiteral("Ville"))[0].at, QPoint(1100, 700));
+    FontSpec bold40 = black40;
+    bold40.bold = true;
+    QCOMPARE(find(page, QStringLiteral("OBJET : x"))[0], placed({78, 885}, "OBJET : x", bold40));
+    QCOMPARE(find(page, QStringLiteral("RÉF : y"))[0].at, QPoint(78, 925));
+    QCOMPARE(placedFrom(page, QString(218, u'-')).mid(0, 7),
+             QStringList({QString(218, u'-') + "@78,960", "Descriptif@78,1000", "Qté@1436,996", "Unité@1538,996",
+                          "Prix unit. HT@1652,1000", "Prix total HT@1855,1000", QString(218, u'-') + "@78,1036"}));
+    QCOMPARE(find(page, QStringLiteral("Qté"))[0].font,
+             (FontSpec{QStringLiteral("MS Sans Serif"), 32, true, false, Colour::Black}));
+    QCOMPARE(find(page, QStringLiteral("Tambourelle des Éditions Mirabelune"))[0],
+             placed({30, 2550}, "Tambourelle des Éditions Mirabelune",
+                    FontSpec{QStringLiteral("Verdana"), 20, false, false, Colour::Grey}, 900));
+}
+
+void TstPrintDocument::withoutKindOrLogo()
+{
+    DocumentSnapshot snapshot = withTotals(Kind::Facture, true);
+    snapshot.kind.reset();
+    Device device = a4();
+    device.logoSize = {};
+    const Model model = build(snapshot, device);
+    const Page &page = model.pages[0];
+    for (const Step &step : page.steps)
+        QVERIFY(!std::holds_alternative<PictureStep>(step));
+    QVERIFY(find(page, QStringLiteral("FACTURE N° 2024-03-8")).isEmpty());
+    QVERIFY(find(page, QStringLiteral("Centre 1")).isEmpty());
+    QVERIFY(find(page, QStringLiteral("Pied 4")).isEmpty());
+    QVERIFY(find(page, QStringLiteral("NET À PAYER")).isEmpty());
+    QVERIFY(!find(page, QStringLiteral("TOTAL HT")).isEmpty());
+}
+
+void TstPrintDocument::pageCentre_data()
+{
+    QTest::addColumn<int>("physicalWidth");
+    QTest::addColumn<int>("resolution");
+    QTest::addColumn<int>("centre");
+
+    QTest::newRow("A4 at 600") << 4961 << 600 << 1050;
+    QTest::newRow("A4 at 300") << 2480 << 300 << 1050;
+    QTest::newRow("Letter at 600") << 5100 << 600 << 1080;
+    QTest::newRow("209.6 mm rounds up") << 4951 << 600 << 1050;
+    QTest::newRow("209.4 mm rounds down") << 4946 << 600 << 1045;
+}
+
+void TstPrintDocument::pageCentre()
+{
+    QFETCH(int, physicalWidth);
+    QFETCH(int, resolution);
+    QFETCH(int, centre);
+    Device device;
+    device.physicalWidth = physicalWidth;
+    device.resolution = resolution;
+    QCOMPARE(Layout::pageCentre(device), centre);
+}
+
+QTEST_GUILESS_MAIN(TstPrintDocument)
+#include "tst_print_document.moc"
