@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-// The credits text.
+// The thanks to the authors of what the program is made with.
 class TCredits : public QDialog
 {
     Q_OBJECT

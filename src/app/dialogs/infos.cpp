@@ -1,15 +1,17 @@
 #include "dialogs/infos.h"
 
+#include "controls/colours.h"
 #include "controls/fonts.h"
 #include "controls/rich_xp.h"
-#include "frame/main_form.h"
 #include "seam/interaction.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 TInfos *Infos = nullptr;
 
-TInfos::TInfos(QWidget *parent) : QDialog(parent)
+TInfos::TInfos(const QString &programFolder, QWidget *parent)
+    : QDialog(parent), m_page(QDir(programFolder).filePath(QStringLiteral("Doc/DocGenerale.rtf")))
 {
     setObjectName(QStringLiteral("Infos"));
     // A window of its own left open beside the main window: closing the main window still ends
@@ -22,8 +24,14 @@ TInfos::TInfos(QWidget *parent) : QDialog(parent)
     richEdInfos = new TRichXP(QStringLiteral("richEdInfos"), this);
     richEdInfos->setGeometry(0, 0, 874, 449);
     richEdInfos->setFont(Fonts::font(QStringLiteral("MS Sans Serif"), 16, true));
+    Colours::setRole(richEdInfos, QPalette::Text, QColor(0, 0, 128));  // text without a colour of its own
     connect(richEdInfos, &TRichXP::linkClicked, this,
-            [](const QString &link) { Desktop::open(TRichXP::urlForLink(link)); });
+            [](const QString &link) {
+                // Only web and mail addresses are opened; anything else is ignored.
+                const QUrl url = TRichXP::urlForLink(link);
+                if (!url.isEmpty())
+                    Desktop::open(url);
+            });
 }
 
 TInfos::~TInfos()
@@ -35,7 +43,6 @@ TInfos::~TInfos()
 void TInfos::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    const QString page = MainForm->DonnePathAppli() + QStringLiteral("Doc/DocGenerale.rtf");
-    if (QFileInfo(page).isFile())
-        richEdInfos->loadFile(page);
+    if (QFileInfo(m_page).isFile())
+        richEdInfos->loadFile(m_page);
 }

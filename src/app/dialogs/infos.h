@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 
 class TRichXP;
 
@@ -10,13 +11,17 @@ class TInfos : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TInfos(QWidget *parent = nullptr);
+    // The help page is the program folder's Doc/DocGenerale.rtf.
+    explicit TInfos(const QString &programFolder, QWidget *parent = nullptr);
     ~TInfos() override;
 
     TRichXP *richEdInfos;
 
 protected:
     void showEvent(QShowEvent *event) override;
+
+private:
+    QString m_page;
 };
 
 extern TInfos *Infos;

@@ -3,6 +3,7 @@
 #include "controls/focus_selects.h"
 #include "dialogs/about.h"
 #include "dialogs/credits.h"
+#include "dialogs/dialog_services.h"
 #include "dialogs/infos.h"
 #include "dialogs/licence.h"
 #include "dialogs/preferences.h"
@@ -52,14 +53,15 @@ bool createApplicationForms(const QString &programFolder)
         delete MainForm;
         return false;
     }
-    Abou = new TAbou;
+    const DialogServices services = MainForm->dialogServices();
+    Abou = new TAbou(services);
     Licence = new TLicence;
     Credits = new TCredits;
     Printeuses = new TPrinteuses;
-    Infos = new TInfos;
+    Infos = new TInfos(services.programFolder);
     PrinteusesPDF = new TPrinteusesPDF;
-    Preferences = new TPreferences;
-    VerifMAJ = new TVerifMAJ;
+    Preferences = new TPreferences(services);
+    VerifMAJ = new TVerifMAJ(services);
     return true;
 }
 

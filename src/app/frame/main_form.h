@@ -9,6 +9,7 @@
 #include <optional>
 
 class ArchivePage;
+struct DialogServices;
 class IniFile;
 class ClientsPage;
 class EntryPage;
@@ -124,6 +125,8 @@ public:
     void PagewebTambourelle1Click();
     void LivredOr1Click();
     void Contacterlauteurt1Click();
+    // What the auxiliary dialogs take from the main window.
+    DialogServices dialogServices() const;
 
     // Self-closing notices and the dated desktop copy of the data folder.
     quint8 TimerCMDialog = 0;  // milliseconds slept by each pass of the desktop-copy notices

@@ -4,10 +4,13 @@
 
 #include "dialogs/about.h"
 #include "dialogs/credits.h"
+#include "dialogs/dialog_services.h"
 #include "dialogs/infos.h"
 #include "dialogs/licence.h"
 #include "dialogs/preferences.h"
 #include "dialogs/verif_maj.h"
+#include "frame/cues.h"
+#include "frame/service_page.h"
 #include "seam/interaction.h"
 
 #include <QFileInfo>
@@ -15,20 +18,34 @@
 namespace {
 
 // A fresh dialog owned by the main window, shown modally and released when it closes.
-template<typename Dialog>
-void showModal(QWidget *owner)
+template<typename Dialog, typename... Arguments>
+void showModal(QWidget *owner, const Arguments &...arguments)
 {
-    Dialog dialog(owner);
+    Dialog dialog(arguments..., owner);
     dialog.exec();
 }
 
 } // namespace
 
-void TMainForm::AProposClick() { showModal<TAbou>(this); }
+DialogServices TMainForm::dialogServices() const
+{
+    DialogServices services;
+    services.programFolder = DonnePathAppli();
+    services.siteAddress = AdresseSiteEditeur;
+    services.mailAddress = AdresseMailAuteur;
+    services.probeAddress = AdresseTestInternet;
+    services.programCaption = windowTitle();
+    services.playCue = [](int cue) { JouerSon(Cue(cue)); };
+    services.colourPage = service->lblColorPage;
+    services.colourFont = service->lblColorFont;
+    return services;
+}
+
+void TMainForm::AProposClick() { showModal<TAbou>(this, dialogServices()); }
 void TMainForm::LicenceClick() { showModal<TLicence>(this); }
 void TMainForm::CreditsClick() { showModal<TCredits>(this); }
-void TMainForm::PreferencesClick() { showModal<TPreferences>(this); }
-void TMainForm::itemMiseaJourClick() { showModal<TVerifMAJ>(this); }
+void TMainForm::PreferencesClick() { showModal<TPreferences>(this, dialogServices()); }
+void TMainForm::itemMiseaJourClick() { showModal<TVerifMAJ>(this, dialogServices()); }
 
 void TMainForm::btnToolBarInfoClick()
 {
@@ -38,7 +55,7 @@ void TMainForm::btnToolBarInfoClick()
         return;
     }
     if (!Infos)
-        Infos = new TInfos;  // owned by the application; closing it only hides it
+        Infos = new TInfos(DonnePathAppli());  // owned by the application; closing it only hides it
     // Already open behind the main window, it comes to the front.
     Infos->show();
     Infos->raise();
