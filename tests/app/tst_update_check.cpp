@@ -3,6 +3,7 @@
 
 #include "testkit/http_server.h"
 #include "testkit/test_app.h"
+#include "testkit/when_shown.h"
 
 #include "dialogs/dialog_services.h"
 #include "dialogs/update_version.h"
@@ -12,6 +13,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QGroupBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
@@ -33,33 +36,6 @@ QByteArray versionFile(const QByteArray &dispo)
     return "[version]\r\ndispo=" + dispo + "\r\n\r\n[info]\r\nline1=0.9.11\r\nline2=a\r\nline3=b\r\nline4=c\r\n"
            "line5=d\r\nline6=e\r\nline7=f\r\nline8=g\r\n";
 }
-
-// Runs `action` once on the first shown window named `name`, as soon as it shows (also from
-// inside a modal loop or a wait).
-class WhenShown
-{
-public:
-    WhenShown(const QString &name, std::function<void(QWidget *)> action) : m_action(std::move(action))
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, [this, name] {
-            for (QWidget *window : QApplication::topLevelWidgets()) {
-                if (window->isVisible() && window->objectName() == name) {
-                    m_timer.stop();
-                    m_seen = true;
-                    m_action(window);
-                    return;
-                }
-            }
-        });
-        m_timer.start(10);
-    }
-    bool seen() const { return m_seen; }
-
-private:
-    QTimer m_timer;
-    std::function<void(QWidget *)> m_action;
-    bool m_seen = false;
-};
 
 QByteArray readFile(const QString &path)
 {
@@ -122,7 +98,9 @@ private slots:
     void notConnected();
     void userAgentsAndStoredFile();
     void storedFileIsCreatedAnew();
+    void storedFileCannotBeCreated();
     void endlessAnswerIsCutAtTheCap();
+    void checkDialog();
     void selfSignedHttpsIsRefused();
     void proxyFromTheEnvironment();
     void newVersionDialog();
@@ -344,6 +322,49 @@ void TestUpdateCheck::storedFileIsCreatedAnew()
     QCOMPARE(readFile(elsewhere), QByteArray("keep me"));
     QVERIFY(!QFileInfo(path).isSymLink());
     QCOMPARE(readFile(path), versionFile("9010"));
+}
+
+void TestUpdateCheck::storedFileCannotBeCreated()
+{
+    m_site->answer(VersionPath, 200, versionFile("9011"));
+    // A temporary folder that is missing: nothing is written anywhere else.
+    const QByteArray temporary = qgetenv("TMPDIR");
+    qputenv("TMPDIR", temporary + "/missing");
+    const QString missing = check(services());
+    qputenv("TMPDIR", temporary);
+    QCOMPARE(missing, Failed);
+    QVERIFY(!QFile::exists(QStringLiteral("/v_tambourelle.txt")));
+    QVERIFY(!QFile::exists(QString::fromLocal8Bit(temporary) + QStringLiteral("/missing")));
+
+    // A folder in the file's place, which cannot be removed.
+    QVERIFY(QDir().mkpath(TVerifMAJ::versionFilePath() + QStringLiteral("/inside")));
+    QCOMPARE(check(services()), Failed);
+    QVERIFY(QFileInfo(TVerifMAJ::versionFilePath()).isDir());
+    QVERIFY(m_site->requests.isEmpty());
+    QCOMPARE(m_cues, (QList<int>{4, 4}));
+    QVERIFY(!QGuiApplication::overrideCursor());
+    QDir(TVerifMAJ::versionFilePath()).removeRecursively();
+}
+
+void TestUpdateCheck::checkDialog()
+{
+    TVerifMAJ dialog(services());
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Vérification mise à jour"));
+    QCOMPARE(dialog.size(), QSize(372, 278));
+    QCOMPARE(dialog.gbDetectAuto->title(), QStringLiteral("  Vérifier si mise à jour disponible  "));
+    QCOMPARE(dialog.btnVerifMaJ->text(), QStringLiteral("Vérification..."));
+    QVERIFY(!dialog.btnVerifMaJ->autoDefault() && !dialog.btnVerifMaJ->isDefault());
+    QCOMPARE(dialog.mmInfoLonk->toPlainText().split(u'\n'),
+             (QStringList{"Si une mise à jour est disponible :", "", "Vous permettre de directement vous rendre sur la ",
+                          "page de ce programme.", "", "Tout en bas se situe la zone de téléchargement."}));
+    QVERIFY(dialog.mmInfoLonk->isReadOnly());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    // Enter runs no check; Escape closes the dialog.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(m_probe->requests.isEmpty());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!dialog.isVisible());
 }
 
 void TestUpdateCheck::endlessAnswerIsCutAtTheCap()

@@ -81,7 +81,9 @@ TVerifMAJ::TVerifMAJ(const DialogServices &services, QWidget *parent)
 
 QString TVerifMAJ::versionFilePath()
 {
-    return QDir::tempPath() + QStringLiteral("/v_tambourelle.txt");
+    // Qt gives an empty path when the temporary folder does not exist: then there is none.
+    const QString folder = QDir::tempPath();
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("/v_tambourelle.txt");
 }
 
 void TVerifMAJ::btnVerifMaJClick()
@@ -112,7 +114,10 @@ std::optional<QByteArray> TVerifMAJ::TelechargerFichier(const QUrl &address)
 {
     // Created anew, never a file someone else left there (nor a link to one): when it cannot be
     // removed, the creation fails.
-    QFile file(versionFilePath());
+    const QString path = versionFilePath();
+    if (path.isEmpty())
+        return std::nullopt;
+    QFile file(path);
     file.remove();
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return std::nullopt;

@@ -39,7 +39,8 @@ public:
     // Mirabelune", the notice, at once (its wait still runs to its end).
     static void QuitViaVerifMAJClick();
 
-    // Where the version file is stored: the temporary folder's "v_tambourelle.txt".
+    // Where the version file is stored: the temporary folder's "v_tambourelle.txt"; empty when
+    // the temporary folder does not exist.
     static QString versionFilePath();
 
 private:
