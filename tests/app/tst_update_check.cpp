@@ -96,6 +96,8 @@ private slots:
     void notices();
     void notConnected_data();
     void notConnected();
+    void siteAddressSchemes_data();
+    void siteAddressSchemes();
     void userAgentsAndStoredFile();
     void storedFileIsCreatedAnew();
     void storedFileCannotBeCreated();
@@ -274,6 +276,33 @@ void TestUpdateCheck::notConnected()
     // Nothing was asked of the site, and no file was made.
     QVERIFY(m_site->requests.isEmpty());
     QVERIFY(!QFile::exists(TVerifMAJ::versionFilePath()));
+}
+
+void TestUpdateCheck::siteAddressSchemes_data()
+{
+    QTest::addColumn<QString>("site");  // %1: the test server's port
+    QTest::addColumn<QString>("result");
+
+    QTest::newRow("file") << "file:///etc" << Failed;
+    QTest::newRow("file on the loopback host") << "file://127.0.0.1:%1" << Failed;
+    QTest::newRow("javascript") << "javascript:alert(1)" << Failed;
+    QTest::newRow("plain http elsewhere") << "http://tambourelle.example" << Failed;
+    QTest::newRow("https without a host") << "https://" << Failed;
+    QTest::newRow("loopback by name") << "http://localhost:%1" << UpToDate;
+    QTest::newRow("loopback, final slash") << "http://127.0.0.1:%1/" << UpToDate;
+}
+
+void TestUpdateCheck::siteAddressSchemes()
+{
+    QFETCH(QString, site);
+    QFETCH(QString, result);
+    m_site->answer(VersionPath, 200, versionFile("9010"));
+    DialogServices s = services();
+    s.siteAddress = site.contains(u'%') ? site.arg(m_site->serverPort()) : site;
+    QCOMPARE(check(s), result);
+    QCOMPARE(m_site->requests.size(), result == Failed ? 0 : 1);
+    if (result == Failed)
+        QVERIFY(!QFile::exists(TVerifMAJ::versionFilePath()));
 }
 
 void TestUpdateCheck::userAgentsAndStoredFile()

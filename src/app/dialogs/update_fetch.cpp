@@ -41,6 +41,8 @@ public:
 
     ~Request()
     {
+        // The caller's handlers see nothing of the end: what they hold is gone by now.
+        QObject::disconnect(m_reply, nullptr, nullptr, nullptr);
         if (!m_reply->isFinished())
             m_reply->abort();
         delete m_reply;

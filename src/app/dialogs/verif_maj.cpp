@@ -13,7 +13,6 @@
 #include "seam/interaction.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -121,7 +120,7 @@ std::optional<QByteArray> TVerifMAJ::TelechargerFichier(const QUrl &address)
     file.remove();
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return std::nullopt;
-    const QByteArray userAgent = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8();
+    const QByteArray userAgent = QFileInfo(QApplication::applicationFilePath()).fileName().toUtf8();
     std::optional<QByteArray> body = UpdateFetch::download(address, userAgent, file, m_deadlines.downloadMs);
     if (!file.flush())
         return std::nullopt;
