@@ -4,7 +4,6 @@
 #include "controls/list_box.h"
 #include "controls/striped_list_delegate.h"
 #include "core/program_error.h"
-#include "core/records/bar_record.h"
 #include "core/records/list_index.h"
 #include "core/records/record_order.h"
 #include "core/text/text_file.h"
@@ -16,15 +15,14 @@ const QString SelectionHint =
 
 namespace {
 
-// The file's lines in the record order.
-QStringList sortedLines(const QString &path)
+// The file's lines in file order.
+QStringList fileLines(const QString &path)
 {
     QString error;
     std::optional<QStringList> lines = TextFile::load(path, &error);
     if (!lines)
         throw ProgramError(error);
-    RecordOrder::sort(*lines);
-    return *lines;
+    return std::move(*lines);
 }
 
 // Draws each row with the delegate of the mode in force.
@@ -59,12 +57,13 @@ private:
 
 int ListPair::load(const QString &path) const
 {
-    const QStringList lines = sortedLines(path);
-    QStringList shown;
-    shown.reserve(lines.size());
-    for (const QString &line : lines)
-        shown.append(BarRecord::pipeless(line));
-    visible->setItems(shown);
+    return fill(fileLines(path));
+}
+
+int ListPair::fill(QStringList lines) const
+{
+    RecordOrder::sort(lines);
+    visible->setItems(lines, TListBox::Shown::WithoutBars);
     hidden->setItems(lines);
     return int(lines.size());
 }
@@ -77,7 +76,8 @@ void ListPair::drawRows(const QAbstractButton *deleteMode) const
 
 void deleteRecord(const QString &path, int row)
 {
-    QStringList lines = sortedLines(path);
+    QStringList lines = fileLines(path);
+    RecordOrder::sort(lines);
     checkListIndex(row, lines.size());
     lines.removeAt(row);
     QString error;
