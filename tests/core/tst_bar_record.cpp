@@ -190,6 +190,10 @@ void TstBarRecord::pipelessStartsWith_data()
     QTest::newRow("plain letter for an accented one") << "|éloïse|" << "elo" << false << false;
     QTest::newRow("sharp s and its capital") << "|Straße|" << "STRAẞ" << false << true;
     QTest::newRow("oe ligature") << "|Œuvre|" << "œu" << false << true;
+    QTest::newRow("Kelvin sign for a k") << "|Kilo|" << "\u212Ailo" << false << true;
+    QTest::newRow("long s for an s") << "|Sud|" << "\u017Fud" << false << true;
+    QTest::newRow("ASCII letters and signs") << "|a-Z@[|" << "A-z@[" << false << true;
+    QTest::newRow("a sign is no letter of another case") << "|@|" << "`" << false << false;
     QTest::newRow("longer than the line") << "|Dupont|" << "Dupont S" << false << false;
     QTest::newRow("empty prefix") << "|Dupont|" << "" << false << true;
     QTest::newRow("empty line") << "" << "a" << false << false;

@@ -20,6 +20,18 @@ QString doubledBars(const QString &field)
     return written;
 }
 
+// Whether two different characters are the same letter in another case, as QString compares them
+// without regard to case (their simple case foldings are equal); two ASCII characters without a
+// table look-up, for a search runs through every row.
+bool sameLetterCaseAside(QChar a, QChar b)
+{
+    if (a.unicode() < 128 && b.unicode() < 128) {
+        const auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; };
+        return lower(a.unicode()) == lower(b.unicode());
+    }
+    return a.toCaseFolded() == b.toCaseFolded();
+}
+
 // Reads the quoted field whose opening bar is at `position`, and moves `position` past its
 // closing bar. The field ends before the first bar that is not followed at once by a second
 // bar; inside it, each "||" stands for one "|". When no closing bar comes, the field is the rest
@@ -139,7 +151,7 @@ bool pipelessStartsWith(QStringView line, QStringView prefix, Qt::CaseSensitivit
         if (at == line.size())
             return false;
         const QChar c = line[at++];
-        if (c != wanted && (cs == Qt::CaseSensitive || c.toCaseFolded() != wanted.toCaseFolded()))
+        if (c != wanted && (cs == Qt::CaseSensitive || !sameLetterCaseAside(c, wanted)))
             return false;
     }
     return true;
