@@ -112,7 +112,7 @@ int main(int argc, char *argv[])
     page->ScrollBox->ensureWidgetVisible(price48);
     price48->setFocus();
     QCoreApplication::processEvents();
-    if (!price48->visibleRegion().contains(price48->rect()) || MainForm->focusWidget() != price48
+    if (price48->visibleRegion().boundingRect() != price48->rect() || MainForm->focusWidget() != price48
         || plainWindow.focusWidget() != plain)
         qFatal("the fields are not in view with the focus");
 
