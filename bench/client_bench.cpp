@@ -1,7 +1,8 @@
-// Client book benchmark: a book of 10 000 clients. Measures the start-up to the first paint of
-// the program's main window (the start-up probe, launched as a process on the folder), the
-// loading of the book into its two lists, and one search by name prefix, each beside the time
-// to read Clients.tbq raw (whole file, decoded, split into lines) measured in the same run.
+// Client book benchmark, in the running program (offscreen, on a temporary copy of the data
+// folder) with a book of 10 000, then 100 000 clients: the reload of the book into its two lists
+// (as a mode switch of the Clients page does) and one search by name prefix, each beside the time
+// to read Clients.tbq raw (whole file, decoded, split into lines) in the same process and run.
+// The book's share of the start is measured by bench_startup.
 
 #include "generate_data.h"
 #include "measure.h"
@@ -19,9 +20,8 @@
 
 namespace {
 
-constexpr int Clients = 10000;
-constexpr int StartRuns = 5;
-constexpr int Runs = 12;
+constexpr int Sizes[] = {10000, 100000};
+constexpr int Runs = 9;
 
 // Milliseconds taken by `step`, the events it posted processed.
 template<typename Step>
@@ -31,17 +31,52 @@ double milliseconds(Step step)
 }
 
 template<typename Step>
-double medianOf(int runs, Step step)
+double medianOf(Step step)
 {
     QList<double> values;
-    for (int run = 0; run < runs; ++run)
+    for (int run = 0; run < Runs; ++run)
         values << step();
     return Measure::median(values);
 }
 
 void report(const char *what, double program, double raw)
 {
-    std::printf("%-44s %9.2f ms   raw read of Clients.tbq %7.2f ms   ratio %7.2f\n", what, program, raw, program / raw);
+    std::printf("  %-40s %9.2f ms   raw read %7.2f ms   ratio %6.2f\n", what, program, raw, program / raw);
+}
+
+void measure(int clients)
+{
+    TestApp program;
+    const QString book = program.dataPath(QStringLiteral("Clients.tbq"));
+    GenerateData::clientBook(book, clients);
+    const double raw = medianOf([&book] {
+        return milliseconds([&book] {
+            if (!TextFile::load(book))
+                qFatal("cannot read the client book");
+        });
+    });
+
+    if (!program.start())
+        qFatal("the main window could not be created");
+    ClientsPage *page = program.form()->clients;
+    if (page->ListBoxVisibleClients->count() != clients || page->ListBoxHiddenClients->count() != clients)
+        qFatal("the book is not in its lists");
+    const double load = medianOf([&] { return milliseconds([&] { program.form()->LoadDelClientsSeparators(); }); });
+
+    // The worst search: the whole last row, found after every other row was looked at.
+    program.form()->showPage(2);
+    const QString prefix = page->ListBoxVisibleClients->items().last();
+    const double search = medianOf([&] {
+        Events::setText(page->edtRechercheClients, QString());
+        return milliseconds([&] { Events::setText(page->edtRechercheClients, prefix); });
+    });
+    if (page->ListBoxVisibleClients->selectedRow() != clients - 1)
+        qFatal("the search did not find the last row");
+
+    std::printf("Client book of %d clients, median of %d runs:\n", clients, Runs);
+    report("reload of the book into its two lists", load, raw);
+    report("search finding the last row", search, raw);
+    program.destroy();
 }
 
 } // namespace
@@ -52,43 +87,7 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const TestEnvironment environment;
     QApplication application(argc, argv);
-
-    TestApp program;
-    const QString book = program.dataPath(QStringLiteral("Clients.tbq"));
-    GenerateData::clientBook(book, Clients);
-    const auto rawRead = [&book] {
-        return milliseconds([&book] {
-            if (!TextFile::load(book))
-                qFatal("cannot read the client book");
-        });
-    };
-    const double raw = medianOf(Runs, rawRead);
-
-    // The probe holds the single-instance lock while it runs: it goes before the window here.
-    Measure::startUp({program.programFolder()}).milliseconds;  // warms the caches
-    const double start = medianOf(StartRuns, [&] { return Measure::startUp({program.programFolder()}).milliseconds; });
-
-    if (!program.start())
-        qFatal("the main window could not be created");
-    ClientsPage *page = program.form()->clients;
-    if (page->ListBoxVisibleClients->count() != Clients || page->ListBoxHiddenClients->count() != Clients)
-        qFatal("the book is not in its lists");
-    const double load = medianOf(Runs, [&] { return milliseconds([&] { program.form()->LoadDelClientsSeparators(); }); });
-
-    // The worst search: the whole last row, found after every other row was looked at.
-    program.form()->showPage(2);
-    const QString prefix = page->ListBoxVisibleClients->items().last();
-    const double search = medianOf(Runs, [&] {
-        Events::setText(page->edtRechercheClients, QString());
-        return milliseconds([&] { Events::setText(page->edtRechercheClients, prefix); });
-    });
-    if (page->ListBoxVisibleClients->selectedRow() != Clients - 1)
-        qFatal("the search did not find the last row");
-
-    std::printf("Client book of %d clients, median of %d runs (%d for the start-up):\n", Clients, Runs, StartRuns);
-    report("launch to first paint", start, raw);
-    report("loading the book into its two lists", load, raw);
-    report("search finding the last row", search, raw);
-    program.destroy();
+    for (int clients : Sizes)
+        measure(clients);
     return 0;
 }

@@ -1,8 +1,10 @@
 // Entry page benchmark: the real main window, offscreen, on a temporary copy of the data folder,
 // with a document of 48 filled lines. Measures one reveal-and-hide pass of the line engine, one
 // character typed into the price of line 48, and one whole validation, each beside a keystroke
-// into a plain QLineEdit measured in the same run. Every timed step includes the processing of
-// the events it posts (repaints), the plain keystroke too.
+// into a plain QLineEdit measured in the same run. The keys are sent to the window, as the window
+// system sends them, and reach the focused field through the application (shortcuts, event
+// filters, key handlers), the field in view. Every timed step includes the processing of the
+// events it posts (repaints), the plain keystroke too.
 
 #include "measure.h"
 
@@ -19,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -105,19 +108,30 @@ int main(int argc, char *argv[])
     QWidget plainWindow;
     auto *plain = new QLineEdit(&plainWindow);
     plainWindow.show();
+    plain->setFocus();
     QLineEdit *price48 = page->line(48).edtPrixUnit;
+    page->ScrollBox->ensureWidgetVisible(price48);
+    price48->setFocus();
+    QCoreApplication::processEvents();
+    if (price48->visibleRegion().boundingRect() != price48->rect() || MainForm->focusWidget() != price48
+        || plainWindow.focusWidget() != plain)
+        qFatal("the fields are not in view with the focus");
 
     QList<double> passes, keystrokes, validations, plainKeystrokes;
     for (int run = 0; run < Runs; ++run) {
         passes << microseconds([] { Navette::AfficherLignesSaisie(); });
 
         selectedText(price48, QStringLiteral("48,50"));
-        keystrokes << microseconds([price48] { QTest::keyClick(price48, Qt::Key_5); });
+        keystrokes << microseconds([] { QTest::keyClick(MainForm->windowHandle(), Qt::Key_5); });
+        if (price48->text() != u"5")
+            qFatal("the key did not reach the price of line 48");
 
         validations << microseconds([page] { page->btnValider->click(); });
 
         selectedText(plain, QStringLiteral("48,50"));
-        plainKeystrokes << microseconds([plain] { QTest::keyClick(plain, Qt::Key_5); });
+        plainKeystrokes << microseconds([&plainWindow] { QTest::keyClick(plainWindow.windowHandle(), Qt::Key_5); });
+        if (plain->text() != u"5")
+            qFatal("the key did not reach the plain field");
     }
     if (price48->text() != u"5,00" || page->lblTotalHT->text().isEmpty())
         qFatal("the document was not validated as expected");

@@ -4,24 +4,23 @@
 #include <QDirIterator>
 #include <QProcess>
 
-
 namespace Measure {
 
-StartUp startUp(const QStringList &arguments, const QString &runtimeFolder)
+StartUp startUp(const QString &probe, const QStringList &arguments, const QString &runtimeFolder)
 {
-    QProcess probe;
+    QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     if (!runtimeFolder.isEmpty())
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder);
     if (!environment.contains(QStringLiteral("DISPLAY")) && !environment.contains(QStringLiteral("QT_QPA_PLATFORM")))
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("BENCH_LAUNCH_NS"), QString::number(monotonicNanoseconds()));
-    probe.setProcessEnvironment(environment);
-    probe.start(QStringLiteral(STARTUP_PROBE), arguments);
-    if (!probe.waitForFinished(60000) || probe.exitCode() != 0)
-        qFatal("the start-up probe failed: %s", probe.readAllStandardError().constData());
-    const QList<QByteArray> fields = probe.readAllStandardOutput().trimmed().split(' ');
-    return {fields.value(0).toDouble(), fields.value(1).toLong()};
+    process.setProcessEnvironment(environment);
+    process.start(probe, arguments);
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        qFatal("the probe %s failed: %s", qPrintable(probe), process.readAllStandardError().constData());
+    const QList<QByteArray> fields = process.readAllStandardOutput().trimmed().split(' ');
+    return {fields.value(0).toDouble(), fields.value(1).toLong(), QString::fromUtf8(fields.value(2))};
 }
 
 void copyTree(const QString &from, const QString &to)

@@ -8,7 +8,8 @@
 #include <algorithm>
 #include <ctime>
 
-// What the benchmarks share: clocks, medians, the start-up probe and copies of data folders.
+// What the benchmarks share: clocks, medians, the launch of the start-up probes and copies of
+// data folders.
 namespace Measure {
 
 // CLOCK_MONOTONIC, the clock of the launch time handed to the start-up probe.
@@ -39,13 +40,14 @@ T median(QList<T> values)
 
 struct StartUp
 {
-    double milliseconds;  // from the launch to the first paint of the main window
+    double milliseconds;  // from the launch to the end of the window's first paint
     long peakKiB;         // the process's peak memory
+    QString details;      // what else the probe printed
 };
 
-// Launches the start-up probe with `arguments` (a program folder, or --bare) and waits for its
-// figures. An empty runtime folder leaves XDG_RUNTIME_DIR as this process has it.
-StartUp startUp(const QStringList &arguments, const QString &runtimeFolder = {});
+// Launches the probe at `probe` with `arguments` and waits for its figures. An empty runtime
+// folder leaves XDG_RUNTIME_DIR as this process has it.
+StartUp startUp(const QString &probe, const QStringList &arguments, const QString &runtimeFolder = {});
 
 // Copies the files of the tree `from` into `to`, readable and writable by their owner.
 void copyTree(const QString &from, const QString &to);

@@ -1,13 +1,16 @@
 // The program's own small controls: the divider line, the two hover buttons and the page
-// buttons of the navigation bars, checked on the pixels they paint and the signals they send.
+// buttons of the navigation bars, checked on the pixels they paint and the signals they send;
+// and the colour a control is given as its own.
 
 #include "controls/bouton.h"
+#include "controls/colours.h"
 #include "controls/dline.h"
 #include "controls/rb_button.h"
 #include "controls/speed_bouton.h"
 
 #include <QEnterEvent>
 #include <QImage>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -145,6 +148,7 @@ private slots:
     void pageButtonGradient();
     void pageButtonCaption_data();
     void pageButtonCaption();
+    void colourRoleIsTheControlsOwn();
 };
 
 void TestOwnControls::dividerDefaults()
@@ -409,6 +413,32 @@ void TestOwnControls::pageButtonCaption()
     QCOMPARE(blue > 0, hot);
     QCOMPARE(black > 0, !hot);
     QVERIFY(shadow > 0);
+}
+
+// A colour given to a role is the control's own in every state, even when it equals the colour
+// the control had from its parent and even when given again: a later change of the parent's
+// palette leaves it.
+void TestOwnControls::colourRoleIsTheControlsOwn()
+{
+    QWidget parent;
+    QPalette white = parent.palette();
+    white.setColor(QPalette::Base, Qt::white);
+    parent.setPalette(white);
+    auto *field = new QLineEdit(&parent);
+    QCOMPARE(field->palette().color(QPalette::Disabled, QPalette::Base), QColor(Qt::white));
+    Colours::setRole(field, QPalette::Base, Qt::white);
+    Colours::setRole(field, QPalette::Base, Qt::white);
+    QPalette red = parent.palette();
+    red.setColor(QPalette::Base, Qt::red);
+    red.setColor(QPalette::Text, Qt::red);
+    parent.setPalette(red);
+    QCOMPARE(field->palette().color(QPalette::Base), QColor(Qt::white));
+    QCOMPARE(field->palette().color(QPalette::Text), QColor(Qt::red));
+
+    Colours::setRole(field, QPalette::Base, Qt::blue);
+    Colours::setRole(field, QPalette::Base, Qt::blue);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        QCOMPARE(field->palette().color(group, QPalette::Base), QColor(Qt::blue));
 }
 
 QTEST_MAIN(TestOwnControls)

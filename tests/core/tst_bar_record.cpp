@@ -20,6 +20,10 @@ private slots:
     void bytesOfTheUpperHalfAreFieldText();
     void pipeless_data();
     void pipeless();
+    void firstField_data();
+    void firstField();
+    void pipelessStartsWith_data();
+    void pipelessStartsWith();
     void fieldBeyondTheLineIsAListError_data();
     void fieldBeyondTheLineIsAListError();
     void oldClientBookWithAStrayBar();
@@ -150,6 +154,68 @@ void TstBarRecord::pipeless()
     QFETCH(QString, line);
     QFETCH(QString, shown);
     QCOMPARE(BarRecord::pipeless(line), shown);
+}
+
+// The first field alone is the first of the fields that split() reads, on every line of its table.
+void TstBarRecord::firstField_data()
+{
+    read_data();
+}
+
+void TstBarRecord::firstField()
+{
+    QFETCH(QString, line);
+    QFETCH(QStringList, fields);
+    if (fields.isEmpty()) {
+        try {
+            BarRecord::firstField(line);
+            QFAIL("a line without a field gave a first field");
+        } catch (const ProgramError &error) {
+            QCOMPARE(error.message(), QStringLiteral("Indice de liste hors limites (0)"));
+        }
+        return;
+    }
+    QCOMPARE(BarRecord::firstField(line), fields.first());
+}
+
+void TstBarRecord::pipelessStartsWith_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<bool>("caseSensitive");
+    QTest::addColumn<bool>("begins");
+    QTest::newRow("first field") << "|Dupont| |x|" << "Dup" << false << true;
+    QTest::newRow("other case") << "|Dupont| |x|" << "dUPONT" << false << true;
+    QTest::newRow("other case, case counting") << "|Dupont| |x|" << "dupont" << true << false;
+    QTest::newRow("across the bars of two fields") << "|Dupont| |x|" << "Dupont x" << false << true;
+    QTest::newRow("across an empty field") << "|a| || |c|" << "a  c" << false << true;
+    QTest::newRow("one blank too few across an empty field") << "|a| || |c|" << "a c" << false << false;
+    QTest::newRow("accented capital") << "|éloïse| |x|" << "ÉLOÏ" << false << true;
+    QTest::newRow("plain letter for an accented one") << "|éloïse|" << "elo" << false << false;
+    QTest::newRow("sharp s and its capital") << "|Straße|" << "STRAẞ" << false << true;
+    QTest::newRow("oe ligature") << "|Œuvre|" << "œu" << false << true;
+    QTest::newRow("Kelvin sign for a k") << "|Kilo|" << "\u212Ailo" << false << true;
+    QTest::newRow("long s for an s") << "|Sud|" << "\u017Fud" << false << true;
+    QTest::newRow("ASCII letters and signs") << "|a-Z@[|" << "A-z@[" << false << true;
+    QTest::newRow("a sign is no letter of another case") << "|@|" << "`" << false << false;
+    QTest::newRow("longer than the line") << "|Dupont|" << "Dupont S" << false << false;
+    QTest::newRow("empty prefix") << "|Dupont|" << "" << false << true;
+    QTest::newRow("empty line") << "" << "a" << false << false;
+    QTest::newRow("bars only") << "||||" << "a" << false << false;
+    QTest::newRow("a bar in the prefix never matches") << "|a||b|" << "a|" << false << false;
+    QTest::newRow("found only inside") << "|Dupont|" << "pont" << false << false;
+}
+
+// Without making the pipe-less form, the same answer as that form's startsWith.
+void TstBarRecord::pipelessStartsWith()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, prefix);
+    QFETCH(bool, caseSensitive);
+    QFETCH(bool, begins);
+    const Qt::CaseSensitivity cs = caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    QCOMPARE(BarRecord::pipelessStartsWith(line, prefix, cs), begins);
+    QCOMPARE(BarRecord::pipeless(line).startsWith(prefix, cs), begins);
 }
 
 void TstBarRecord::fieldBeyondTheLineIsAListError_data()

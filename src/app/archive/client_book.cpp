@@ -29,6 +29,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <utility>
+
 namespace {
 
 const QString ClientBook = QStringLiteral("Clients.tbq");
@@ -108,7 +110,9 @@ void TMainForm::GetClientsAdd()
 
 void TMainForm::LoadDelClientsSeparators()
 {
-    const int rows = clientPair(clients).load(dataPath(ClientBook));
+    // The start's reload takes the lines that the start has just read.
+    const int rows = m_clientBookAtStart ? clientPair(clients).fill(*std::exchange(m_clientBookAtStart, std::nullopt))
+                                         : clientPair(clients).load(dataPath(ClientBook));
     clients->lblNbrClients->setText(ClientRecord::countText(rows));
 }
 
@@ -153,11 +157,11 @@ void TMainForm::ListBoxVisibleClientsClick()
     if (row < 0)
         return;
     JouerSon(Cue::Son001);
-    clients->edtMemClients->setText(clients->ListBoxHiddenClients->items().at(row));
+    clients->edtMemClients->setText(clients->ListBoxHiddenClients->item(row));
     const Ui::Button answer =
         ask(QStringLiteral("Tambourelle - Choisir un client"),
             QStringLiteral("Souhaitez-vous utiliser le client choisi en liste afin de l'utiliser sur le document en cours ?\r\n\r\n")
-                + clients->ListBoxVisibleClients->items().at(row));
+                + clients->ListBoxVisibleClients->item(row));
     if (answer == Ui::Button::Yes) {
         clients->hideNewClientOffer();
         saisie->lblRefClient->show();
@@ -178,7 +182,7 @@ void TMainForm::ListBoxVisibleClientsDblClick()
     const Ui::Button answer = ask(
         QStringLiteral("Tambourelle - Supprimer un client"),
         QStringLiteral("Souhaitez-vous supprimer le client sélectionné et ses éventuelles données ci-dessous ?\r\n\r\n")
-            + clients->ListBoxVisibleClients->items().at(row));
+            + clients->ListBoxVisibleClients->item(row));
     if (answer != Ui::Button::Yes)
         return;
     RecordFile::deleteRow(dataPath(ClientBook), row);
@@ -196,13 +200,8 @@ void TMainForm::edtRechercheClientsChange()
     const QString wanted = clients->edtRechercheClients->text();
     if (wanted.isEmpty())
         return;
-    const QStringList rows = clients->ListBoxVisibleClients->items();
-    for (qsizetype row = 0; row < rows.size(); ++row) {
-        if (rows[row].startsWith(wanted, Qt::CaseInsensitive)) {
-            clients->ListBoxVisibleClients->selectRow(int(row));
-            return;
-        }
-    }
+    if (const int row = clients->ListBoxVisibleClients->findPrefix(wanted); row >= 0)
+        clients->ListBoxVisibleClients->selectRow(row);
 }
 
 void TMainForm::connectClientBook()

@@ -12,7 +12,6 @@
 #include "controls/striped_list_delegate.h"
 #include "controls/valid_edit.h"
 #include "core/records/bar_record.h"
-#include "core/records/list_index.h"
 #include "entry/entry_page.h"
 #include "entry/origin_mode.h"
 #include "frame/cues.h"
@@ -31,13 +30,6 @@ namespace {
 QStringListModel *names(const EntryPage *page)
 {
     return static_cast<QStringListModel *>(page->ComboListClients->model());
-}
-
-// The text of row `row` of a client list; a row the list does not have is the list's error.
-QString row(const TListBox *list, int row)
-{
-    checkListIndex(row, list->count());
-    return list->model()->index(row, 0).data().toString();
 }
 
 // The first line of the entry page counts as written: a title alone, or a description with a
@@ -69,7 +61,7 @@ void TMainForm::RoutineListeClients()
     const QStringList lines = clients->ListBoxHiddenClients->items();
     items.reserve(lines.size());
     for (const QString &line : lines)
-        items.append(BarRecord::field(BarRecord::split(line), 0));
+        items.append(BarRecord::firstField(line));
     names(saisie)->setStringList(items);
     saisie->ComboListClients->setCurrentIndex(-1);
 }
@@ -86,7 +78,7 @@ void TMainForm::ChoixDirectListeClients()
     Events::run([this] {
         QStringList items = names(saisie)->stringList();
         for (const QString &line : clients->ListBoxHiddenClients->items())
-            items.append(BarRecord::field(BarRecord::split(line), 0));
+            items.append(BarRecord::firstField(line));
         names(saisie)->setStringList(items);
     });
 }
@@ -101,11 +93,11 @@ void TMainForm::ComboListClientsChange(int index)
     const Ui::Button answer = Ui::message(
         {QStringLiteral("Tambourelle - Choisir un client"),
          QStringLiteral("Souhaitez-vous utiliser le client ci-dessous choisi en liste afin de l'utiliser sur le document en cours ?\r\n\r\n")
-             + row(clients->ListBoxVisibleClients, index),
+             + clients->ListBoxVisibleClients->item(index),
          Ui::Icon::Question, Ui::Button::Yes | Ui::Button::No});
     if (answer != Ui::Button::Yes)
         return;
-    Events::setText(clients->edtMemClients, row(clients->ListBoxHiddenClients, index));
+    Events::setText(clients->edtMemClients, clients->ListBoxHiddenClients->item(index));
     JouerSon(Cue::Son011);
     saisie->lblRefClient->show();
     saisie->enlargeClientCaption();

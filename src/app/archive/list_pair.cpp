@@ -3,8 +3,9 @@
 #include "controls/fonts.h"
 #include "controls/list_box.h"
 #include "controls/striped_list_delegate.h"
-#include "core/records/bar_record.h"
-#include "core/records/record_file.h"
+#include "core/program_error.h"
+#include "core/records/record_order.h"
+#include "core/text/text_file.h"
 
 #include <QAbstractButton>
 
@@ -12,6 +13,16 @@ const QString SelectionHint =
     QStringLiteral(" Clic sur la ligne de votre choix afin de \r\n l'UTILISER dans le document en cours ");
 
 namespace {
+
+// The file's lines in file order.
+QStringList fileLines(const QString &path)
+{
+    QString error;
+    std::optional<QStringList> lines = TextFile::load(path, &error);
+    if (!lines)
+        throw ProgramError(error);
+    return std::move(*lines);
+}
 
 // Draws each row with the delegate of the mode in force.
 class ModeRows : public QStyledItemDelegate
@@ -45,12 +56,13 @@ private:
 
 int ListPair::load(const QString &path) const
 {
-    const QStringList lines = RecordFile::sortedLines(path);
-    QStringList shown;
-    shown.reserve(lines.size());
-    for (const QString &line : lines)
-        shown.append(BarRecord::pipeless(line));
-    visible->setItems(shown);
+    return fill(fileLines(path));
+}
+
+int ListPair::fill(QStringList lines) const
+{
+    RecordOrder::sort(lines);
+    visible->setItems(lines, TListBox::Shown::WithoutBars);
     hidden->setItems(lines);
     return int(lines.size());
 }

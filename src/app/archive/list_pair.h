@@ -1,13 +1,14 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QAbstractButton;
 class TListBox;
 
-// A record file shown twice: the visible list holds each line without its bars, the hidden list
+// A record file shown twice: the visible list shows each line without its bars, the hidden list
 // the raw lines, both in the one record order, so that one row index names one record in both.
-// The client book and the four archives each have one.
+// The two lists hold the same lines, once. The client book and the four archives each have one.
 struct ListPair
 {
     TListBox *visible;
@@ -16,6 +17,8 @@ struct ListPair
     // Reloads both lists from the file and returns the number of rows. A file that cannot be
     // read raises ProgramError; the lists then keep their rows.
     int load(const QString &path) const;
+    // The same with the file's lines just read, in file order.
+    int fill(QStringList lines) const;
 
     // The visible list's rows drawn in the colours of its mode, read from its "Supprimer" radio
     // at each drawing: yellow and white, the selected row blue, to select; green and white, the

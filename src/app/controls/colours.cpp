@@ -53,6 +53,11 @@ void setRole(QWidget *widget, QPalette::ColorRole role, const QColor &colour)
 {
     QPalette palette = widget->palette();
     palette.setColor(role, colour);
+    // A palette that the widget already has, set in the same roles, would change nothing; it is
+    // not set again, for setting one resolves it against the parents' at some cost, and the
+    // program sets the same colours over and over as the user types.
+    if (palette == widget->palette() && palette.resolveMask() == widget->palette().resolveMask())
+        return;
     widget->setPalette(palette);
 }
 

@@ -1,10 +1,49 @@
 #include "controls/list_box.h"
 
+#include "core/records/bar_record.h"
+#include "core/records/list_index.h"
+
+#include <QAbstractListModel>
 #include <QScrollBar>
-#include <QStringListModel>
+
+// The lines of a list and the way they are shown.
+class LineListModel : public QAbstractListModel
+{
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    const QStringList &lines() const { return m_lines; }
+    TListBox::Shown shown() const { return m_shown; }
+
+    void setLines(const QStringList &lines, TListBox::Shown shown)
+    {
+        beginResetModel();
+        m_lines = lines;
+        m_shown = shown;
+        endResetModel();
+    }
+
+    QString shownText(qsizetype row) const
+    {
+        return m_shown == TListBox::Shown::WithoutBars ? BarRecord::pipeless(m_lines[row]) : m_lines[row];
+    }
+
+    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(m_lines.size()); }
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= m_lines.size() || (role != Qt::DisplayRole && role != Qt::EditRole))
+            return {};
+        return shownText(index.row());
+    }
+
+private:
+    QStringList m_lines;
+    TListBox::Shown m_shown = TListBox::Shown::AsIs;
+};
 
 TListBox::TListBox(const QString &name, QWidget *parent)
-    : QListView(parent), m_model(new QStringListModel(this))
+    : QListView(parent), m_model(new LineListModel(this))
 {
     setObjectName(name);
     setModel(m_model);
@@ -16,12 +55,36 @@ TListBox::TListBox(const QString &name, QWidget *parent)
 
 QStringList TListBox::items() const
 {
-    return m_model->stringList();
+    if (m_model->shown() == Shown::AsIs)
+        return m_model->lines();
+    QStringList shown;
+    shown.reserve(m_model->lines().size());
+    for (qsizetype row = 0; row < m_model->lines().size(); ++row)
+        shown.append(m_model->shownText(row));
+    return shown;
 }
 
-void TListBox::setItems(const QStringList &items)
+QString TListBox::item(int row) const
 {
-    m_model->setStringList(items);
+    checkListIndex(row, count());
+    return m_model->shownText(row);
+}
+
+void TListBox::setItems(const QStringList &lines, Shown shown)
+{
+    m_model->setLines(lines, shown);
+}
+
+int TListBox::findPrefix(const QString &prefix) const
+{
+    const QStringList &lines = m_model->lines();
+    const bool withoutBars = m_model->shown() == Shown::WithoutBars;
+    for (qsizetype row = 0; row < lines.size(); ++row) {
+        if (withoutBars ? BarRecord::pipelessStartsWith(lines[row], prefix, Qt::CaseInsensitive)
+                        : lines[row].startsWith(prefix, Qt::CaseInsensitive))
+            return int(row);
+    }
+    return -1;
 }
 
 void TListBox::setHorizontalExtent(int pixels)

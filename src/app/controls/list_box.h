@@ -3,18 +3,29 @@
 #include <QListView>
 #include <QStringList>
 
-class QStringListModel;
+class LineListModel;
 
-// A list of text lines: a model behind a view, so that long files load and scroll at once.
+// A list of text lines: a model behind a view, so that long files load and scroll at once. The
+// lines are held once, as given; the list shows each line as it is or, for the visible list of
+// a record file, without its bars, that form made for the rows drawn or asked for only.
 class TListBox : public QListView
 {
     Q_OBJECT
 public:
+    enum class Shown { AsIs, WithoutBars };
+
     explicit TListBox(const QString &name, QWidget *parent);
 
+    // The rows as shown.
     QStringList items() const;
-    void setItems(const QStringList &items);
+    // Row `row` as shown; a row the list does not have raises ProgramError
+    // "Indice de liste hors limites (row)".
+    QString item(int row) const;
+    void setItems(const QStringList &lines, Shown shown = Shown::AsIs);
     int count() const;
+
+    // The first row whose shown text begins with `prefix`, letter case aside; -1 when none.
+    int findPrefix(const QString &prefix) const;
 
     // The selected row, -1 when none.
     int selectedRow() const;
@@ -32,6 +43,6 @@ protected:
     void updateGeometries() override;
 
 private:
-    QStringListModel *m_model;
+    LineListModel *m_model;
     int m_extent = 0;
 };

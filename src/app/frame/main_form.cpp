@@ -241,6 +241,7 @@ void TMainForm::FormShow()
         Events::setChecked(clients->rbClientsLister, true);
     } catch (const ProgramError &) {
     }
+    m_clientBookAtStart.reset();
 
     clients->hideNewClientOffer();
     EnabledsRun();
@@ -272,8 +273,9 @@ void TMainForm::reportUnreadable(const QString &fileName, const QString &error)
 
 void TMainForm::loadClientBook()
 {
-    if (const auto lines = loadDataFile(QStringLiteral("Clients.tbq")))
-        clients->ListBoxHiddenClients->setItems(*lines);
+    m_clientBookAtStart = loadDataFile(QStringLiteral("Clients.tbq"));
+    if (m_clientBookAtStart)
+        clients->ListBoxHiddenClients->setItems(*m_clientBookAtStart);
 }
 
 void TMainForm::loadArchive(Kind kind)

@@ -335,6 +335,9 @@ private:
     bool m_shown = false;
     bool m_closing = false;
     bool m_settingsUnreadable = false;  // Data.ini existed at start but could not be read
+    // The client book as the start read it, for the start's own reload of the client lists: the
+    // file is read once per start.
+    std::optional<QStringList> m_clientBookAtStart;
     QList<QAction *> m_toolBarItems;    // the five buttons and three separators of the tool bar
     QMetaObject::Connection m_focusWatch;  // the focus leaving the Clients page
 };

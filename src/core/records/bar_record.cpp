@@ -20,6 +20,18 @@ QString doubledBars(const QString &field)
     return written;
 }
 
+// Whether two different characters are the same letter in another case, as QString compares them
+// without regard to case (their simple case foldings are equal); two ASCII characters without a
+// table look-up, for a search runs through every row.
+bool sameLetterCaseAside(QChar a, QChar b)
+{
+    if (a.unicode() < 128 && b.unicode() < 128) {
+        const auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; };
+        return lower(a.unicode()) == lower(b.unicode());
+    }
+    return a.toCaseFolded() == b.toCaseFolded();
+}
+
 // Reads the quoted field whose opening bar is at `position`, and moves `position` past its
 // closing bar. The field ends before the first bar that is not followed at once by a second
 // bar; inside it, each "||" stands for one "|". When no closing bar comes, the field is the rest
@@ -48,6 +60,46 @@ QString quotedField(QStringView line, qsizetype &position)
     return text;
 }
 
+// Reads the fields of a line one after the other, by the rule of BarRecord::split.
+class FieldReader
+{
+public:
+    explicit FieldReader(QStringView line) : m_line(line)
+    {
+        if (const qsizetype end = m_line.indexOf(QChar(0)); end >= 0)
+            m_line = m_line.left(end);
+        skipSeparators();
+    }
+
+    bool atEnd() const { return m_position >= m_line.size(); }
+
+    // The next field; the separators after it are skipped.
+    QString next()
+    {
+        QString field;
+        if (m_line[m_position] == Bar) {
+            field = quotedField(m_line, m_position);
+        } else {
+            const qsizetype start = m_position;
+            while (m_position < m_line.size() && !isSeparator(m_line[m_position]))
+                ++m_position;
+            field = m_line.mid(start, m_position - start).toString();
+        }
+        skipSeparators();
+        return field;
+    }
+
+private:
+    void skipSeparators()
+    {
+        while (m_position < m_line.size() && isSeparator(m_line[m_position]))
+            ++m_position;
+    }
+
+    QStringView m_line;
+    qsizetype m_position = 0;
+};
+
 } // namespace
 
 namespace BarRecord {
@@ -72,32 +124,37 @@ QString FormatBarres(const QStringList &fields)
 // character ends the line, as it ended the original's text.
 QStringList split(QStringView line)
 {
-    if (const qsizetype end = line.indexOf(QChar(0)); end >= 0)
-        line = line.left(end);
     QStringList fields;
-    qsizetype position = 0;
-    const auto skipSeparators = [&] {
-        while (position < line.size() && isSeparator(line[position]))
-            ++position;
-    };
-    skipSeparators();
-    while (position < line.size()) {
-        if (line[position] == Bar) {
-            fields.append(quotedField(line, position));
-        } else {
-            const qsizetype start = position;
-            while (position < line.size() && !isSeparator(line[position]))
-                ++position;
-            fields.append(line.mid(start, position - start).toString());
-        }
-        skipSeparators();
-    }
+    for (FieldReader reader(line); !reader.atEnd();)
+        fields.append(reader.next());
     return fields;
+}
+
+QString firstField(QStringView line)
+{
+    FieldReader reader(line);
+    checkListIndex(0, reader.atEnd() ? 0 : 1);
+    return reader.next();
 }
 
 QString pipeless(QString line)
 {
     return line.remove(Bar);
+}
+
+bool pipelessStartsWith(QStringView line, QStringView prefix, Qt::CaseSensitivity cs)
+{
+    qsizetype at = 0;
+    for (const QChar wanted : prefix) {
+        while (at < line.size() && line[at] == Bar)
+            ++at;
+        if (at == line.size())
+            return false;
+        const QChar c = line[at++];
+        if (c != wanted && (cs == Qt::CaseSensitive || !sameLetterCaseAside(c, wanted)))
+            return false;
+    }
+    return true;
 }
 
 const QString &field(const QStringList &fields, int index)

@@ -18,8 +18,17 @@ QString FormatBarres(const QStringList &fields);
 // being read as they always were: a single "|" inside a field splits it.
 QStringList split(QStringView line);
 
+// Field 0 of the line, read as split() reads it, without reading the fields after it; a line
+// without any field raises ProgramError "Indice de liste hors limites (0)", as asking split()'s
+// result for its field 0 does.
+QString firstField(QStringView line);
+
 // The line as the lists show it: every "|" removed, nothing else changed.
 QString pipeless(QString line);
+
+// Whether the line's pipe-less form begins with `prefix`, compared as QString::startsWith
+// compares, without making that form.
+bool pipelessStartsWith(QStringView line, QStringView prefix, Qt::CaseSensitivity cs);
 
 // Field `index` (counted from 0) of a split line; a field the line does not have raises
 // ProgramError "Indice de liste hors limites (index)".
