@@ -1,24 +1,14 @@
 #include "core/program_error.h"
 #include "core/records/record_file.h"
+#include "file_bytes.h"
 #include "file_size_limit.h"
+#include "refusal.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
-}
 
 // Invoices 1 to 12 in saving order, as the appends leave them.
 QByteArray twelveInvoices()
@@ -29,15 +19,6 @@ QByteArray twelveInvoices()
     return bytes;
 }
 
-QString messageOf(const std::function<void()> &operation)
-{
-    try {
-        operation();
-    } catch (const ProgramError &e) {
-        return e.message();
-    }
-    return QString();
-}
 
 } // namespace
 
@@ -103,8 +84,8 @@ void TstArchiveDeletion::rowBeyondTheFile()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Factures.tbq"));
     QVERIFY(writeAll(path, twelveInvoices()));
-    QCOMPARE(messageOf([&] { RecordFile::deleteRow(path, 12); }), QStringLiteral("Indice de liste hors limites (12)"));
-    QCOMPARE(messageOf([&] { RecordFile::deleteRow(path, -1); }), QStringLiteral("Indice de liste hors limites (-1)"));
+    QCOMPARE(refusalOf([&] { RecordFile::deleteRow(path, 12); }), QStringLiteral("Indice de liste hors limites (12)"));
+    QCOMPARE(refusalOf([&] { RecordFile::deleteRow(path, -1); }), QStringLiteral("Indice de liste hors limites (-1)"));
     QCOMPARE(readAll(path), twelveInvoices());
 }
 
@@ -112,7 +93,7 @@ void TstArchiveDeletion::missingFile()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("FacturesAv.tbq"));
-    QVERIFY(messageOf([&] { RecordFile::deleteRow(path, 0); })
+    QVERIFY(refusalOf([&] { RecordFile::deleteRow(path, 0); })
                 .startsWith(QStringLiteral("Impossible d'ouvrir le fichier « %1 » : ").arg(path)));
     QVERIFY(!QFile::exists(path));
 }
@@ -124,7 +105,7 @@ void TstArchiveDeletion::readOnlyFile()
     const QString path = dir.filePath(QStringLiteral("Factures.tbq"));
     QVERIFY(writeAll(path, twelveInvoices()));
     QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-    QCOMPARE(messageOf([&] { RecordFile::deleteRow(path, 0); }),
+    QCOMPARE(refusalOf([&] { RecordFile::deleteRow(path, 0); }),
              QStringLiteral("Impossible d'écrire le fichier « %1 » : le fichier est en lecture seule").arg(path));
     QCOMPARE(readAll(path), twelveInvoices());
 }
@@ -138,7 +119,7 @@ void TstArchiveDeletion::fullDisk()
     {
         const FileSizeLimit full(100);
         QVERIFY(full.isActive());
-        message = messageOf([&] { RecordFile::deleteRow(path, 0); });
+        message = refusalOf([&] { RecordFile::deleteRow(path, 0); });
     }
     QVERIFY(message.startsWith(QStringLiteral("Impossible d'écrire le fichier « %1 » : ").arg(path)));
     QCOMPARE(readAll(path), twelveInvoices());

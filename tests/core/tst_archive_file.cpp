@@ -1,4 +1,5 @@
 #include "core/records/archive_file.h"
+#include "file_bytes.h"
 #include "file_size_limit.h"
 
 #include <QDir>
@@ -8,18 +9,6 @@
 #include <QtTest>
 
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
-}
 
 const QString Record = QStringLiteral("|2| |DEVIS N° 2025-03-2 du 5 mars 2025| |Dupont €|");
 const QByteArray RecordBytes = "|2| |DEVIS N\xB0 2025-03-2 du 5 mars 2025| |Dupont \x80|\r\n";

@@ -1,5 +1,6 @@
 #include "core/journal/journal_csv.h"
 #include "core/program_error.h"
+#include "refusal.h"
 
 #include <QFile>
 #include <QtTest>
@@ -37,18 +38,6 @@ QByteArray twoRowsWithSemicolons()
           "\". . .\";\"3 \xD7 1\xA0" "234,50  = 3\xA0" "703,50 \";"
         + emptyField.repeated(46)
         + "\"TOTAL HT : 3\xA0" "703,50 \";\". . .    \";\"NET \xC0 D\xC9" "DUIRE : 3\xA0" "703,50 \";\r\n";
-}
-
-// The message of the ProgramError that `step` raises, or a null text when it raises none.
-template<typename Step>
-QString refusalOf(Step step)
-{
-    try {
-        step();
-    } catch (const ProgramError &error) {
-        return error.message();
-    }
-    return {};
 }
 
 } // namespace

@@ -2,24 +2,13 @@
 #include "core/journal/journal_entry.h"
 #include "core/journal/journal_file.h"
 #include "core/program_error.h"
+#include "refusal.h"
 
 #include <QtTest>
 
 namespace {
 
 const QString Nbsp = QStringLiteral("\u00A0");
-
-// The message of the ProgramError that `step` raises, or a null text when it raises none.
-template<typename Step>
-QString refusalOf(Step step)
-{
-    try {
-        step();
-    } catch (const ProgramError &error) {
-        return error.message();
-    }
-    return {};
-}
 
 QList<JournalLine> untouchedLines()
 {

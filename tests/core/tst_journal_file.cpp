@@ -1,6 +1,8 @@
 #include "core/journal/journal_file.h"
 #include "core/program_error.h"
+#include "file_bytes.h"
 #include "file_size_limit.h"
+#include "refusal.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,18 +10,6 @@
 #include <QtTest>
 
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
-}
 
 // Every byte value but CR and LF, so that the whole line is one line.
 QByteArray everyByteButLineEnds()
@@ -33,18 +23,6 @@ QByteArray everyByteButLineEnds()
 
 const QStringList Block = {QStringLiteral("FACTURE N° 1 du 01/02/2026"), QString(), QStringLiteral("2 × 3,00 € = 6,00 €")};
 const QByteArray BlockBytes = "FACTURE N\xB0 1 du 01/02/2026\r\n\r\n2 \xD7 3,00 \x80 = 6,00 \x80\r\n";
-
-// The message of the ProgramError that `step` raises, or a null text when it raises none.
-template<typename Step>
-QString refusalOf(Step step)
-{
-    try {
-        step();
-    } catch (const ProgramError &error) {
-        return error.message();
-    }
-    return {};
-}
 
 } // namespace
 

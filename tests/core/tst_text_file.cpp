@@ -1,4 +1,5 @@
 #include "core/text/text_file.h"
+#include "file_bytes.h"
 #include "file_size_limit.h"
 
 #include <QDir>
@@ -12,18 +13,6 @@ namespace {
 QString fixture(const QString &name)
 {
     return QStringLiteral(TAMBOURELLE_FIXTURES "/core/") + name;
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
 }
 
 
