@@ -7,6 +7,7 @@
 #include "print/print_job.h"
 #include "print/printer_list.h"
 #include "testkit/pdf_text.h"
+#include "testkit/sample_document.h"
 #include "testkit/test_app.h"
 
 #include <QPrinter>
@@ -18,44 +19,6 @@
 #include <unistd.h>
 
 namespace {
-
-// A document of `count` filled lines, its totals and measures as a validation leaves them.
-Print::DocumentSnapshot documentOf(Kind kind, int count, float price = 10)
-{
-    Print::DocumentSnapshot d;
-    d.kind = kind;
-    d.title = DocumentKinds::of(kind).title(QStringLiteral("2024-03-"), 7);
-    d.jobTitle = d.title;
-    d.head.date = QStringLiteral("5 mars 2024");
-    d.head.company[0] = QStringLiteral("Société Exemple");
-    d.head.client[0] = QStringLiteral("Client Dupont");
-    float total = 0;
-    for (int n = 1; n <= 48; ++n) {
-        Print::EntryLine &line = d.lines[std::size_t(n - 1)];
-        const bool filled = n <= count;
-        line.descriptionA = filled ? QStringLiteral("Ligne %1").arg(n) : QString();
-        line.quantity = QStringLiteral("1");
-        line.unit = QStringLiteral("Unit");
-        line.unitPrice = filled ? price : 0;
-        line.amount = line.unitPrice;
-        line.unitPriceText = Amounts::price(line.unitPrice);
-        line.unitPriceMeasure = Amounts::amount(line.unitPrice);
-        line.amountMeasure = Amounts::amount(line.amount);
-        total += line.amount;
-    }
-    d.totalHT = total;
-    d.deposit = kind == Kind::Facture ? 5 : 0;
-    d.net = d.totalHT - d.deposit;
-    d.totalHTMeasure = Amounts::total(d.totalHT);
-    d.netMeasure = Amounts::total(d.net);
-    d.depositWidth = 120;
-    d.depositKind = QStringLiteral("Acompte");
-    d.amountInWords = QStringLiteral("En votre aimable règlement : Cent euros");
-    d.amountInWordsMeasure = d.amountInWords;
-    d.centredLines = {QStringLiteral("Merci de votre confiance"), QString(), QString()};
-    d.footerLines = {QStringLiteral("Pied de page"), QString(), QString(), QString(), QString()};
-    return d;
-}
 
 bool near(double actual, double tenths)
 {
@@ -209,7 +172,7 @@ void TstPrintPdf::eachKind()
     QFETCH(int, totalsPage);
     QFETCH(int, origin);
 
-    const Print::DocumentSnapshot document = documentOf(Kind(kind), lines);
+    const Print::DocumentSnapshot document = sampleDocument(Kind(kind), lines);
     const QString path = printToPdf(document);
     QCOMPARE(m_seam->saveDialogs.size(), 1);
     QCOMPARE(m_seam->saveDialogs[0].caption, QStringLiteral("Enregistrer le document PDF"));
@@ -291,7 +254,7 @@ void TstPrintPdf::eachKind()
 
 void TstPrintPdf::logoStretchedAtItsPlace()
 {
-    const QString path = printToPdf(documentOf(Kind::Devis, 1));
+    const QString path = printToPdf(sampleDocument(Kind::Devis, 1));
     QVERIFY(run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path}).contains(QRegularExpression(
         QStringLiteral("\\n\\s+1\\s+\\d+\\s+image\\s+100\\s+40\\s"))));
     // A tenth of the printer's resolution: the logo of 100 × 40 pixels, six times as large at
@@ -316,7 +279,7 @@ void TstPrintPdf::logoStretchedAtItsPlace()
     Print::Setup noLogo = setup();
     noLogo.logoPath.clear();
     m_seam->chosenSaveFiles = {m_output.filePath(QStringLiteral("sans.pdf"))};
-    QVERIFY(Print::printDocument(documentOf(Kind::Devis, 1), noLogo));
+    QVERIFY(Print::printDocument(sampleDocument(Kind::Devis, 1), noLogo));
     QVERIFY(!run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), m_output.filePath(QStringLiteral("sans.pdf"))})
                  .contains(QStringLiteral("image")));
     QCOMPARE(readPdfText(m_output.filePath(QStringLiteral("sans.pdf"))).pages, 1);
@@ -324,7 +287,7 @@ void TstPrintPdf::logoStretchedAtItsPlace()
 
 void TstPrintPdf::fonts()
 {
-    const QString fonts = run(QStringLiteral("pdffonts"), {printToPdf(documentOf(Kind::Facture, 1))});
+    const QString fonts = run(QStringLiteral("pdffonts"), {printToPdf(sampleDocument(Kind::Facture, 1))});
     // "MS Sans Serif" stands for Liberation Sans (the header), "Verdana" for DejaVu Sans (the rows).
     QVERIFY2(fonts.contains(QStringLiteral("LiberationSans-Bold ")), qPrintable(fonts));
     QVERIFY2(fonts.contains(QStringLiteral("DejaVuSans ")), qPrintable(fonts));
@@ -333,7 +296,7 @@ void TstPrintPdf::fonts()
 
 void TstPrintPdf::heavyDocument()
 {
-    Print::DocumentSnapshot document = documentOf(Kind::Facture, 48, 99999999.99f);
+    Print::DocumentSnapshot document = sampleDocument(Kind::Facture, 48, 99999999.99f);
     for (Print::EntryLine &line : document.lines) {
         line.descriptionA = QStringLiteral("Ligne ") + QString(194, u'x');
         line.descriptionB = QString(200, u'é');
@@ -359,7 +322,7 @@ void TstPrintPdf::heavyDocument()
 
 void TstPrintPdf::titleLinesEverywhere()
 {
-    Print::DocumentSnapshot document = documentOf(Kind::Devis, 48);
+    Print::DocumentSnapshot document = sampleDocument(Kind::Devis, 48);
     for (int n = 1; n <= 48; ++n)
         document.lines[std::size_t(n - 1)].descriptionA = QStringLiteral("$Titre%1").arg(n);
     m_seam->chosenSaveFiles = {m_output.filePath(QStringLiteral("titres.pdf"))};
@@ -410,7 +373,7 @@ void TstPrintPdf::letter()
 void TstPrintPdf::cancelledDialogPrintsNothing()
 {
     m_seam->chosenSaveFiles.clear();
-    const QString error = errorOf([&] { QVERIFY(!Print::printDocument(documentOf(Kind::Facture, 3), setup())); });
+    const QString error = errorOf([&] { QVERIFY(!Print::printDocument(sampleDocument(Kind::Facture, 3), setup())); });
     QCOMPARE(error, QString());
     QCOMPARE(m_seam->saveDialogs.size(), 1);
     QVERIFY(filesIn(m_output.path()).isEmpty());
@@ -451,7 +414,7 @@ void TstPrintPdf::badLogo()
     Print::Setup withLogo = setup();
     withLogo.logoPath = path;
     m_seam->chosenSaveFiles = {m_output.filePath(QStringLiteral("doc.pdf"))};
-    QCOMPARE(errorOf([&] { Print::printDocument(documentOf(Kind::Facture, 1), withLogo); }), message.arg(path));
+    QCOMPARE(errorOf([&] { Print::printDocument(sampleDocument(Kind::Facture, 1), withLogo); }), message.arg(path));
     QCOMPARE(errorOf([&] { Print::printLetter(Print::LetterSnapshot{}, withLogo); }), message.arg(path));
     // Reported before any job: no file asked for, none written.
     QVERIFY(m_seam->saveDialogs.isEmpty());
@@ -479,7 +442,7 @@ void TstPrintPdf::badIndex()
     Print::Setup bad = setup();
     bad.printerIndex = index;
     m_seam->chosenSaveFiles = {m_output.filePath(QStringLiteral("doc.pdf"))};
-    QCOMPARE(errorOf([&] { Print::printDocument(documentOf(Kind::Facture, 1), bad); }), message);
+    QCOMPARE(errorOf([&] { Print::printDocument(sampleDocument(Kind::Facture, 1), bad); }), message);
     QCOMPARE(errorOf([&] { Print::printLetter(Print::LetterSnapshot{}, bad); }), message);
     QVERIFY(m_seam->saveDialogs.isEmpty());
     QVERIFY(filesIn(m_output.path()).isEmpty());
@@ -492,7 +455,7 @@ void TstPrintPdf::defaultPrinterWithoutAnyPrinter()
     Print::Setup byDefault = setup();
     byDefault.printerIndex = QStringLiteral("-1");
     m_seam->chosenSaveFiles = {m_output.filePath(QStringLiteral("doc.pdf"))};
-    QVERIFY(Print::printDocument(documentOf(Kind::Devis, 1), byDefault));
+    QVERIFY(Print::printDocument(sampleDocument(Kind::Devis, 1), byDefault));
     QCOMPARE(readPdfText(m_output.filePath(QStringLiteral("doc.pdf"))).pages, 1);
 }
 
@@ -523,7 +486,7 @@ void TstPrintPdf::folderThatTakesNoFile()
     }
     const QString path = folder + QStringLiteral("/doc.pdf");
     m_seam->chosenSaveFiles = {path};
-    QCOMPARE(errorOf([&] { Print::printDocument(documentOf(Kind::Facture, 3), setup()); }),
+    QCOMPARE(errorOf([&] { Print::printDocument(sampleDocument(Kind::Facture, 3), setup()); }),
              QStringLiteral("Impossible de créer le fichier \"%1\".").arg(path));
     QVERIFY(!QFile::exists(path));
     if (folder != u"/proc")
@@ -547,7 +510,7 @@ void TstPrintPdf::failureAfterTheJobBegan()
     rlimit small = before;
     small.rlim_cur = 8192;
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const QString error = errorOf([&] { Print::printDocument(documentOf(Kind::Facture, 48), setup()); });
+    const QString error = errorOf([&] { Print::printDocument(sampleDocument(Kind::Facture, 48), setup()); });
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &before), 0);
 
     QCOMPARE(error, QStringLiteral("Impossible d'enregistrer le fichier \"%1\".").arg(path));
