@@ -1,13 +1,13 @@
 // The document kind: chosen with the radios of the archive pages; its title, number, colours and
 // totals lines on the entry page.
 
-#include "testkit/test_app.h"
 #include "testkit/kind_setup.h"
+#include "testkit/test_app.h"
 
 #include "controls/gradient_menu_bar.h"
+#include "controls/nav_bar.h"
 #include "controls/rb_button.h"
 #include "controls/up_down.h"
-#include "frame/nav_bar.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -2,16 +2,16 @@
 // quantities never stay empty, a title line's price stays at "0,00", the prices get their light
 // blue back, and a second description needs a client and fits the printed line.
 
-#include "testkit/test_app.h"
 #include "testkit/entry_page_setup.h"
+#include "testkit/test_app.h"
 
 #include "archive/clients_page.h"
 #include "controls/bouton.h"
 #include "controls/events.h"
 #include "controls/valid_edit.h"
 #include "entry/entry_page.h"
+#include "entry/service_page.h"
 #include "frame/cues.h"
-#include "frame/service_page.h"
 
 #include <QAction>
 #include <QFontMetrics>

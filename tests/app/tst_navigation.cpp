@@ -2,9 +2,9 @@
 
 #include "testkit/test_app.h"
 
+#include "controls/nav_bar.h"
 #include "controls/rb_button.h"
 #include "controls/up_down.h"
-#include "frame/nav_bar.h"
 
 #include <QAction>
 #include <QLabel>

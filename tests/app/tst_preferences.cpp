@@ -4,12 +4,12 @@
 #include "testkit/when_shown.h"
 
 #include "archive/archive_page.h"
+#include "controls/pages.h"
 #include "core/text/ini_file.h"
 #include "dialogs/colour_button.h"
 #include "dialogs/preferences.h"
 #include "entry/entry_page.h"
-#include "frame/pages.h"
-#include "frame/service_page.h"
+#include "entry/service_page.h"
 
 #include <QAction>
 #include <QApplication>

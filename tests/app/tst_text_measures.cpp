@@ -6,8 +6,8 @@
 #include "controls/events.h"
 #include "controls/fonts.h"
 #include "entry/entry_page.h"
+#include "entry/service_page.h"
 #include "entry/text_measures.h"
-#include "frame/service_page.h"
 
 #include <QFontMetrics>
 #include <QLabel>

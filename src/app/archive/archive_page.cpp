@@ -3,9 +3,9 @@
 #include "controls/cp1252_guard.h"
 #include "controls/fonts.h"
 #include "controls/list_box.h"
+#include "controls/nav_bar.h"
+#include "controls/pages.h"
 #include "controls/up_down.h"
-#include "frame/nav_bar.h"
-#include "frame/pages.h"
 
 #include <QFrame>
 #include <QGroupBox>

@@ -11,6 +11,7 @@
 #include "controls/event_hook.h"
 #include "controls/events.h"
 #include "controls/list_box.h"
+#include "controls/pages.h"
 #include "core/program_error.h"
 #include "core/records/bar_record.h"
 #include "core/records/client_record.h"
@@ -20,7 +21,6 @@
 #include "entry/key_filters.h"
 #include "entry/origin_mode.h"
 #include "frame/cues.h"
-#include "frame/pages.h"
 #include "seam/interaction.h"
 
 #include <QEvent>

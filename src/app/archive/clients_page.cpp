@@ -2,13 +2,13 @@
 
 #include "controls/colours.h"
 #include "controls/fonts.h"
-#include "controls/plain_label.h"
+#include "controls/help_box.h"
 #include "controls/led.h"
 #include "controls/list_box.h"
+#include "controls/nav_bar.h"
+#include "controls/pages.h"
+#include "controls/plain_label.h"
 #include "controls/typing_limit.h"
-#include "frame/help_box.h"
-#include "frame/nav_bar.h"
-#include "frame/pages.h"
 
 #include <QFrame>
 #include <QGroupBox>

@@ -6,7 +6,7 @@
 #include "controls/valid_edit.h"
 #include "core/document/amount_in_words.h"
 #include "entry/entry_page.h"
-#include "frame/service_page.h"
+#include "entry/service_page.h"
 #include "seam/interaction.h"
 
 #include <QLabel>

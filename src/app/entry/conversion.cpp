@@ -8,8 +8,8 @@
 #include "controls/events.h"
 #include "entry/entry_page.h"
 #include "entry/origin_mode.h"
+#include "entry/service_page.h"
 #include "frame/cues.h"
-#include "frame/service_page.h"
 #include "seam/interaction.h"
 
 #include <QAction>

@@ -7,11 +7,11 @@
 #include "controls/cp1252_guard.h"
 #include "controls/event_hook.h"
 #include "controls/events.h"
+#include "controls/pages.h"
 #include "core/format/numbers.h"
 #include "entry/entry_page.h"
 #include "entry/key_filters.h"
 #include "frame/cues.h"
-#include "frame/pages.h"
 #include "seam/interaction.h"
 
 #include <QEvent>

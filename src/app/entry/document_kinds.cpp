@@ -7,7 +7,7 @@
 #include "controls/events.h"
 #include "controls/up_down.h"
 #include "entry/entry_page.h"
-#include "frame/service_page.h"
+#include "entry/service_page.h"
 
 #include <QLabel>
 #include <QLineEdit>

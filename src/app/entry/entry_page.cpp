@@ -1,13 +1,13 @@
 #include "entry/entry_page.h"
 
-#include "controls/colours.h"
 #include "controls/bouton.h"
+#include "controls/colours.h"
 #include "controls/fonts.h"
+#include "controls/nav_bar.h"
+#include "controls/pages.h"
 #include "controls/plain_label.h"
 #include "controls/speed_bouton.h"
 #include "controls/valid_edit.h"
-#include "frame/nav_bar.h"
-#include "frame/pages.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -4,16 +4,16 @@
 
 #include "frame/main_form.h"
 
-#include "controls/colours.h"
 #include "archive/clients_page.h"
 #include "controls/bouton.h"
+#include "controls/colours.h"
 #include "controls/events.h"
+#include "controls/pages.h"
 #include "controls/valid_edit.h"
 #include "entry/entry_page.h"
 #include "entry/origin_mode.h"
+#include "entry/service_page.h"
 #include "frame/cues.h"
-#include "frame/pages.h"
-#include "frame/service_page.h"
 #include "seam/interaction.h"
 
 #include <QLabel>

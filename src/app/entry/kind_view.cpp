@@ -7,7 +7,7 @@
 #include "controls/gradient_menu_bar.h"
 #include "controls/up_down.h"
 #include "entry/entry_page.h"
-#include "frame/service_page.h"
+#include "entry/service_page.h"
 
 #include <QFrame>
 #include <QLabel>

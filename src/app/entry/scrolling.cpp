@@ -6,10 +6,10 @@
 
 #include "controls/event_hook.h"
 #include "controls/events.h"
+#include "controls/nav_bar.h"
 #include "core/format/numbers.h"
 #include "entry/entry_page.h"
-#include "frame/nav_bar.h"
-#include "frame/service_page.h"
+#include "entry/service_page.h"
 
 #include <QApplication>
 #include <QFrame>

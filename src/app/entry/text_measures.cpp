@@ -4,8 +4,8 @@
 #include "entry/text_measures.h"
 
 #include "entry/entry_page.h"
+#include "entry/service_page.h"
 #include "frame/main_form.h"
-#include "frame/service_page.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>

@@ -11,8 +11,8 @@
 #include "core/format/numbers.h"
 #include "entry/entry_page.h"
 #include "entry/navette.h"
+#include "entry/service_page.h"
 #include "frame/cues.h"
-#include "frame/service_page.h"
 #include "seam/interaction.h"
 
 #include <QLabel>

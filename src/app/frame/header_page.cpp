@@ -2,10 +2,10 @@
 
 #include "controls/cp1252_guard.h"
 #include "controls/fonts.h"
+#include "controls/help_box.h"
+#include "controls/nav_bar.h"
+#include "controls/pages.h"
 #include "controls/rb_button.h"
-#include "frame/help_box.h"
-#include "frame/nav_bar.h"
-#include "frame/pages.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -2,9 +2,9 @@
 
 #include "frame/main_form.h"
 
+#include "entry/service_page.h"
 #include "frame/folder_copy.h"
 #include "frame/header_page.h"
-#include "frame/service_page.h"
 #include "seam/interaction.h"
 
 #include <QFileInfo>

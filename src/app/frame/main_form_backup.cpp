@@ -6,7 +6,7 @@
 #include "controls/up_down.h"
 #include "core/settings/settings_backup.h"
 #include "core/text/text_file.h"
-#include "frame/service_page.h"
+#include "entry/service_page.h"
 #include "seam/interaction.h"
 
 #include <QDateTime>

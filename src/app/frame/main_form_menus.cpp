@@ -6,11 +6,11 @@
 #include "controls/event_hook.h"
 #include "controls/events.h"
 #include "controls/gradient_menu_bar.h"
+#include "controls/nav_bar.h"
+#include "controls/pages.h"
 #include "controls/rb_button.h"
 #include "entry/entry_page.h"
 #include "frame/header_page.h"
-#include "frame/nav_bar.h"
-#include "frame/pages.h"
 
 #include <QAction>
 #include <QApplication>

@@ -11,8 +11,8 @@
 #include "core/settings/settings_keys.h"
 #include "core/text/ini_file.h"
 #include "entry/entry_page.h"
+#include "entry/service_page.h"
 #include "frame/header_page.h"
-#include "frame/service_page.h"
 #include "journal/journal_page.h"
 #include "seam/interaction.h"
 

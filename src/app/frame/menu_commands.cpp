@@ -9,8 +9,8 @@
 #include "dialogs/licence.h"
 #include "dialogs/preferences.h"
 #include "dialogs/verif_maj.h"
+#include "entry/service_page.h"
 #include "frame/cues.h"
-#include "frame/service_page.h"
 #include "seam/interaction.h"
 
 #include <QFileInfo>

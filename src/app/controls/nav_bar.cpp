@@ -1,8 +1,8 @@
-#include "frame/nav_bar.h"
+#include "controls/nav_bar.h"
 
 #include "controls/fonts.h"
+#include "controls/pages.h"
 #include "controls/rb_button.h"
-#include "frame/pages.h"
 
 #include <QMouseEvent>
 
