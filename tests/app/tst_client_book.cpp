@@ -4,12 +4,12 @@
 #include "testkit/test_app.h"
 
 #include "archive/clients_page.h"
+#include "controls/cues.h"
 #include "controls/led.h"
 #include "controls/list_box.h"
 #include "core/text/cp1252.h"
 #include "entry/entry_page.h"
 #include "file_size_limit.h"
-#include "frame/cues.h"
 
 #include <QAbstractItemModel>
 #include <QDir>
@@ -336,7 +336,7 @@ void TestClientBook::typingOffersToAddTheClient()
     QTRY_COMPARE(led1->colour(), QColor(255, 255, 0));
     QCOMPARE(led2->colour(), QColor(255, 0, 255));
     // The offer marks nothing as unsaved.
-    QVERIFY(app.form()->bRecord);
+    QVERIFY(app.document().bRecord);
 }
 
 void TestClientBook::deleteOverASelectionWarns_data()
@@ -555,7 +555,7 @@ void TestClientBook::choosingPutsTheClientOnThePage()
     QVERIFY(!offerShown(app));
     QCOMPARE(app.form()->PageCrtl->currentWidget(), app.form()->saisie);
     QVERIFY(app.control<QWidget>("btnImprimer")->isHidden());
-    QVERIFY(app.form()->bRecord);
+    QVERIFY(app.document().bRecord);
 }
 
 void TestClientBook::choosingDeclinedChangesNoEdit()

@@ -2,16 +2,16 @@
 // a choice puts the client on the page after a question, the copy-of-origin refusal, the filling
 // at start, and the shortening of the client caption.
 
-#include "testkit/test_app.h"
 #include "testkit/entry_page_setup.h"
+#include "testkit/test_app.h"
 
 #include "archive/clients_page.h"
 #include "controls/bouton.h"
+#include "controls/cues.h"
 #include "controls/list_box.h"
 #include "controls/speed_bouton.h"
 #include "controls/valid_edit.h"
 #include "entry/entry_page.h"
-#include "frame/cues.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -164,7 +164,7 @@ void TestClientDropDown::choosingAClientPutsItOnThePage()
     QVERIFY(page().ComboListClients->isHidden());
     QVERIFY(app.form()->clients->btnNewClient->isHidden());
     // An empty page stays as saved.
-    QVERIFY(app.form()->bRecord);
+    QVERIFY(app.document().bRecord);
     QVERIFY(!saveEnabled());
 }
 
@@ -209,13 +209,13 @@ void TestClientDropDown::firstLineDecidesTheModifiedFlag()
     QVERIFY(app.start());
     page().line(1).edtDescripA->setText(description);
     page().line(1).edtPrixUnit->setText(price);
-    app.form()->bRecord = true;
+    app.document().bRecord = true;
     app.form()->EnabledsGrisesDirect();
     app.seam().answers = {Ui::Button::Yes};
 
     choose(app, QStringLiteral("alain"));
     QCOMPARE(page().lblRefClient->text().section(Nbsp, 0, 0), QStringLiteral("alain"));
-    QCOMPARE(app.form()->bRecord, !unsaved);
+    QCOMPARE(app.document().bRecord, !unsaved);
     QCOMPARE(saveEnabled(), unsaved);
     QCOMPARE(app.form()->btnToolBarNewPage->isEnabled(), unsaved);
 }
@@ -390,7 +390,7 @@ void TestClientDropDown::shortRecordStopsTheChoice()
     // The fields before the missing one are copied; the caption and the flag are left alone.
     QCOMPARE(clientEdits(app).mid(0, 4), QStringList({"Durand", "5 rue Courte", "44000 Nantes", ""}));
     QCOMPARE(page().lblRefClient->text(), QString());
-    QVERIFY(app.form()->bRecord);
+    QVERIFY(app.document().bRecord);
     QVERIFY(!saveEnabled());
 }
 

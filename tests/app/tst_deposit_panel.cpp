@@ -1,11 +1,11 @@
 // The deposit panel of an invoice: opening and closing it, its amount's key filter, the refusal
 // of a deposit above TOTAL HT, the deposit kinds, and the dragging of the two panels.
 
-#include "testkit/test_app.h"
 #include "testkit/entry_page_setup.h"
+#include "testkit/test_app.h"
 
+#include "controls/cues.h"
 #include "controls/events.h"
-#include "frame/cues.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -192,7 +192,7 @@ void TestDepositPanel::closing()
 
     typeOver(amountField(app), QStringLiteral("12,5"));
     QTest::keyClicks(labelField(app), QStringLiteral("Verse le 3 mars"));
-    app.form()->bRecord = true;
+    app.document().bRecord = true;
     if (way == u"amount")
         QTest::keyClick(amountField(app), Qt::Key_Return);
     else if (way == u"label")
@@ -203,14 +203,14 @@ void TestDepositPanel::closing()
     QVERIFY(deposit->isHidden());
     QVERIFY(!panel(app, "pnlValiderMove")->isHidden());
     QCOMPARE(panel(app, "pnlValiderMove")->pos(), totalsFollow ? depositPlace : totalsPlace);
-    QCOMPARE(app.form()->MontantAcompte, 12.5f);
+    QCOMPARE(app.document().MontantAcompte, 12.5f);
     QCOMPARE(labelText(app, "lblAcompte"), QStringLiteral("12,50 €"));
     QCOMPARE(labelText(app, "lblNetAPayer"), QStringLiteral("87,50 €"));
-    QCOMPARE(app.form()->MontantNet, 87.5f);
+    QCOMPARE(app.document().MontantNet, 87.5f);
     QCOMPARE(labelText(app, "lblSomme"), QStringLiteral("Quatre-vingt sept euros et cinquante centimes"));
     QCOMPARE(app.control<QLineEdit>("edtAcompteMesur")->text(), QStringLiteral("12,50 €"));
     QCOMPARE(labelField(app)->text(), QStringLiteral("Verse le 3 mars"));
-    QCOMPARE(app.form()->bRecord, !modified);
+    QCOMPARE(app.document().bRecord, !modified);
     QVERIFY(app.seam().messages.isEmpty());
 }
 
@@ -253,10 +253,10 @@ void TestDepositPanel::depositAgainstTotal()
                                           "Tandis que le TOTAL HT ne représente que 1\u00a0234,50 €.\r\n\r\n"
                                           "Veuillez ressaisir cet acompte."));
         QCOMPARE(amountField(app)->text(), QStringLiteral("0,00"));
-        QCOMPARE(app.form()->MontantAcompte, 0.0f);
+        QCOMPARE(app.document().MontantAcompte, 0.0f);
     } else {
         QVERIFY(app.seam().messages.isEmpty());
-        QCOMPARE(app.form()->MontantAcompte, 1234.5f);
+        QCOMPARE(app.document().MontantAcompte, 1234.5f);
     }
     QCOMPARE(labelText(app, "lblTotalHT"), QStringLiteral("1\u00a0234,50 €"));
     QCOMPARE(labelText(app, "lblAcompte"), acompte);
@@ -297,7 +297,7 @@ void TestDepositPanel::loneCommaInTheAmount()
     QCOMPARE(app.seam().messages.first().text, QStringLiteral("',' n'est pas une valeur en virgule flottante correcte."));
     // Nothing was validated; through the click the panels had already changed places.
     QVERIFY(app.seam().cues.isEmpty());
-    QCOMPARE(app.form()->MontantAcompte, 0.0f);
+    QCOMPARE(app.document().MontantAcompte, 0.0f);
     QCOMPARE(labelText(app, "lblAcompte"), QStringLiteral("0,00 €"));
     QCOMPARE(panel(app, "pnlAcompte")->isHidden(), byClick);
     QCOMPARE(panel(app, "pnlValiderMove")->isHidden(), !byClick);
@@ -348,7 +348,7 @@ void TestDepositPanel::amountKeyFilter()
     }
     QCOMPARE(amount->text(), result);
     // Typing alone enters nothing into the totals.
-    QCOMPARE(app.form()->MontantAcompte, 0.0f);
+    QCOMPARE(app.document().MontantAcompte, 0.0f);
     QVERIFY(!panel(app, "pnlAcompte")->isHidden());
 }
 
@@ -371,11 +371,11 @@ void TestDepositPanel::everyKeyMarksTheDocumentModified()
     openPanel(app);
     auto *edit = app.control<QLineEdit>(fieldName);
     const QString before = edit->text();
-    app.form()->bRecord = true;
+    app.document().bRecord = true;
     app.form()->EnabledsGrisesDirect();
     edit->end(false);
     QTest::keyClicks(edit, key);
-    QVERIFY(!app.form()->bRecord);
+    QVERIFY(!app.document().bRecord);
     QVERIFY(app.form()->mmEnregistrer->isEnabled());
     QCOMPARE(edit->text(), fieldName == u"edtPanelSaisieLibelleAcompte" ? before + key : before);
 }
@@ -414,7 +414,7 @@ void TestDepositPanel::depositKinds()
     QAbstractItemView *view = list->view();
     QTRY_VERIFY(view->isVisible());
 
-    app.form()->bRecord = true;
+    app.document().bRecord = true;
     app.seam().cues.clear();
     const QModelIndex index = view->model()->index(entry, 0);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
@@ -425,7 +425,7 @@ void TestDepositPanel::depositKinds()
     QCOMPARE(labelText(app, "lblAcompteSomme"), sumCaption);
     QCOMPARE(app.form()->GetTextAcompte(), phrase);
     QCOMPARE(app.seam().cues, QStringList{cuePath(Cue::Son011)});
-    QVERIFY(!app.form()->bRecord);
+    QVERIFY(!app.document().bRecord);
     // The deposit panel stays open for the amount.
     QVERIFY(!panel(app, "pnlAcompte")->isHidden());
 }
@@ -546,7 +546,7 @@ void TestDepositPanel::depositPanelFollowsTheMouseFromItsSurfaceOnly()
     drag(deposit, deposit->mapToGlobal(BareSurface), deposit->mapToGlobal(BareSurface) + QPoint(25, -15));
     QCOMPARE(deposit->pos(), start + QPoint(25, -15));
     QVERIFY(!deposit->isHidden());
-    QCOMPARE(app.form()->MontantAcompte, 0.0f);
+    QCOMPARE(app.document().MontantAcompte, 0.0f);
 }
 
 QTEST_MAIN(TestDepositPanel)

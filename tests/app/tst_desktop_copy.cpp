@@ -2,9 +2,9 @@
 
 #include "testkit/test_app.h"
 
+#include "controls/cues.h"
 #include "core/format/french_date.h"
 #include "file_size_limit.h"
-#include "frame/cues.h"
 #include "seam/notice_window.h"
 
 #include <QApplication>

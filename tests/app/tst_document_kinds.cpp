@@ -160,7 +160,7 @@ void TestDocumentKinds::radioClickBeforeTheFirstPaintChangesNothing()
     TestApp app;
     QVERIFY(startWith(app, "Factu"));
     const QString title = app.control<QLabel>("lblNomDocu")->text();
-    app.form()->FormeAffichee = false;
+    app.document().FormeAffichee = false;
     clickKind(app, 0);
     QCOMPARE(app.control<QLabel>("lblCheckedDocu")->text(), QStringLiteral("Factu"));
     QCOMPARE(app.control<QLabel>("lblDocEnCours")->text(), QStringLiteral("Facture"));

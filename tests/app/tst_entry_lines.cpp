@@ -1,7 +1,7 @@
 // The 48 entry lines, the engine that shows and hides them, and the clearing of the page.
 
-#include "testkit/test_app.h"
 #include "testkit/entry_page_setup.h"
+#include "testkit/test_app.h"
 
 #include "controls/list_box.h"
 #include "controls/valid_edit.h"
@@ -291,7 +291,7 @@ void TestEntryLines::clearingLeavesTheDefaults()
     page().lblTotalHT->setText(QStringLiteral("125,00 €"));
     page().edtPanelSaisieSommeAcompte->setText(QStringLiteral("20,00"));
     page().edtPanelSaisieLibelleAcompte->setText(QStringLiteral("versé le 2 mars"));
-    MainForm->MontantAcompte = 20;
+    MainForm->document().MontantAcompte = 20;
     QCOMPARE(markers(), QStringLiteral("x--"));
 
     Navette::RAZSaisie();
@@ -314,17 +314,17 @@ void TestEntryLines::clearingLeavesTheDefaults()
         QCOMPARE(total->text(), QStringLiteral("0,00 €"));
     QCOMPARE(page().edtPanelSaisieSommeAcompte->text(), QStringLiteral("0,00"));
     QCOMPARE(page().edtPanelSaisieLibelleAcompte->text(), QString());
-    QCOMPARE(MainForm->MontantAcompte, 0.0f);
+    QCOMPARE(MainForm->document().MontantAcompte, 0.0f);
     // The markers keep their visibility until the next validation.
     QCOMPARE(markers(), QStringLiteral("x--"));
 
     // Clearing a cleared page changes nothing and asks nothing.
     const qsizetype boxes = app->seam().messages.size(), cues = app->seam().cues.size();
-    MainForm->bRecord = true;
+    MainForm->document().bRecord = true;
     Navette::RAZSaisie();
     QCOMPARE(app->seam().messages.size(), boxes);
     QCOMPARE(app->seam().cues.size(), cues);
-    QVERIFY(MainForm->bRecord);
+    QVERIFY(MainForm->document().bRecord);
 }
 
 void TestEntryLines::waitHandlesEventsMeanwhile()

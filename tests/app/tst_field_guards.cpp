@@ -7,11 +7,11 @@
 
 #include "archive/clients_page.h"
 #include "controls/bouton.h"
+#include "controls/cues.h"
 #include "controls/events.h"
 #include "controls/valid_edit.h"
 #include "entry/entry_page.h"
 #include "entry/service_page.h"
-#include "frame/cues.h"
 
 #include <QAction>
 #include <QFontMetrics>
@@ -25,7 +25,7 @@ namespace {
 // The page as a saved or freshly opened document leaves it: nothing modified, print button shown.
 void markSaved()
 {
-    MainForm->bRecord = true;
+    MainForm->document().bRecord = true;
     MainForm->EnabledsGrisesDirect();
     MainForm->saisie->btnImprimer->show();
 }
@@ -131,7 +131,7 @@ void TestFieldGuards::emptyPriceOrQuantity()
     }
     QVERIFY(!edit->isHidden());
     QVERIFY(app.form()->saisie->btnImprimer->isHidden());
-    QVERIFY(!app.form()->bRecord);
+    QVERIFY(!app.document().bRecord);
     QVERIFY(app.control<QAction>("mmEnregistrer")->isEnabled());
 }
 
@@ -185,7 +185,7 @@ void TestFieldGuards::copyOfOriginOnlyPlaysTheRefusalCue()
     QCOMPARE(app.seam().captions(), QStringList());
     QVERIFY(edit->isHidden());
     QVERIFY(!app.form()->saisie->btnImprimer->isHidden());
-    QVERIFY(app.form()->bRecord);
+    QVERIFY(app.document().bRecord);
 }
 
 void TestFieldGuards::pricesGetTheirLightBlueBack_data()
@@ -289,14 +289,14 @@ void TestFieldGuards::secondDescriptionNeedsAClient()
     // The handler ends there: the text stays, the field stays hidden, nothing is marked modified.
     QCOMPARE(description->text(), QStringLiteral("Fourniture"));
     QVERIFY(description->isHidden());
-    QVERIFY(app.form()->bRecord);
+    QVERIFY(app.document().bRecord);
 
     // With a client on the page the same change goes through.
     putClient();
     Events::setText(description, QStringLiteral("Fourniture et pose"));
     QCOMPARE(app.seam().messages.size(), 1);
     QVERIFY(!description->isHidden());
-    QVERIFY(!app.form()->bRecord);
+    QVERIFY(!app.document().bRecord);
 }
 
 void TestFieldGuards::lineTooWideForThePrintedPage()
@@ -339,7 +339,7 @@ void TestFieldGuards::lineTooWideForThePrintedPage()
     QCOMPARE(box.buttons, Ui::Buttons(Ui::Button::Ok));
     // The text is neither cut nor refused, and the change counts.
     QCOMPARE(description->text(), at);
-    QVERIFY(!app.form()->bRecord);
+    QVERIFY(!app.document().bRecord);
 
     // Each further change while the line stays too wide says it again.
     Events::setText(description, at + u'x');

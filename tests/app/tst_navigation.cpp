@@ -176,7 +176,7 @@ void TestNavigation::headerAndJournalPagesBeforeAndAfterTheFirstPaint()
     app.form()->EnabledsVisiblesDirect();
     app.form()->btnToolBarHiddens();
     // Before the first paint: commands greyed, tool bar shown, no help text.
-    app.form()->FormeAffichee = false;
+    app.document().FormeAffichee = false;
     app.form()->showPage(0);
     QCOMPARE(enabledCommands(app), QStringList());
     QVERIFY(toolBarShown(app));
@@ -189,7 +189,7 @@ void TestNavigation::headerAndJournalPagesBeforeAndAfterTheFirstPaint()
     QVERIFY(!toolBarShown(app));
     QVERIFY(app.control<QTextEdit>("RichEdDocClients")->document()->isEmpty());
 
-    app.form()->FormeAffichee = true;
+    app.document().FormeAffichee = true;
     app.form()->showPage(0);
     QVERIFY(app.control<QTextEdit>("RichEdDocEnTete")->toPlainText().contains(QStringLiteral("logo")));
     app.form()->showPage(7);
@@ -225,19 +225,19 @@ void TestNavigation::entryPageCommandsFollowTheModifiedFlag()
     QCOMPARE(enabledCommands(app), QStringList());
 
     // Something unsaved: every command enabled.
-    app.form()->bRecord = false;
+    app.document().bRecord = false;
     app.form()->showPage(1);
     QCOMPARE(enabledCommands(app), allCommands);
     QVERIFY(toolBarShown(app));
 
     // Nothing unsaved: only the new page is greyed, the other commands keep their state.
-    app.form()->bRecord = true;
+    app.document().bRecord = true;
     app.form()->showPage(0);
     app.form()->showPage(1);
     QCOMPARE(enabledCommands(app), QStringList());
     app.form()->showPage(0);
     app.form()->EnabledsVisiblesDirect();
-    app.form()->bRecord = true;
+    app.document().bRecord = true;
     app.form()->showPage(1);
     QCOMPARE(enabledCommands(app), QStringList(allCommands.begin() + 1, allCommands.end()));
 }
@@ -253,7 +253,7 @@ void TestNavigation::entryPageRebuildsTheTitleAndScrollsUp()
     app.form()->showPage(1);
     QCOMPARE(app.control<QLabel>("lblNomDocu")->text(),
              QStringLiteral("FACTURE N° ") + QDate::currentDate().toString(QStringLiteral("yyyy-MM-")) + QStringLiteral("12"));
-    QCOMPARE(app.form()->TitreFacture, app.control<QLabel>("lblNomDocu")->text());
+    QCOMPARE(app.document().titre(Kind::Facture), app.control<QLabel>("lblNomDocu")->text());
     QCOMPARE(app.control<QLabel>("lblRefClient")->palette().color(QPalette::WindowText), QColor(0x10, 0x30, 0x80));
     QCOMPARE(scroll->value(), 380);
     QVERIFY(app.control<QPushButton>("btnImprimer")->isHidden());
@@ -267,7 +267,7 @@ void TestNavigation::entryPageInCopyOfOriginModeIsLeftAlone()
     app.form()->showPage(4);
     app.control<TUpDown>("UpDownFacture")->setValue(12);
     app.control<QLabel>("lblRefClient")->setText(QStringLiteral("[MODE COPIE D'ORIGINE] FACTURE N° 2024-03-7"));
-    app.form()->bRecord = false;
+    app.document().bRecord = false;
     app.form()->btnToolBarHiddens();
     auto *scroll = app.control<QScrollArea>("ScrollBox")->verticalScrollBar();
     scroll->setValue(500);

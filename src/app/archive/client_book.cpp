@@ -8,6 +8,7 @@
 #include "archive/list_pair.h"
 #include "controls/bouton.h"
 #include "controls/cp1252_guard.h"
+#include "controls/cues.h"
 #include "controls/event_hook.h"
 #include "controls/events.h"
 #include "controls/list_box.h"
@@ -20,7 +21,6 @@
 #include "entry/entry_page.h"
 #include "entry/key_filters.h"
 #include "entry/origin_mode.h"
-#include "frame/cues.h"
 #include "seam/interaction.h"
 
 #include <QEvent>
@@ -50,7 +50,7 @@ ListPair clientPair(const ClientsPage *page)
 
 void TMainForm::OnChangeClignoClient()
 {
-    JouerSon(Cue::Son009);
+    m_cues.JouerSon(Cue::Son009);
     clients->showNewClientOffer();
 }
 
@@ -61,7 +61,7 @@ void TMainForm::edtAdresseClientKeyPress()
 
 void TMainForm::edtAdresseClientChange()
 {
-    if (FormeAffichee)
+    if (m_document.FormeAffichee)
         OnChangeClignoClient();
 }
 
@@ -81,7 +81,7 @@ void TMainForm::btnNewClientClick()
             return;
         }
     }
-    JouerSon(Cue::Son001);
+    m_cues.JouerSon(Cue::Son001);
     const Ui::Button answer = ask(QStringLiteral("Tambourelle - Ajout adresse client"),
                                   QStringLiteral("Souhaitez-vous ajouter (ou modifier) \"") + clients->edtAdresseClient[1]->text()
                                       + QStringLiteral("\" à votre carnet d'adresses clients ?"));
@@ -95,7 +95,7 @@ void TMainForm::btnNewClientClick()
     clients->edtMemClients->setText(BarRecord::FormatBarres(fields));
     // The success cue and the end of the offer follow only a line that reached the file.
     GetClientsAdd();
-    JouerSon(Cue::Son011);
+    m_cues.JouerSon(Cue::Son011);
     clients->hideNewClientOffer();
     LoadDelClientsSeparators();
     saisie->lblNomDocu->show();
@@ -104,7 +104,7 @@ void TMainForm::btnNewClientClick()
 void TMainForm::GetClientsAdd()
 {
     QString error;
-    if (!TextFile::append(dataPath(ClientBook), clients->edtMemClients->text() + QStringLiteral("\r\n"), &error))
+    if (!TextFile::append(m_folder.dataPath(ClientBook), clients->edtMemClients->text() + QStringLiteral("\r\n"), &error))
         throw ProgramError(error);
 }
 
@@ -112,7 +112,7 @@ void TMainForm::LoadDelClientsSeparators()
 {
     // The start's reload takes the lines that the start has just read.
     const int rows = m_clientBookAtStart ? clientPair(clients).fill(*std::exchange(m_clientBookAtStart, std::nullopt))
-                                         : clientPair(clients).load(dataPath(ClientBook));
+                                         : clientPair(clients).load(m_folder.dataPath(ClientBook));
     clients->lblNbrClients->setText(ClientRecord::countText(rows));
 }
 
@@ -146,7 +146,7 @@ void TMainForm::InjectionClient()
 void TMainForm::ListBoxVisibleClientsClick()
 {
     if (inCopyOfOriginMode()) {
-        JouerSon(Cue::Son004);
+        m_cues.JouerSon(Cue::Son004);
         Ui::inform(QStringLiteral("Tambourelle - Mode Copie d'origine"),
                    QStringLiteral("Mode Copie d'origine : toute modification est refusée"));
         return;
@@ -156,7 +156,7 @@ void TMainForm::ListBoxVisibleClientsClick()
     const int row = clients->ListBoxVisibleClients->selectedRow();
     if (row < 0)
         return;
-    JouerSon(Cue::Son001);
+    m_cues.JouerSon(Cue::Son001);
     clients->edtMemClients->setText(clients->ListBoxHiddenClients->item(row));
     const Ui::Button answer =
         ask(QStringLiteral("Tambourelle - Choisir un client"),
@@ -166,7 +166,7 @@ void TMainForm::ListBoxVisibleClientsClick()
         clients->hideNewClientOffer();
         saisie->lblRefClient->show();
         InjectionClient();
-        JouerSon(Cue::Son011);
+        m_cues.JouerSon(Cue::Son011);
         showPage(Page::Saisie);
         saisie->btnImprimer->hide();
     }
@@ -175,7 +175,7 @@ void TMainForm::ListBoxVisibleClientsClick()
 
 void TMainForm::ListBoxVisibleClientsDblClick()
 {
-    JouerSon(Cue::Son001);
+    m_cues.JouerSon(Cue::Son001);
     const int row = clients->ListBoxVisibleClients->selectedRow();
     if (row < 0)
         return;
@@ -185,9 +185,9 @@ void TMainForm::ListBoxVisibleClientsDblClick()
             + clients->ListBoxVisibleClients->item(row));
     if (answer != Ui::Button::Yes)
         return;
-    RecordFile::deleteRow(dataPath(ClientBook), row);
+    RecordFile::deleteRow(m_folder.dataPath(ClientBook), row);
     LoadDelClientsSeparators();
-    JouerSon(Cue::Son011);
+    m_cues.JouerSon(Cue::Son011);
 }
 
 void TMainForm::ListBoxVisibleClientsMouseMove()

@@ -5,6 +5,7 @@
 #include "frame/main_form.h"
 
 #include "archive/clients_page.h"
+#include "controls/cues.h"
 #include "controls/drop_down.h"
 #include "controls/events.h"
 #include "controls/list_box.h"
@@ -14,7 +15,6 @@
 #include "core/records/bar_record.h"
 #include "entry/entry_page.h"
 #include "entry/origin_mode.h"
-#include "frame/cues.h"
 #include "seam/interaction.h"
 
 #include <QAbstractItemView>
@@ -68,7 +68,7 @@ void TMainForm::RoutineListeClients()
 
 void TMainForm::ChoixDirectListeClients()
 {
-    const QString path = dataPath(QStringLiteral("Clients.tbq"));
+    const QString path = m_folder.dataPath(QStringLiteral("Clients.tbq"));
     if (!QFileInfo::exists(path)) {
         Ui::message({QStringLiteral("Tambourelle"), QStringLiteral("No path! Line: 21 175"), Ui::Icon::None, Ui::Button::Ok});
         return;
@@ -86,10 +86,10 @@ void TMainForm::ChoixDirectListeClients()
 void TMainForm::ComboListClientsChange(int index)
 {
     if (inCopyOfOriginMode()) {
-        JouerSon(Cue::Son004);
+        m_cues.JouerSon(Cue::Son004);
         return;
     }
-    JouerSon(Cue::Son001);
+    m_cues.JouerSon(Cue::Son001);
     const Ui::Button answer = Ui::message(
         {QStringLiteral("Tambourelle - Choisir un client"),
          QStringLiteral("Souhaitez-vous utiliser le client ci-dessous choisi en liste afin de l'utiliser sur le document en cours ?\r\n\r\n")
@@ -98,7 +98,7 @@ void TMainForm::ComboListClientsChange(int index)
     if (answer != Ui::Button::Yes)
         return;
     Events::setText(clients->edtMemClients, clients->ListBoxHiddenClients->item(index));
-    JouerSon(Cue::Son011);
+    m_cues.JouerSon(Cue::Son011);
     saisie->lblRefClient->show();
     saisie->enlargeClientCaption();
     InjectionClient();

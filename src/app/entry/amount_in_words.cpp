@@ -16,14 +16,14 @@
 
 void TMainForm::MiseEnLettres()
 {
-    if (!FormeAffichee)
+    if (!m_document.FormeAffichee)
         return;
     if (saisie->line(1).edtPrixUnit->text().isEmpty()) {
         Ui::warn(QStringLiteral("Tambourelle - Champ de saisie vide"),
                  QStringLiteral("Il faut commencer par saisir une somme dans le premier champ en haut."));
         return;
     }
-    service->lblSommeEnLettres->setText(AmountInWords::phrase(MontantNet));
+    service->lblSommeEnLettres->setText(AmountInWords::phrase(m_document.MontantNet));
     Events::setText(service->edtSommeEnLettres, service->lblSommeEnLettres->text());
     const QString shown = AmountInWords::withoutIntroduction(service->lblSommeEnLettres->text());
     saisie->lblSomme->setText(shown);

@@ -34,7 +34,7 @@ void TMainForm::EnabledsRun()
 
 void TMainForm::EnabledsVisiblesDirect()
 {
-    bRecord = false;
+    m_document.bRecord = false;
     setDocumentCommandsEnabled(true);
 }
 

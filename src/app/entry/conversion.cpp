@@ -5,11 +5,11 @@
 
 #include "frame/main_form.h"
 
+#include "controls/cues.h"
 #include "controls/events.h"
 #include "entry/entry_page.h"
 #include "entry/origin_mode.h"
 #include "entry/service_page.h"
-#include "frame/cues.h"
 #include "seam/interaction.h"
 
 #include <QAction>
@@ -61,7 +61,7 @@ bool dropInvoiceDeposit(TMainForm *form, Kind target)
     if (Ui::message({adaptationCaption(target), text, Ui::Icon::Warning, Ui::Button::Yes | Ui::Button::No})
         != Ui::Button::Yes)
         return false;
-    form->MontantAcompte = 0;
+    form->document().MontantAcompte = 0;
     page->lblAcompte->setText(QStringLiteral("0,00"));
     Events::setText(page->edtPanelSaisieSommeAcompte, QStringLiteral("0,00"));
     page->lblIndicAcompte->setText(QStringLiteral("Acompte"));
@@ -77,7 +77,7 @@ bool TMainForm::ScrollBoxContextPopup()
 {
     if (!inCopyOfOriginMode())
         return false;
-    JouerSon(Cue::Son004);
+    m_cues.JouerSon(Cue::Son004);
     return true;
 }
 

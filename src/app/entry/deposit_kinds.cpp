@@ -3,13 +3,13 @@
 
 #include "frame/main_form.h"
 
-#include "controls/striped_list_delegate.h"
+#include "controls/cues.h"
+#include "controls/drop_down.h"
 #include "controls/event_hook.h"
 #include "controls/events.h"
+#include "controls/striped_list_delegate.h"
 #include "core/document/deposit_kind.h"
-#include "controls/drop_down.h"
 #include "entry/entry_page.h"
-#include "frame/cues.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -31,7 +31,7 @@ void TMainForm::ListBoxAcompteChange(int index)
     const DepositKind &kind = DepositKinds::all()[std::size_t(index)];
     saisie->lblAcompteSomme->setText(kind.sumCaption);
     saisie->lblIndicAcompte->setText(kind.indication);
-    JouerSon(Cue::Son011);
+    m_cues.JouerSon(Cue::Son011);
     EnabledsVisiblesDirect();
 }
 

@@ -5,13 +5,13 @@
 
 #include "archive/clients_page.h"
 #include "controls/cp1252_guard.h"
+#include "controls/cues.h"
 #include "controls/event_hook.h"
 #include "controls/events.h"
 #include "controls/pages.h"
 #include "core/format/numbers.h"
 #include "entry/entry_page.h"
 #include "entry/key_filters.h"
-#include "frame/cues.h"
 #include "seam/interaction.h"
 
 #include <QEvent>
@@ -26,7 +26,7 @@ void TMainForm::lblIndicAcompteDblClick()
     if (!kindRadio(Kind::Facture)->isChecked())
         return;
     if (saisie->lblRefClient->isHidden()) {
-        JouerSon(Cue::Son001);
+        m_cues.JouerSon(Cue::Son001);
         const Ui::Button answer = Ui::message(
             {QStringLiteral("Tambourelle - Liste des clients"),
              QStringLiteral("Avant de saisir et gérer cet acompte,\r\n"
@@ -56,7 +56,7 @@ void TMainForm::edtPanelSaisieSommeAcompteKeyPress(QChar &key)
     if (key == u'\r') {
         if (amount->text().isEmpty())
             Events::setText(amount, QStringLiteral("0,00"));
-        MontantAcompte = Numbers::toFloat(amount->text());
+        m_document.MontantAcompte = Numbers::toFloat(amount->text());
         btnValiderClick();
         saisie->pnlAcompte->hide();
         saisie->pnlValiderMove->show();
@@ -84,7 +84,7 @@ void TMainForm::btnPanelValiderAcompteClick()
     QLineEdit *amount = saisie->edtPanelSaisieSommeAcompte;
     if (amount->text() == u"0" || amount->text().isEmpty())
         Events::setText(amount, QStringLiteral("0,00"));
-    MontantAcompte = Numbers::toFloat(amount->text());
+    m_document.MontantAcompte = Numbers::toFloat(amount->text());
     btnValiderClick();
 }
 

@@ -7,6 +7,7 @@
 #include "frame/main_form.h"
 
 #include "controls/colours.h"
+#include "controls/cues.h"
 #include "controls/event_hook.h"
 #include "controls/events.h"
 #include "controls/valid_edit.h"
@@ -14,7 +15,6 @@
 #include "entry/entry_page.h"
 #include "entry/keyboard.h"
 #include "entry/origin_mode.h"
-#include "frame/cues.h"
 #include "seam/interaction.h"
 
 #include <QEvent>
@@ -62,7 +62,7 @@ void TMainForm::edtDescripNAChange(int line)
     lineWidthCheck(description->text());
 
     if (l.isTitle()) {
-        TitrageLigne[std::size_t(line)] = true;
+        m_document.TitrageLigne[std::size_t(line)] = true;
         Events::setText(l.edtPrixUnit, NoPrice);
         Events::setText(description, EnMajuscules(description->text()));
         setBold(description, true);
@@ -71,7 +71,7 @@ void TMainForm::edtDescripNAChange(int line)
         setBold(description, false);
     }
 
-    if (TitrageLigne[std::size_t(line)] && l.edtPrixUnit->text() == NoPrice) {
+    if (m_document.TitrageLigne[std::size_t(line)] && l.edtPrixUnit->text() == NoPrice) {
         Events::setText(l.edtPrixUnit, PlaceholderPrice);
         Colours::setRole(l.edtPrixUnit, QPalette::Base, QColor(255, 0, 0));
         for (QWidget *field : {static_cast<QWidget *>(l.edtDescripB), static_cast<QWidget *>(l.edtQte),
@@ -100,7 +100,7 @@ void TMainForm::edtDescrip48AChange()
 void TMainForm::edtUnitChange(QWidget *sender)
 {
     if (inCopyOfOriginMode()) {
-        JouerSon(Cue::Son004);
+        m_cues.JouerSon(Cue::Son004);
         return;
     }
     sender->show();
@@ -110,7 +110,7 @@ void TMainForm::edtUnitChange(QWidget *sender)
 void TMainForm::lblSommeMouseEnter()
 {
     QGuiApplication::setOverrideCursor(Qt::BlankCursor);
-    JouerSon(Cue::Son008);
+    m_cues.JouerSon(Cue::Son008);
 }
 
 void TMainForm::lblSommeMouseLeave()

@@ -16,7 +16,7 @@
 void TMainForm::rbKindClick(Kind kind)
 {
     // Before the first paint the start applies the kind itself.
-    if (!FormeAffichee)
+    if (!m_document.FormeAffichee)
         return;
     const DocumentKind &selected = DocumentKinds::of(kind);
     saisie->lblDocEnCours->setText(selected.name);

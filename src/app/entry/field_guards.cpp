@@ -7,13 +7,13 @@
 #include "archive/clients_page.h"
 #include "controls/bouton.h"
 #include "controls/colours.h"
+#include "controls/cues.h"
 #include "controls/events.h"
 #include "controls/pages.h"
 #include "controls/valid_edit.h"
 #include "entry/entry_page.h"
 #include "entry/origin_mode.h"
 #include "entry/service_page.h"
-#include "frame/cues.h"
 #include "seam/interaction.h"
 
 #include <QLabel>
@@ -45,7 +45,7 @@ void reportEmptyField()
 bool keepFieldFilled(QLineEdit *field, const QString &standard, QStringView badStart)
 {
     if (inCopyOfOriginMode()) {
-        JouerSon(Cue::Son004);
+        MainForm->cues().JouerSon(Cue::Son004);
         return false;
     }
     field->show();

@@ -3,15 +3,15 @@
 
 #include "frame/main_form.h"
 
-#include "controls/striped_list_delegate.h"
+#include "controls/cues.h"
 #include "controls/drop_down.h"
 #include "controls/event_hook.h"
 #include "controls/events.h"
+#include "controls/striped_list_delegate.h"
 #include "entry/entry_page.h"
 #include "entry/key_filters.h"
 #include "entry/keyboard.h"
 #include "entry/origin_mode.h"
-#include "frame/cues.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -49,7 +49,7 @@ void TMainForm::ListBoxDiversCloseUp(int line)
 void TMainForm::ListBoxDiversChange(int line)
 {
     if (inCopyOfOriginMode()) {
-        JouerSon(Cue::Son004);
+        m_cues.JouerSon(Cue::Son004);
         return;
     }
     const FreeLine f = freeLine(saisie, line);
@@ -58,14 +58,14 @@ void TMainForm::ListBoxDiversChange(int line)
     // which selects the whole text.
     f.edit->setFocus();
     f.edit->setCursorPosition(int(f.edit->text().size()));
-    JouerSon(Cue::Son011);
+    m_cues.JouerSon(Cue::Son011);
     EnabledsVisiblesDirect();
 }
 
 void TMainForm::edtDiversKeyPress(int line, QChar &key)
 {
     if (inCopyOfOriginMode()) {
-        JouerSon(Cue::Son004);
+        m_cues.JouerSon(Cue::Son004);
         key = QChar();
         return;
     }

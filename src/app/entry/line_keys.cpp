@@ -4,6 +4,7 @@
 #include "frame/main_form.h"
 
 #include "controls/cp1252_guard.h"
+#include "controls/cues.h"
 #include "controls/events.h"
 #include "controls/valid_edit.h"
 #include "core/text/characters.h"
@@ -11,7 +12,6 @@
 #include "entry/key_filters.h"
 #include "entry/keyboard.h"
 #include "entry/origin_mode.h"
-#include "frame/cues.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -32,7 +32,7 @@ bool refusedInCopyOfOrigin(QChar &key)
 {
     if (!inCopyOfOriginMode())
         return false;
-    JouerSon(Cue::Son004);
+    MainForm->cues().JouerSon(Cue::Son004);
     key = QChar();
     return true;
 }

@@ -146,7 +146,7 @@ void RAZSaisie()
     }
     for (QLabel *total : {p.lblTotalHT, p.lblAcompte, p.lblNetAPayer})
         total->setText(QStringLiteral("0,00 €"));
-    MainForm->MontantAcompte = 0;
+    MainForm->document().MontantAcompte = 0;
     Events::setText(p.edtPanelSaisieSommeAcompte, QStringLiteral("0,00"));
     Events::setText(p.edtPanelSaisieLibelleAcompte, QString());
 }

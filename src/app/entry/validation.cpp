@@ -4,6 +4,7 @@
 #include "frame/main_form.h"
 
 #include "controls/bouton.h"
+#include "controls/cues.h"
 #include "controls/events.h"
 #include "controls/valid_edit.h"
 #include "core/document/totals.h"
@@ -12,7 +13,6 @@
 #include "entry/entry_page.h"
 #include "entry/navette.h"
 #include "entry/service_page.h"
-#include "frame/cues.h"
 #include "seam/interaction.h"
 
 #include <QLabel>
@@ -34,9 +34,9 @@ QString depositRefusal(float deposit, float totalHT)
 
 void TMainForm::btnValiderClick()
 {
-    if (!FormeAffichee)
+    if (!m_document.FormeAffichee)
         return;
-    JouerSon(Cue::Son006);
+    m_cues.JouerSon(Cue::Son006);
     Navette::AfficherLignesSaisie();
 
     // Every line, shown or hidden. A text that does not convert stops the whole operation at its
@@ -45,27 +45,27 @@ void TMainForm::btnValiderClick()
     for (int n = 1; n <= EntryLine::Count; ++n) {
         const EntryLine &line = saisie->line(n);
         quantities[std::size_t(n)] = Numbers::toFloat(line.edtQte->text());
-        PrixUnitaires[std::size_t(n)] = Numbers::toFloat(line.edtPrixUnit->text());
+        m_document.PrixUnitaires[std::size_t(n)] = Numbers::toFloat(line.edtPrixUnit->text());
     }
     for (std::size_t n = 1; n <= EntryLine::Count; ++n)
-        MontantsLignes[n] = Totals::lineAmount(quantities[n], PrixUnitaires[n]);
+        m_document.MontantsLignes[n] = Totals::lineAmount(quantities[n], m_document.PrixUnitaires[n]);
     for (int n = 1; n <= EntryLine::Count; ++n) {
-        const QString amount = Amounts::amount(MontantsLignes[std::size_t(n)]);
+        const QString amount = Amounts::amount(m_document.MontantsLignes[std::size_t(n)]);
         Events::setText(saisie->line(n).edtSomme, amount);
         Events::setText(service->edtSommeMesur[std::size_t(n)], amount);
     }
     // A rewritten price runs its field's guard, which hides the print button and may validate a
     // title line once more inside this run: what follows reads the totals that run left.
     for (int n = 1; n <= EntryLine::Count; ++n) {
-        Events::setText(saisie->line(n).edtPrixUnit, Amounts::price(PrixUnitaires[std::size_t(n)]));
-        Events::setText(service->edtPrixUnitMesur[std::size_t(n)], Amounts::amount(PrixUnitaires[std::size_t(n)]));
+        Events::setText(saisie->line(n).edtPrixUnit, Amounts::price(m_document.PrixUnitaires[std::size_t(n)]));
+        Events::setText(service->edtPrixUnitMesur[std::size_t(n)], Amounts::amount(m_document.PrixUnitaires[std::size_t(n)]));
     }
 
-    MontantTotalHT = Totals::totalHT(std::span(MontantsLignes).subspan(1));
-    Events::setText(service->edtTotalHTMesur, Amounts::total(MontantTotalHT));
-    Events::setText(service->edtAcompteMesur, Amounts::total(MontantAcompte));
-    MontantNet = Totals::net(MontantTotalHT, MontantAcompte);
-    Events::setText(service->edtNetAPayerMesur, Amounts::total(MontantNet));
+    m_document.MontantTotalHT = Totals::totalHT(std::span(m_document.MontantsLignes).subspan(1));
+    Events::setText(service->edtTotalHTMesur, Amounts::total(m_document.MontantTotalHT));
+    Events::setText(service->edtAcompteMesur, Amounts::total(m_document.MontantAcompte));
+    m_document.MontantNet = Totals::net(m_document.MontantTotalHT, m_document.MontantAcompte);
+    Events::setText(service->edtNetAPayerMesur, Amounts::total(m_document.MontantNet));
     saisie->lblNetAPayer->setText(service->edtNetAPayerMesur->text());
     saisie->lblAcompte->setText(service->edtAcompteMesur->text());
     saisie->lblTotalHT->setText(service->edtTotalHTMesur->text());
@@ -74,16 +74,16 @@ void TMainForm::btnValiderClick()
     // A deposit above the total is refused, and the whole validation runs again without it. A
     // zero deposit is never refused: a negative total, which no typed text gives, would
     // otherwise refuse it again and again.
-    if (MontantAcompte > MontantTotalHT && MontantAcompte != 0) {
-        Ui::warn(QStringLiteral("Tambourelle - Erreur sur acompte"), depositRefusal(MontantAcompte, MontantTotalHT));
+    if (m_document.MontantAcompte > m_document.MontantTotalHT && m_document.MontantAcompte != 0) {
+        Ui::warn(QStringLiteral("Tambourelle - Erreur sur acompte"), depositRefusal(m_document.MontantAcompte, m_document.MontantTotalHT));
         saisie->lblAcompte->setText(QStringLiteral("0,00"));
         Events::setText(saisie->edtPanelSaisieSommeAcompte, QStringLiteral("0,00"));
-        MontantAcompte = 0;
+        m_document.MontantAcompte = 0;
         btnPanelValiderAcompteClick();
     }
 
     Navette::MasquerLignesTitre();
-    if (!(MontantAcompte > MontantTotalHT))
+    if (!(m_document.MontantAcompte > m_document.MontantTotalHT))
         MiseEnLettres();
     ShowNumLines();
     Navette::CouperLignesVides();

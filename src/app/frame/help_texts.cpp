@@ -18,7 +18,7 @@ void TMainForm::reportMissingHelp(const QString &fileName)
 
 void TMainForm::loadHelp(QTextEdit *box, const QString &fileName)
 {
-    QFile file(DonnePathAppli() + QStringLiteral("Doc/") + fileName);
+    QFile file(m_folder.DonnePathAppli() + QStringLiteral("Doc/") + fileName);
     if (!file.open(QIODevice::ReadOnly)) {
         reportMissingHelp(fileName);
         return;

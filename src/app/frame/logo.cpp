@@ -12,9 +12,9 @@
 
 void TMainForm::btnChangerLogoClick()
 {
-    if (!QFileInfo::exists(DonnePathIni())) {
+    if (!QFileInfo::exists(m_folder.DonnePathIni())) {
         Ui::message({QStringLiteral("Tambourelle"),
-                     QStringLiteral("Fichier INI absent en INI_Write_Close/ECRITURE : ") + DonnePathIni(), Ui::Icon::None,
+                     QStringLiteral("Fichier INI absent en INI_Write_Close/ECRITURE : ") + m_folder.DonnePathIni(), Ui::Icon::None,
                      Ui::Button::Ok, Ui::Button::Ok});
         return;
     }
@@ -38,7 +38,7 @@ void TMainForm::btnChangerLogoClick()
                QStringLiteral("Les dimensions de votre logo sont :\r\n\r\nlongueur %1 pixels et\r\nlargeur %2 pixels")
                    .arg(picture.width())
                    .arg(picture.height()));
-    if (!CopyFolder(file, DonnePathAppli() + QStringLiteral("Syst/Data/SavLogo/") + name))
+    if (!CopyFolder(file, m_folder.DonnePathAppli() + QStringLiteral("Syst/Data/SavLogo/") + name))
         Ui::error(QStringLiteral("Tambourelle - Échec copie silencieuse"),
                   QStringLiteral("Échec procédure SavLogo.\r\n\r\nÉchec copie de sauvegarde de votre logo en "
                                  "\"Syst/Data/SavLogo\""));

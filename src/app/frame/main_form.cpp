@@ -42,7 +42,7 @@
 TMainForm *MainForm = nullptr;
 
 TMainForm::TMainForm(const QString &programFolder)
-    : QMainWindow(nullptr), m_programFolder(QDir(programFolder).absolutePath())
+    : QMainWindow(nullptr), m_folder(programFolder), m_cues(m_folder)
 {
     // The window is the program's main window from its construction on: the operations that its
     // creation runs reach it through MainForm.
@@ -71,46 +71,6 @@ TMainForm::~TMainForm()
     FormDestroy();
     if (MainForm == this)
         MainForm = nullptr;
-}
-
-QString TMainForm::DonnePathAppli() const
-{
-    return m_programFolder.endsWith(u'/') ? m_programFolder : m_programFolder + u'/';
-}
-
-QString TMainForm::DonnePathIni() const
-{
-    return dataPath(QStringLiteral("Data.ini"));
-}
-
-QString TMainForm::dataPath(const QString &fileName) const
-{
-    return DonnePathAppli() + QStringLiteral("Syst/Data/") + fileName;
-}
-
-QString TMainForm::resourcePath(const QString &fileName) const
-{
-    return DonnePathAppli() + QStringLiteral("Syst/Ressources/") + fileName;
-}
-
-QString TMainForm::SpecialFolder(int folder)
-{
-    if (folder != 0)
-        return {};
-    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    QDir().mkpath(desktop);
-    return desktop;
-}
-
-QString &TMainForm::titre(Kind kind)
-{
-    switch (kind) {
-    case Kind::Devis: return TitreDevis;
-    case Kind::Facture: return TitreFacture;
-    case Kind::FactureAc: return TitreFactureAc;
-    case Kind::FactureAv: break;
-    }
-    return TitreFactureAv;
 }
 
 QRadioButton *TMainForm::kindRadio(Kind kind) const
@@ -177,9 +137,9 @@ void TMainForm::FormCreate()
         return;
     }
     Navette::AfficherLignesSaisie();
-    FormeAffichee = false;
-    bRecord = true;
-    TitrageLigne.fill(false);
+    m_document.FormeAffichee = false;
+    m_document.bRecord = true;
+    m_document.TitrageLigne.fill(false);
     // Amounts are read and written with a decimal comma by the program's own conversions,
     // whatever the system's locale: there is no separator to force here.
     DrawRounded(saisie->pnlAcompte);
@@ -250,7 +210,7 @@ void TMainForm::FormShow()
 
 std::optional<QStringList> TMainForm::loadDataFile(const QString &fileName)
 {
-    const QString path = dataPath(fileName);
+    const QString path = m_folder.dataPath(fileName);
     if (!QFileInfo(path).isFile()) {
         Ui::warn(QStringLiteral("Tambourelle - Fichier introuvable"),
                  QStringLiteral("Le fichier \"%1\" est absent.\r\n\r\nVeuillez vérifier en :\r\n").arg(fileName) + path);
@@ -268,7 +228,7 @@ void TMainForm::reportUnreadable(const QString &fileName, const QString &error)
     Ui::error(QStringLiteral("Tambourelle - Fichier illisible"),
               QStringLiteral("Le fichier \"%1\" n'a pas pu être lu.\r\n\r\n%2\r\n\r\nVeuillez vérifier en :\r\n")
                       .arg(fileName, error)
-                  + dataPath(fileName));
+                  + m_folder.dataPath(fileName));
 }
 
 void TMainForm::loadClientBook()
@@ -308,7 +268,7 @@ bool TMainForm::eventFilter(QObject *watched, QEvent *event)
 
 void TMainForm::FormPaint()
 {
-    FormeAffichee = true;
+    m_document.FormeAffichee = true;
 }
 
 // --- Close and destruction ---------------------------------------------------------------------

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "controls/cues.h"
+#include "controls/program_folder.h"
 #include "core/document/document_kind.h"
+#include "entry/document.h"
 
 #include <QMainWindow>
 #include <QPixmap>
@@ -41,30 +44,10 @@ public:
     // True when the single-instance check ended the program: nothing else may happen.
     bool terminated() const { return m_terminated; }
 
-    // Folders and paths.
-    QString DonnePathAppli() const;                      // the program folder, with a trailing '/'
-    QString DonnePathIni() const;                        // Syst/Data/Data.ini
-    QString dataPath(const QString &fileName) const;     // Syst/Data/<fileName>
-    QString resourcePath(const QString &fileName) const; // Syst/Ressources/<fileName>
-    // The folder of a special folder number; 0, the only one used, is the user's desktop
-    // (created when missing).
-    static QString SpecialFolder(int folder);
-
-    // The flags of the program.
-    bool FormeAffichee = false;  // the main window has been painted at least once
-    bool bRecord = true;         // the entry page holds nothing unsaved
-    std::array<bool, 48> TitrageLigne{};  // 1 to 47: a title was typed on that line
-
-    // The amounts of the last validation, in single precision; [0] unused.
-    std::array<float, 49> PrixUnitaires{};
-    std::array<float, 49> MontantsLignes{};
-    float MontantTotalHT = 0;
-    float MontantAcompte = 0;  // the deposit or credit entered in the deposit panel
-    float MontantNet = 0;      // MontantTotalHT - MontantAcompte
-
-    // The titles of the next document of each kind.
-    QString TitreDevis, TitreFacture, TitreFactureAc, TitreFactureAv;
-    QString &titre(Kind kind);
+    // The program folder, its spoken cues and the document being written.
+    const ProgramFolder &folder() const { return m_folder; }
+    const SoundCues &cues() const { return m_cues; }
+    Document &document() { return m_document; }
 
     // Pages.
     QTabWidget *PageCrtl;
@@ -329,7 +312,9 @@ private:
     void reportMissingHelp(const QString &fileName);
     void confirmDesktopCopy(const QString &title, const QString &done);
 
-    QString m_programFolder;
+    ProgramFolder m_folder;
+    SoundCues m_cues;
+    Document m_document;
     std::unique_ptr<QLockFile> m_mutex;  // the single-instance lock, held from creation to destruction
     bool m_terminated = false;
     bool m_shown = false;

@@ -30,7 +30,7 @@ const QString Devis = QStringLiteral("DEVIS");
 const QString Facture = QStringLiteral("FACTURE");
 const QString Print = QStringLiteral("PRINT");
 const QString PathLogo = QStringLiteral("PATH LOGO");
-const QString Document = QStringLiteral("DOCUMENT");
+const QString DocumentSection = QStringLiteral("DOCUMENT");
 const QString SavAuto = QStringLiteral("SAVAUTO");
 const QString Num = QStringLiteral("Num");
 
@@ -62,7 +62,7 @@ QString crashWarning(const QString &programFolder)
 
 void TMainForm::INI_Read_Show()
 {
-    const QString path = DonnePathIni();
+    const QString path = m_folder.DonnePathIni();
     if (QFileInfo::exists(path)) {
         QString error;
         if (const std::optional<IniFile> ini = IniFile::load(path, &error)) {
@@ -112,9 +112,9 @@ void TMainForm::readSettings(const IniFile &ini)
     }
 
     for (const DocumentKind &kind : DocumentKinds::all())
-        titre(kind.kind) = kind.title(service->lblDateAnMois->text(), counter(kind.kind)->position());
+        m_document.titre(kind.kind) = kind.title(service->lblDateAnMois->text(), counter(kind.kind)->position());
 
-    service->lblCheckedDocu->setText(ini.readString(Document, QStringLiteral("ChoixDocument"), {}));
+    service->lblCheckedDocu->setText(ini.readString(DocumentSection, QStringLiteral("ChoixDocument"), {}));
     selectKindAtStart();
 
     // The backup state: one more start counted on the active file.
@@ -122,7 +122,7 @@ void TMainForm::readSettings(const IniFile &ini)
     Events::setPosition(service->UpDownCptSav, service->UpDownCptSav->position() + 1);
     Events::setChecked(ini.readBool(SavAuto, QStringLiteral("Checked"), true) ? service->rbSav1 : service->rbSav2, true);
 
-    switch (ini.readInteger(Document, QStringLiteral("ChoixCSV"), 0)) {
+    switch (ini.readInteger(DocumentSection, QStringLiteral("ChoixCSV"), 0)) {
     case 0: Events::setChecked(journal->rbPVir, true); break;
     case 1: Events::setChecked(journal->rbTabu, true); break;
     case 2: Events::setChecked(journal->rbVirg, true); break;
@@ -136,7 +136,7 @@ void TMainForm::readSettings(const IniFile &ini)
     const QString designColour = QStringLiteral("$00000000");
     if (std::all_of(service->lblColorPage.begin(), service->lblColorPage.end(),
                     [&](const QLabel *label) { return label->text() == designColour; }))
-        Ui::warn(QStringLiteral("Tambourelle - Gestion de crash"), crashWarning(DonnePathAppli()));
+        Ui::warn(QStringLiteral("Tambourelle - Gestion de crash"), crashWarning(m_folder.DonnePathAppli()));
 
     PanelNavyLines();
 
@@ -165,7 +165,7 @@ void TMainForm::selectKindAtStart()
         return;  // no kind: the radios stay unchecked and the title keeps its design text
     for (const DocumentKind &kind : DocumentKinds::all())
         Events::setChecked(kindRadio(kind.kind), kind.kind == *selected);
-    saisie->lblNomDocu->setText(titre(*selected));
+    saisie->lblNomDocu->setText(m_document.titre(*selected));
     // A colour text that does not convert is reported and the start goes on.
     Events::run([&] { GetColors(*selected); });
     saisie->lblDocEnCours->setText(DocumentKinds::of(*selected).name);
@@ -174,15 +174,15 @@ void TMainForm::selectKindAtStart()
 QPixmap TMainForm::printPicture() const
 {
     if (saisie->rbPrintPapier->isChecked())
-        return QPixmap(resourcePath(QStringLiteral("PrintPapier.bmp")));
+        return QPixmap(m_folder.resourcePath(QStringLiteral("PrintPapier.bmp")));
     if (saisie->rbPrintPDF->isChecked())
-        return QPixmap(resourcePath(QStringLiteral("PrintPDF.bmp")));
+        return QPixmap(m_folder.resourcePath(QStringLiteral("PrintPDF.bmp")));
     return {};
 }
 
 void TMainForm::INI_Write_Close()
 {
-    const QString path = DonnePathIni();
+    const QString path = m_folder.DonnePathIni();
     if (!QFileInfo::exists(path)) {
         Ui::warn(NotFoundCaption, QStringLiteral("Fichier Data.ini absent en \"INI_Write_Close/ECRITURE\".\r\n\r\n"
                                                  "Veuillez vérifier en :\r\n")
@@ -226,7 +226,7 @@ void TMainForm::INI_Write_Close()
         ini->writeString(kind.section, QStringLiteral("ColorFont"), service->lblColorFont[i]->text());
     }
 
-    ini->writeString(Document, QStringLiteral("ChoixDocument"), service->lblCheckedDocu->text());
+    ini->writeString(DocumentSection, QStringLiteral("ChoixDocument"), service->lblCheckedDocu->text());
     ini->writeInteger(SavAuto, Num, service->UpDownCptSav->position());
     ini->writeBool(SavAuto, QStringLiteral("Checked"), service->rbSav1->isChecked());
     ini->writeString(PathLogo, QStringLiteral("PathLogo"), service->sPathLogo->text());

@@ -69,16 +69,16 @@ void TMainForm::TabSheetEnTeteShow()
 {
     EnabledsGrisesDirect();
     btnToolBarVisibles();
-    if (FormeAffichee)
+    if (m_document.FormeAffichee)
         loadHelp(enTete->RichEdDocEnTete, QStringLiteral("DocEnTete.rtf"));
 }
 
 void TMainForm::TabSheetPageSaisieShow()
 {
-    if (!FormeAffichee || inCopyOfOriginMode())
+    if (!m_document.FormeAffichee || inCopyOfOriginMode())
         return;
     btnToolBarVisibles();
-    if (bRecord)
+    if (m_document.bRecord)
         setCommandEnabled(btnToolBarNewPage, false);
     else
         EnabledsVisiblesDirect();
@@ -89,8 +89,8 @@ void TMainForm::TabSheetPageSaisieShow()
             continue;
         if (saisie->lblNomDocu->text().contains(kind.titlePrefix)) {
             GetColors(kind.kind);
-            titre(kind.kind) = kind.title(service->lblDateAnMois->text(), counter(kind.kind)->position());
-            saisie->lblNomDocu->setText(titre(kind.kind));
+            m_document.titre(kind.kind) = kind.title(service->lblDateAnMois->text(), counter(kind.kind)->position());
+            saisie->lblNomDocu->setText(m_document.titre(kind.kind));
             Colours::setRole(saisie->lblRefClient, QPalette::WindowText,
                              Colours::fromText(service->lblColorFont[std::size_t(kind.kind)]->text()));
         }
@@ -107,7 +107,7 @@ void TMainForm::TabSheetPageSaisieShow()
 
 void TMainForm::TabSheetClientsShow()
 {
-    if (!FormeAffichee)
+    if (!m_document.FormeAffichee)
         return;
     btnToolBarVisibles();
     EnabledsGrisesDirect();
@@ -134,7 +134,7 @@ void TMainForm::TabSheetJournalShow()
 {
     btnToolBarVisibles();
     EnabledsGrisesDirect();
-    if (FormeAffichee)
+    if (m_document.FormeAffichee)
         loadHelp(journal->RichEdDocJournal, QStringLiteral("DocJournal.rtf"));
 }
 
@@ -143,7 +143,7 @@ void TMainForm::TabSheetFeuilleShow()
     btnToolBarHiddens();
     if (const QPixmap picture = printPicture(); !picture.isNull())
         feuille->btnFeuille->setIcon(picture);
-    const QString letters = dataPath(QStringLiteral("Feuille.txt"));
+    const QString letters = m_folder.dataPath(QStringLiteral("Feuille.txt"));
     if (QFileInfo(letters).isFile())
         feuille->btnFeuilleVoir->show();
     else

@@ -2,13 +2,13 @@
 
 #include "frame/main_form.h"
 
+#include "controls/cues.h"
 #include "core/format/french_date.h"
-#include "frame/cues.h"
 #include "seam/interaction.h"
 
 void TMainForm::MsgOKExportCsv()
 {
-    JouerSon(Cue::Son011);
+    m_cues.JouerSon(Cue::Son011);
     Ui::Notice notice;
     notice.text = QStringLiteral("CONFIRMATION DE CRÉATION\r\n\r\nLe fichier classeur CSV nommé :\r\n\r\nJournal.csv\r\n\r\n"
                                  "vient d'être généré avec succès.\r\n\r\nCe fichier est disposé sur votre bureau.");
@@ -23,7 +23,7 @@ void TMainForm::MsgOKExportCsv()
 
 void TMainForm::confirmDesktopCopy(const QString &title, const QString &done)
 {
-    JouerSon(Cue::Son011);
+    m_cues.JouerSon(Cue::Son011);
     Ui::Notice notice;
     notice.informationIcon = true;
     notice.text = title + QStringLiteral("\r\n\r\nLe dossier nommé \"Data") + JourMoisAn(QDate::currentDate()) + u'"' + done

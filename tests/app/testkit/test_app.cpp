@@ -2,7 +2,6 @@
 
 #include "core/text/cp1252.h"
 #include "frame/application_forms.h"
-#include "frame/cues.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -85,7 +84,7 @@ bool TestApp::start()
     if (!createApplicationForms(m_folder.path()))
         return false;
     MainForm->show();
-    if (!QTest::qWaitFor([] { return MainForm->FormeAffichee; }, 5000))
+    if (!QTest::qWaitFor([] { return MainForm->document().FormeAffichee; }, 5000))
         qFatal("the main window was never painted");
     return true;
 }
@@ -107,6 +106,11 @@ int Validations::count() const
 {
     const QString cue = cuePath(Cue::Son006);
     return int(std::count(m_app.seam().cues.cbegin() + m_from, m_app.seam().cues.cend(), cue));
+}
+
+QString cuePath(Cue cue)
+{
+    return MainForm->cues().path(cue);
 }
 
 QByteArray cp1252(const QString &text)

@@ -46,6 +46,9 @@ public:
 
     RecordingInteraction &seam() { return *m_seam; }
     TMainForm *form() const { return MainForm; }
+    // The document being written and the spoken cues of the running program.
+    Document &document() const { return MainForm->document(); }
+    const SoundCues &cues() const { return MainForm->cues(); }
 
     template<typename T>
     T *control(const QString &name) const
@@ -73,6 +76,9 @@ private:
     TestApp &m_app;
     qsizetype m_from;
 };
+
+// The path of a cue's recording in the running program's folder.
+QString cuePath(Cue cue);
 
 // The bytes of a text in Windows-1252.
 QByteArray cp1252(const QString &text);
