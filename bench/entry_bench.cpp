@@ -119,7 +119,7 @@ int main(int argc, char *argv[])
 
     QList<double> passes, keystrokes, validations, plainKeystrokes;
     for (int run = 0; run < Runs; ++run) {
-        passes << microseconds([] { Navette::AfficherLignesSaisie(); });
+        passes << microseconds([page] { page->navette().AfficherLignesSaisie(); });
 
         selectedText(price48, QStringLiteral("48,50"));
         keystrokes << microseconds([] { QTest::keyClick(MainForm->windowHandle(), Qt::Key_5); });

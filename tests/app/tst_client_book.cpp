@@ -89,7 +89,7 @@ QString cue(Cue c)
 // The Clients page in front, its recordings emptied.
 void showClientsPage(TestApp &app)
 {
-    app.form()->showPage(2);
+    app.form()->showPage(Page::Clients);
     app.seam().messages.clear();
     app.seam().cues.clear();
 }
@@ -226,7 +226,7 @@ void TestClientBook::pageControls()
     QCOMPARE(list->font().family(), QStringLiteral("Liberation Sans"));
     QCOMPARE(list->font().pixelSize(), 15);
     app.writeData(QStringLiteral("Clients.tbq"), book(ThreeClients));
-    app.form()->LoadDelClientsSeparators();
+    app.clients().LoadDelClientsSeparators();
     QCOMPARE(list->visualRect(list->model()->index(1, 0)).height(), 20);
     QCOMPARE(list->visualRect(list->model()->index(1, 0)).top(), 20);
 
@@ -252,7 +252,7 @@ void TestClientBook::pageControls()
     QCOMPARE(hidden->selectionMode(), QAbstractItemView::NoSelection);
     // Everything fits on the page.
     auto *panel = app.control<QWidget>("pnlClients");
-    QVERIFY(app.form()->clients->rect().contains(panel->geometry()));
+    QVERIFY(app.clients().rect().contains(panel->geometry()));
     for (QWidget *child : panel->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         QVERIFY2(panel->rect().contains(child->geometry()), qPrintable(child->objectName()));
 }
@@ -553,7 +553,7 @@ void TestClientBook::choosingPutsTheClientOnThePage()
     QCOMPARE(app.seam().cues, QStringList({cue(Cue::Son001), cue(Cue::Son009), cue(Cue::Son009), cue(Cue::Son009),
                                            cue(Cue::Son009), cue(Cue::Son009), cue(Cue::Son011), cue(Cue::Son006)}));
     QVERIFY(!offerShown(app));
-    QCOMPARE(app.form()->PageCrtl->currentWidget(), app.form()->saisie);
+    QCOMPARE(app.currentPage(), Page::Saisie);
     QVERIFY(app.control<QWidget>("btnImprimer")->isHidden());
     QVERIFY(app.document().bRecord);
 }
@@ -573,7 +573,7 @@ void TestClientBook::choosingDeclinedChangesNoEdit()
     QCOMPARE(editTexts(app), QStringList(11));
     QVERIFY(app.control<QLabel>("lblRefClient")->isHidden());
     QCOMPARE(app.control<QLabel>("lblRefClient")->font().pointSize(), 12);
-    QCOMPARE(app.form()->PageCrtl->currentWidget(), app.form()->clients);
+    QCOMPARE(app.currentPage(), Page::Clients);
 }
 
 void TestClientBook::choosingInDeleteModeAsksNothing()
@@ -631,7 +631,7 @@ void TestClientBook::choosingAShortRecordStopsAtTheMissingField()
     QCOMPARE(editTexts(app), QStringList({"Durand", "4 rue Neuve", "Paris", "bis", "étage 2", "", "01 23", "", "", "", ""}));
     QCOMPARE(caption->text(), QStringLiteral("Ancien client"));
     QVERIFY(!app.seam().cues.contains(cue(Cue::Son011)));
-    QCOMPARE(app.form()->PageCrtl->currentWidget(), app.form()->clients);
+    QCOMPARE(app.currentPage(), Page::Clients);
 }
 
 void TestClientBook::choosingAnEmptyLineCopiesNothing()
@@ -647,7 +647,7 @@ void TestClientBook::choosingAnEmptyLineCopiesNothing()
     QCOMPARE(editTexts(app), QStringList(11));
     QCOMPARE(app.control<QLabel>("lblRefClient")->text(), QString());
     QCOMPARE(app.seam().cues, QStringList({cue(Cue::Son001), cue(Cue::Son011), cue(Cue::Son006)}));
-    QCOMPARE(app.form()->PageCrtl->currentWidget(), app.form()->saisie);
+    QCOMPARE(app.currentPage(), Page::Saisie);
 }
 
 void TestClientBook::deletingRewritesTheBookSorted_data()

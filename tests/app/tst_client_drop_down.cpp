@@ -63,7 +63,7 @@ void choose(TestApp &app, const QString &name)
 QStringList clientEdits(TestApp &app)
 {
     QStringList texts;
-    for (const QLineEdit *edit : app.form()->clients->BlocClient)
+    for (const QLineEdit *edit : app.clients().BlocClient)
         texts << edit->text();
     return texts;
 }
@@ -120,7 +120,7 @@ void TestClientDropDown::listsTheBookInTheOrderOfItsLists()
     QByteArray more = Book;
     more += "|Aubert| |2 rue Basse| |13001 Marseille| || || || || || || || |\r\n";
     app.writeData(QStringLiteral("Clients.tbq"), more);
-    app.form()->LoadDelClientsSeparators();
+    app.clients().LoadDelClientsSeparators();
     open(app);
     QCOMPARE(items(list), QStringList({"alain", "Aubert", "Bernard", "Chevalier"}));
 }
@@ -146,7 +146,7 @@ void TestClientDropDown::choosingAClientPutsItOnThePage()
     QVERIFY(box.text.contains(QStringLiteral("?\r\n\r\nBernard 3 rue Neuve 75002 Paris Bâtiment A ")));
 
     // The record of row 1 of the client lists is on the page.
-    QCOMPARE(app.form()->clients->edtMemClients->text(), app.control<TListBox>("ListBoxHiddenClients")->items().at(1));
+    QCOMPARE(app.clients().edtMemClients->text(), app.control<TListBox>("ListBoxHiddenClients")->items().at(1));
     QCOMPARE(clientEdits(app), QStringList({"Bernard", "3 rue Neuve", "75002 Paris", "Bâtiment A", "", "", "01 02 03 04 05",
                                             "", "b@example.fr", "", ""}));
     const QString caption = QStringLiteral("Bernard") + Nbsp + Nbsp + u'-' + Nbsp + Nbsp + QStringLiteral("3 rue Neuve") + Nbsp
@@ -159,10 +159,10 @@ void TestClientDropDown::choosingAClientPutsItOnThePage()
     QCOMPARE(app.seam().cues.mid(0, 2), QStringList({cuePath(Cue::Son001), cuePath(Cue::Son011)}));
 
     // The entry page stays in front with its print button; the list is hidden again.
-    QCOMPARE(app.form()->PageCrtl->currentWidget(), app.form()->saisie);
+    QCOMPARE(app.currentPage(), Page::Saisie);
     QVERIFY(!page().btnImprimer->isHidden());
     QVERIFY(page().ComboListClients->isHidden());
-    QVERIFY(app.form()->clients->btnNewClient->isHidden());
+    QVERIFY(app.clients().btnNewClient->isHidden());
     // An empty page stays as saved.
     QVERIFY(app.document().bRecord);
     QVERIFY(!saveEnabled());
@@ -179,7 +179,7 @@ void TestClientDropDown::answeringNoChangesNothing()
     QCOMPARE(app.seam().captions(), QStringList{QStringLiteral("Tambourelle - Choisir un client")});
     QCOMPARE(app.seam().cues, QStringList{cuePath(Cue::Son001)});
     QCOMPARE(clientEdits(app), QStringList(11, QString()));
-    QCOMPARE(app.form()->clients->edtMemClients->text(), QString());
+    QCOMPARE(app.clients().edtMemClients->text(), QString());
     QVERIFY(page().lblRefClient->isHidden());
     QCOMPARE(page().lblRefClient->text(), QString());
     QVERIFY(page().ComboListClients->isHidden());
@@ -210,7 +210,7 @@ void TestClientDropDown::firstLineDecidesTheModifiedFlag()
     page().line(1).edtDescripA->setText(description);
     page().line(1).edtPrixUnit->setText(price);
     app.document().bRecord = true;
-    app.form()->EnabledsGrisesDirect();
+    app.entry().EnabledsGrisesDirect();
     app.seam().answers = {Ui::Button::Yes};
 
     choose(app, QStringLiteral("alain"));
@@ -415,7 +415,7 @@ void TestClientDropDown::captionIsCutAfter100Characters()
         text += QChar(u'a' + i % 26);
     page().lblRefClient->setText(text);
 
-    app.form()->RefClientLimite100Chars();
+    app.clients().RefClientLimite100Chars();
     const QString expected = shown < 0 ? text : text.left(shown) + QStringLiteral("...");
     QCOMPARE(page().lblRefClient->text(), expected);
     QCOMPARE(page().lblRefClient->text().size(), shown < 0 ? length : 103);

@@ -25,8 +25,8 @@ const QStringList items = {"itemDevis", "itemFacture", "itemFactureAc", "itemFac
 {
     if (!startWith(app, code))
         return false;
-    app.form()->showPage(3);
-    app.form()->showPage(1);
+    app.form()->showPage(Page::Devis);
+    app.form()->showPage(Page::Saisie);
     return true;
 }
 

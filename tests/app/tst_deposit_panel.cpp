@@ -4,8 +4,10 @@
 #include "testkit/entry_page_setup.h"
 #include "testkit/test_app.h"
 
+#include "archive/archive_page.h"
 #include "controls/cues.h"
 #include "controls/events.h"
+#include "entry/entry_page.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -48,7 +50,7 @@ QString labelText(TestApp &app, const char *name)
 void startInvoice(TestApp &app, const QString &price)
 {
     QVERIFY(app.start());
-    QVERIFY(app.form()->kindRadio(Kind::Facture)->isChecked());
+    QVERIFY(app.archive(Kind::Facture).rbKind->isChecked());
     putClient();
     typeOver(app.control<QLineEdit>("edtPrixUnit1"), price);
     QTest::mouseClick(app.control<QPushButton>("btnValider"), Qt::LeftButton);
@@ -108,8 +110,8 @@ void TestDepositPanel::opensOnInvoicesOnly()
     TestApp app;
     startInvoice(app, QStringLiteral("100"));
     for (Kind kind : {Kind::Devis, Kind::Facture, Kind::FactureAc, Kind::FactureAv})
-        Events::setChecked(app.form()->kindRadio(kind), kind == Kind::Devis);
-    QVERIFY(!app.form()->kindRadio(Kind::Facture)->isChecked());
+        Events::setChecked(app.archive(kind).rbKind, kind == Kind::Devis);
+    QVERIFY(!app.archive(Kind::Facture).rbKind->isChecked());
     const int cues = int(app.seam().cues.size());
     app.seam().messages.clear();
     openPanel(app);
@@ -122,15 +124,15 @@ void TestDepositPanel::opensOnInvoicesOnly()
 void TestDepositPanel::opensOnlyWithAClient_data()
 {
     QTest::addColumn<Ui::Button>("answer");
-    QTest::addColumn<int>("page");
-    QTest::newRow("yes: to the client book") << Ui::Button::Yes << 2;
-    QTest::newRow("no: stays") << Ui::Button::No << 1;
+    QTest::addColumn<Page::Index>("page");
+    QTest::newRow("yes: to the client book") << Ui::Button::Yes << Page::Clients;
+    QTest::newRow("no: stays") << Ui::Button::No << Page::Saisie;
 }
 
 void TestDepositPanel::opensOnlyWithAClient()
 {
     QFETCH(Ui::Button, answer);
-    QFETCH(int, page);
+    QFETCH(Page::Index, page);
 
     TestApp app;
     QVERIFY(app.start());
@@ -146,7 +148,7 @@ void TestDepositPanel::opensOnlyWithAClient()
     QCOMPARE(box.text, DepositQuestion);
     QCOMPARE(box.icon, Ui::Icon::Question);
     QCOMPARE(box.buttons, Ui::Button::Yes | Ui::Button::No);
-    QCOMPARE(app.form()->PageCrtl->currentIndex(), page);
+    QCOMPARE(app.currentPage(), page);
     QVERIFY(panel(app, "pnlAcompte")->isHidden());
 }
 
@@ -372,7 +374,7 @@ void TestDepositPanel::everyKeyMarksTheDocumentModified()
     auto *edit = app.control<QLineEdit>(fieldName);
     const QString before = edit->text();
     app.document().bRecord = true;
-    app.form()->EnabledsGrisesDirect();
+    app.entry().EnabledsGrisesDirect();
     edit->end(false);
     QTest::keyClicks(edit, key);
     QVERIFY(!app.document().bRecord);
@@ -423,7 +425,7 @@ void TestDepositPanel::depositKinds()
     QVERIFY(list->isHidden());
     QCOMPARE(labelText(app, "lblIndicAcompte"), indication);
     QCOMPARE(labelText(app, "lblAcompteSomme"), sumCaption);
-    QCOMPARE(app.form()->GetTextAcompte(), phrase);
+    QCOMPARE(app.entry().GetTextAcompte(), phrase);
     QCOMPARE(app.seam().cues, QStringList{cuePath(Cue::Son011)});
     QVERIFY(!app.document().bRecord);
     // The deposit panel stays open for the amount.
@@ -449,9 +451,9 @@ void TestDepositPanel::depositKindPhraseOfACaption()
 
     TestApp app;
     QVERIFY(app.start());
-    QCOMPARE(app.form()->GetTextAcompte(), QStringLiteral("un acompte"));
+    QCOMPARE(app.entry().GetTextAcompte(), QStringLiteral("un acompte"));
     app.control<QLabel>("lblIndicAcompte")->setText(caption);
-    QCOMPARE(app.form()->GetTextAcompte(), phrase);
+    QCOMPARE(app.entry().GetTextAcompte(), phrase);
 }
 
 void TestDepositPanel::kindChooserDrawing()

@@ -27,7 +27,7 @@ namespace {
 void markSaved()
 {
     MainForm->document().bRecord = true;
-    MainForm->EnabledsGrisesDirect();
+    entryPage().EnabledsGrisesDirect();
 }
 
 bool saveEnabled()
@@ -136,7 +136,7 @@ void TestDescriptions::withoutAClientTheChangeSendsToTheClientBook()
     QCOMPARE(box.icon, Ui::Icon::Information);
     QCOMPARE(box.buttons, Ui::Button::Ok | Ui::Button::Cancel);
     QVERIFY(box.text.startsWith(QStringLiteral("Avant de saisir un nouveau document, il faut déjà choisir")));
-    QCOMPARE(app.form()->PageCrtl->currentWidget() == app.form()->clients, toClients);
+    QCOMPARE(app.currentPage() == Page::Clients, toClients);
 
     // The typed text stays, and nothing else is done: no title, no price, no validation.
     QCOMPARE(description->text(), typed);
@@ -300,7 +300,7 @@ void TestDescriptions::flagOutlivesTheClearingOfThePage()
     fillLines(2);
     Events::setText(line(3).edtDescripA, QStringLiteral("$TRAVAUX"));
     QTest::qWait(20);
-    Navette::RAZSaisie();
+    entryPage().navette().RAZSaisie();
     const EntryLine &l = line(3);
     QCOMPARE(l.edtPrixUnit->text(), QStringLiteral("0,00"));
     QVERIFY(l.edtPrixUnit->isHidden());
@@ -497,9 +497,9 @@ void TestDescriptions::refreshAfterAReload()
         if (n >= 2 && n <= last)
             l.edtPrixUnit->show();
     }
-    app.form()->saisie->lblIndicSaisieEnd->hide();
+    app.entry().lblIndicSaisieEnd->hide();
 
-    app.form()->RefreshInject();
+    app.entry().RefreshInject();
     for (int n = 1; n <= 48; ++n) {
         const EntryLine &l = line(n);
         const bool shown = n >= 2 && n <= last;
@@ -511,7 +511,7 @@ void TestDescriptions::refreshAfterAReload()
         QCOMPARE(!l.edtPrixUnit->isHidden(), shown);
         QVERIFY(l.lblNum->isHidden());
     }
-    QCOMPARE(!app.form()->saisie->lblIndicSaisieEnd->isHidden(), last == 48);
+    QCOMPARE(!app.entry().lblIndicSaisieEnd->isHidden(), last == 48);
 }
 
 QTEST_MAIN(TestDescriptions)

@@ -3,6 +3,7 @@
 #include "testkit/test_app.h"
 
 #include "controls/cues.h"
+#include "controls/notices.h"
 #include "core/format/french_date.h"
 #include "file_size_limit.h"
 #include "seam/notice_window.h"
@@ -140,7 +141,7 @@ void TestDesktopCopy::noticesOfTheFrame()
 {
     TestApp app;
     QVERIFY(app.start());
-    app.form()->MsgOKExportCsv();
+    MsgOKExportCsv(app.cues());
     app.form()->MsgConfirmCopyDATA();
     app.form()->MsgConfirmEcrasDATA();
     QCOMPARE(app.seam().notices.size(), 3);

@@ -71,10 +71,10 @@ void fill(int k, const QString &price = QStringLiteral("12,50"))
 // rewritten form.
 void runEngine()
 {
-    Navette::AfficherLignesSaisie();
-    Navette::MasquerLignesTitre();
-    MainForm->ShowNumLines();
-    Navette::CouperLignesVides();
+    entryPage().navette().AfficherLignesSaisie();
+    entryPage().navette().MasquerLignesTitre();
+    entryPage().ShowNumLines();
+    entryPage().navette().CouperLignesVides();
 }
 
 } // namespace
@@ -188,7 +188,7 @@ void TestEntryLines::engineFinalStates()
     QFETCH(int, filled);
     QFETCH(QString, lines);
     QFETCH(QString, marks);
-    Navette::RAZSaisie();
+    entryPage().navette().RAZSaisie();
     fill(filled);
     runEngine();
     QCOMPARE(shownLines(), lines);
@@ -203,7 +203,7 @@ void TestEntryLines::engineFinalStates()
 
 void TestEntryLines::emptiedLineHidesTheLinesAfterIt()
 {
-    Navette::RAZSaisie();
+    entryPage().navette().RAZSaisie();
     fill(12);
     runEngine();
     QCOMPARE(shownLines(), QStringLiteral("1-13"));
@@ -219,7 +219,7 @@ void TestEntryLines::emptiedLineHidesTheLinesAfterIt()
 
 void TestEntryLines::dollarLineDoesNotEndTheDocument()
 {
-    Navette::RAZSaisie();
+    entryPage().navette().RAZSaisie();
     fill(6);
     line(3).edtDescripA->setText(QStringLiteral("Prix en $"));
     line(3).edtPrixUnit->setText(QStringLiteral("0,00"));
@@ -230,7 +230,7 @@ void TestEntryLines::dollarLineDoesNotEndTheDocument()
 
 void TestEntryLines::titleLineShowsItsDescriptionAndNumberOnly()
 {
-    Navette::RAZSaisie();
+    entryPage().navette().RAZSaisie();
     fill(4);
     line(2).edtDescripA->setText(QStringLiteral("$TRAVAUX"));
     line(2).edtPrixUnit->setText(QStringLiteral("0,00"));
@@ -250,7 +250,7 @@ void TestEntryLines::titleLineShowsItsDescriptionAndNumberOnly()
 
 void TestEntryLines::emptyFirstLineEndsNothing()
 {
-    Navette::RAZSaisie();
+    entryPage().navette().RAZSaisie();
     fill(5);
     line(1).edtPrixUnit->setText(QStringLiteral("0,00"));
     runEngine();
@@ -261,16 +261,16 @@ void TestEntryLines::priceTypedAsZeroCountsAsFilledForTheReveal()
 {
     // With every line filled, "0" typed in line 20: the reveal and hide passes take it as filled;
     // once rewritten "0,00" it ends the document.
-    Navette::RAZSaisie();
+    entryPage().navette().RAZSaisie();
     fill(48);
     runEngine();
     line(20).edtPrixUnit->setText(QStringLiteral("0"));
-    Navette::AfficherLignesSaisie();
+    entryPage().navette().AfficherLignesSaisie();
     QCOMPARE(shownLines(), QStringLiteral("1-48"));
     line(20).edtPrixUnit->setText(QStringLiteral("0,00"));  // as the validation rewrites it
-    Navette::MasquerLignesTitre();
-    MainForm->ShowNumLines();
-    Navette::CouperLignesVides();
+    entryPage().navette().MasquerLignesTitre();
+    entryPage().ShowNumLines();
+    entryPage().navette().CouperLignesVides();
     QCOMPARE(shownLines(), QStringLiteral("1-20"));
     QCOMPARE(markers(), QStringLiteral("x-x"));
     runEngine();
@@ -294,7 +294,7 @@ void TestEntryLines::clearingLeavesTheDefaults()
     MainForm->document().MontantAcompte = 20;
     QCOMPARE(markers(), QStringLiteral("x--"));
 
-    Navette::RAZSaisie();
+    entryPage().navette().RAZSaisie();
     QCOMPARE(shownLines(), QStringLiteral("1-1"));
     QCOMPARE(shownNumbers(), QStringLiteral("1-1"));
     for (int n = 1; n <= 48; ++n) {
@@ -321,7 +321,7 @@ void TestEntryLines::clearingLeavesTheDefaults()
     // Clearing a cleared page changes nothing and asks nothing.
     const qsizetype boxes = app->seam().messages.size(), cues = app->seam().cues.size();
     MainForm->document().bRecord = true;
-    Navette::RAZSaisie();
+    entryPage().navette().RAZSaisie();
     QCOMPARE(app->seam().messages.size(), boxes);
     QCOMPARE(app->seam().cues.size(), cues);
     QVERIFY(MainForm->document().bRecord);

@@ -26,8 +26,8 @@ namespace {
 void markSaved()
 {
     MainForm->document().bRecord = true;
-    MainForm->EnabledsGrisesDirect();
-    MainForm->saisie->btnImprimer->show();
+    entryPage().EnabledsGrisesDirect();
+    entryPage().btnImprimer->show();
 }
 
 QColor background(const QLineEdit *field)
@@ -47,9 +47,9 @@ const QColor Red(255, 0, 0);
 
 // The printed width of a description line, from Qt's font metrics of the measure edit's font and
 // the screen's logical resolution.
-int printedWidth(const QString &text)
+int printedWidth(TestApp &app, const QString &text)
 {
-    const QFontMetrics metrics(MainForm->service->edtMesureText->font());
+    const QFontMetrics metrics(app.service().edtMesureText->font());
     const double pixelsPerMillimetre = float(MainForm->logicalDpiX() / 25.4);
     return int(float(metrics.horizontalAdvance(text) / pixelsPerMillimetre * 6.2));
 }
@@ -130,7 +130,7 @@ void TestFieldGuards::emptyPriceOrQuantity()
         QCOMPARE(app.seam().captions(), QStringList());
     }
     QVERIFY(!edit->isHidden());
-    QVERIFY(app.form()->saisie->btnImprimer->isHidden());
+    QVERIFY(app.entry().btnImprimer->isHidden());
     QVERIFY(!app.document().bRecord);
     QVERIFY(app.control<QAction>("mmEnregistrer")->isEnabled());
 }
@@ -184,7 +184,7 @@ void TestFieldGuards::copyOfOriginOnlyPlaysTheRefusalCue()
     QCOMPARE(app.seam().cues, QStringList{cuePath(Cue::Son004)});
     QCOMPARE(app.seam().captions(), QStringList());
     QVERIFY(edit->isHidden());
-    QVERIFY(!app.form()->saisie->btnImprimer->isHidden());
+    QVERIFY(!app.entry().btnImprimer->isHidden());
     QVERIFY(app.document().bRecord);
 }
 
@@ -242,7 +242,7 @@ void TestFieldGuards::depositAmountHasNoTitleRule()
     line(1).edtDescripA->setText(QStringLiteral("$TITRE"));
     line(1).edtPrixUnit->setText(QStringLiteral("5"));
     const Validations validations(app);
-    Events::setText(app.form()->saisie->edtPanelSaisieSommeAcompte, QStringLiteral("20"));
+    Events::setText(app.entry().edtPanelSaisieSommeAcompte, QStringLiteral("20"));
     QCOMPARE(validations.count(), 0);
     QCOMPARE(line(1).edtPrixUnit->text(), QStringLiteral("5"));
 }
@@ -267,10 +267,10 @@ void TestFieldGuards::secondDescriptionNeedsAClient()
     QFETCH(bool, clientsPage);
     TestApp app;
     QVERIFY(app.start());
-    QLabel *client = app.form()->saisie->lblRefClient;
+    QLabel *client = app.entry().lblRefClient;
     client->setText(caption);
     client->setVisible(shown);
-    QCOMPARE(app.form()->PageCrtl->currentWidget(), app.form()->saisie);
+    QCOMPARE(app.currentPage(), Page::Saisie);
     app.seam().answers = {Ui::Button(answer)};
     QLineEdit *description = line(2).edtDescripB;
     QVERIFY(description->isHidden());
@@ -285,7 +285,7 @@ void TestFieldGuards::secondDescriptionNeedsAClient()
                                       "choix, et vous reviendrez ici en page de saisie automatiquement)"));
     QCOMPARE(box.icon, Ui::Icon::Information);
     QCOMPARE(box.buttons, Ui::Button::Ok | Ui::Button::Cancel);
-    QCOMPARE(app.form()->PageCrtl->currentWidget(), clientsPage ? static_cast<QWidget *>(app.form()->clients) : app.form()->saisie);
+    QCOMPARE(app.currentPage(), clientsPage ? Page::Clients : Page::Saisie);
     // The handler ends there: the text stays, the field stays hidden, nothing is marked modified.
     QCOMPARE(description->text(), QStringLiteral("Fourniture"));
     QVERIFY(description->isHidden());
@@ -311,7 +311,7 @@ void TestFieldGuards::lineTooWideForThePrintedPage()
         for (int narrow = 0; narrow < 32; ++narrow) {
             // Letters of several widths reach every pixel width around the limit.
             const QString text = QString(wide, u'm') + QString(narrow / 4, u'i') + QString(narrow % 4, u'.');
-            const int width = printedWidth(text);
+            const int width = printedWidth(app, text);
             if (width == 1128 && at.isEmpty())
                 at = text;
             if (width < 1128 && width > belowWidth) {
@@ -325,12 +325,12 @@ void TestFieldGuards::lineTooWideForThePrintedPage()
 
     QLineEdit *description = line(1).edtDescripB;
     Events::setText(description, below);
-    QCOMPARE(int(app.form()->StringToMM()), belowWidth);
+    QCOMPARE(int(app.entry().StringToMM()), belowWidth);
     QCOMPARE(app.seam().captions(), QStringList());
 
     Events::setText(description, at);
-    QCOMPARE(int(app.form()->StringToMM()), 1128);
-    QCOMPARE(app.form()->service->edtMesureText->text(), at);
+    QCOMPARE(int(app.entry().StringToMM()), 1128);
+    QCOMPARE(app.service().edtMesureText->text(), at);
     QCOMPARE(app.seam().messages.size(), 1);
     const Ui::MessageBox &box = app.seam().messages.first();
     QCOMPARE(box.caption, QStringLiteral("Tambourelle - Ligne trop longue"));

@@ -5,6 +5,7 @@
 #include "testkit/test_app.h"
 
 #include "controls/cues.h"
+#include "entry/entry_page.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -211,7 +212,7 @@ void TestFreeLines::typedKeysMarkTheDocumentModified()
     QVERIFY(app.start());
     for (const char *name : {"edtDivers1", "edtDivers2"}) {
         app.document().bRecord = true;
-        app.form()->EnabledsGrisesDirect();
+        app.entry().EnabledsGrisesDirect();
         auto *edit = app.control<QLineEdit>(name);
         edit->setText(QStringLiteral("Toiture"));
         edit->setFocus();

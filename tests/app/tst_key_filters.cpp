@@ -25,7 +25,7 @@ namespace {
 
 QScrollBar *scrollBar()
 {
-    return MainForm->saisie->ScrollBox->verticalScrollBar();
+    return entryPage().ScrollBox->verticalScrollBar();
 }
 
 // The field with the focus, its text and its selection (or caret when `length` is 0).
@@ -348,7 +348,7 @@ void TestKeyFilters::everyDescriptionKeyMarksTheDocumentModified()
     QVERIFY(app.start());
     putClient();
     app.document().bRecord = true;
-    app.form()->EnabledsGrisesDirect();
+    app.entry().EnabledsGrisesDirect();
     auto *edit = app.control<QLineEdit>(field);
     edit->setFocus();
     const int position = scrollBar()->value();

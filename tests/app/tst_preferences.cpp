@@ -187,14 +187,14 @@ void TestPreferences::mainWindowShowsTheColourWhenItAppliesTheKind()
 {
     TestApp app;
     QVERIFY(app.start());
-    EntryPage *entry = app.form()->saisie;
+    EntryPage *entry = &app.entry();
     const QColor before = entry->pnlCorpsDePage->palette().color(QPalette::Window);
     QVERIFY(withPreferences(app, [&](TPreferences *p) { choose(p, QStringLiteral("btnColorPageDevis"), QColor(10, 20, 30)); }));
     // The current kind is an invoice: nothing changes on the page.
     QCOMPARE(entry->pnlCorpsDePage->palette().color(QPalette::Window), before);
     // The quotes' archive page takes it when it is shown.
     app.form()->showPage(Page::Devis);
-    QCOMPARE(app.form()->archive(Kind::Devis)->pnl->palette().color(QPalette::Window), QColor(10, 20, 30));
+    QCOMPARE(app.archive(Kind::Devis).pnl->palette().color(QPalette::Window), QColor(10, 20, 30));
 }
 
 void TestPreferences::colourTextThatDoesNotConvert()

@@ -94,7 +94,7 @@ void useTheProgram()
         QCoreApplication::exit(2);
         return;
     }
-    EntryPage &page = *MainForm->saisie;
+    EntryPage &page = entryPage();
     QTest::mouseClick(page.btnListClient, Qt::LeftButton);
     clickOpenListEntry(page.ComboListClients, QStringLiteral("Bernard"));
     check(page.lblRefClient->text().startsWith(u"Bernard"), "the client is on the page");

@@ -5,6 +5,7 @@
 #include "testkit/test_app.h"
 
 #include "controls/cues.h"
+#include "entry/entry_page.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -309,12 +310,12 @@ void TestValidation::errorInsideThePageShowStopsTheWholeShow()
         typeLoneComma(field(app, QStringLiteral("edtPrixUnit%1"), 1));
     else
         typeOver(field(app, QStringLiteral("edtPrixUnit%1"), 1), price);
-    app.form()->showPage(2);
+    app.form()->showPage(Page::Clients);
     auto *bar = app.control<QScrollArea>("ScrollBox")->verticalScrollBar();
     bar->setValue(500);
     // Showing the entry page validates, then scrolls back toward the top: an error in the
     // validation stops the whole show and is told once.
-    app.form()->showPage(1);
+    app.form()->showPage(Page::Saisie);
     QCOMPARE(app.seam().messages.size(), boxes);
     QCOMPARE(bar->value(), scroll);
 }
@@ -347,7 +348,7 @@ void TestValidation::emptyFirstPriceKeepsThePreviousPhrase()
     // No typing leaves a price empty (its guard puts "0,00" back); the words only refuse it.
     field(app, QStringLiteral("edtPrixUnit%1"), 1)->setText(QString());
     app.document().MontantNet = 5;
-    app.form()->MiseEnLettres();
+    app.entry().MiseEnLettres();
     QCOMPARE(app.seam().messages.size(), 1);
     QCOMPARE(app.seam().messages.first().caption, QStringLiteral("Tambourelle - Champ de saisie vide"));
     QCOMPARE(app.seam().messages.first().text,

@@ -103,3 +103,7 @@ ArchivePage::ArchivePage(const DocumentKind &documentKind, QWidget *parent) : QW
 
     new NavBar(Page::archive(kind.kind), pnl);
 }
+
+// Not built yet (it comes with the archive lists): it does nothing so far, and keeps its place in
+// the start that calls it.
+void ArchivePage::ListerArchive() {}

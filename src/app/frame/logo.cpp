@@ -1,16 +1,15 @@
 // The letterhead logo: chosen by the user, shown on the En-tête page, kept in Syst/Data/SavLogo.
 
-#include "frame/main_form.h"
+#include "frame/header_page.h"
 
 #include "entry/service_page.h"
 #include "frame/folder_copy.h"
-#include "frame/header_page.h"
 #include "seam/interaction.h"
 
 #include <QFileInfo>
 #include <QLabel>
 
-void TMainForm::btnChangerLogoClick()
+void HeaderPage::btnChangerLogoClick()
 {
     if (!QFileInfo::exists(m_folder.DonnePathIni())) {
         Ui::message({QStringLiteral("Tambourelle"),
@@ -31,9 +30,8 @@ void TMainForm::btnChangerLogoClick()
         return;
     }
     // The full path is kept, so that the logo is found again whatever the current folder.
-    service->sPathLogo->setText(QFileInfo(file).absoluteFilePath());
-    enTete->imgLogo->setPixmap(picture);
-    enTete->imgLogo->resize(picture.size());
+    m_service.sPathLogo->setText(QFileInfo(file).absoluteFilePath());
+    showLogo(picture);
     Ui::inform(QStringLiteral("Tambourelle - Dimensions logo BMP"),
                QStringLiteral("Les dimensions de votre logo sont :\r\n\r\nlongueur %1 pixels et\r\nlargeur %2 pixels")
                    .arg(picture.width())

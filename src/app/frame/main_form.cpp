@@ -44,8 +44,7 @@ TMainForm *MainForm = nullptr;
 TMainForm::TMainForm(const QString &programFolder)
     : QMainWindow(nullptr), m_folder(programFolder), m_cues(m_folder)
 {
-    // The window is the program's main window from its construction on: the operations that its
-    // creation runs reach it through MainForm.
+    // The window is the program's main window from its construction on.
     MainForm = this;
     setObjectName(QStringLiteral("MainForm"));
     // A fixed frame with the system menu and the minimise box, no maximise box.
@@ -60,8 +59,6 @@ TMainForm::TMainForm(const QString &programFolder)
     buildMenu();
     buildToolBar();
     buildPages();
-    Events::onClick(clients->rbClientsLister, [this] { rbClientsListerClick(); });
-    Events::onClick(clients->rbClientsSuppr, [this] { rbClientsSupprClick(); });
     connectCommands();
     FormCreate();
 }
@@ -73,16 +70,6 @@ TMainForm::~TMainForm()
         MainForm = nullptr;
 }
 
-QRadioButton *TMainForm::kindRadio(Kind kind) const
-{
-    return archive(kind)->rbKind;
-}
-
-TUpDown *TMainForm::counter(Kind kind) const
-{
-    return archive(kind == Kind::Devis ? Kind::Devis : Kind::Facture)->upDown;
-}
-
 void TMainForm::buildPages()
 {
     PageCrtl = new QTabWidget(this);
@@ -90,13 +77,16 @@ void TMainForm::buildPages()
     PageCrtl->setDocumentMode(true);
     setCentralWidget(PageCrtl);
 
-    enTete = new HeaderPage(PageCrtl);
-    saisie = new EntryPage(PageCrtl);
-    clients = new ClientsPage(PageCrtl);
+    // The SERVICE page comes first: the other pages keep values in its labels and edits.
+    service = new ServicePage(PageCrtl);
+    enTete = new HeaderPage(*service, m_folder, PageCrtl);
+    const auto navigate = [this](Page::Index page) { showPage(page); };
+    saisie = new EntryPage(m_document, *service, m_cues,
+                           {navigate, [this](bool enabled) { setDocumentCommandsEnabled(enabled); }, MainMenu}, PageCrtl);
+    clients = new ClientsPage(*saisie, m_document, m_folder, m_cues, navigate, PageCrtl);
     for (const DocumentKind &kind : DocumentKinds::all())
         archives[std::size_t(kind.kind)] = new ArchivePage(kind, PageCrtl);
     journal = new JournalPage(PageCrtl);
-    service = new ServicePage(PageCrtl);
     feuille = new LetterPage(PageCrtl);
 
     // In the order of Page::Index.
@@ -110,6 +100,16 @@ void TMainForm::buildPages()
     PageCrtl->addTab(journal, QStringLiteral("Journal des écritures"));
     PageCrtl->addTab(service, QStringLiteral("SERVICE"));
     PageCrtl->addTab(feuille, QStringLiteral("Feuille"));
+
+    // The kind radios and the counters stand on the archive pages; the entry page's kind logic
+    // reads and sets them.
+    for (const DocumentKind &kind : DocumentKinds::all()) {
+        m_kinds.radios[std::size_t(kind.kind)] = archive(kind.kind)->rbKind;
+        m_kinds.numbers[std::size_t(kind.kind)] = archive(kind.kind)->edtNum;
+    }
+    m_kinds.quoteCounter = archive(Kind::Devis)->upDown;
+    m_kinds.invoiceCounter = archive(Kind::Facture)->upDown;
+    saisie->connectKinds(m_kinds);
 }
 
 // --- Creation ---------------------------------------------------------------------------------
@@ -136,7 +136,7 @@ void TMainForm::FormCreate()
         m_terminated = true;
         return;
     }
-    Navette::AfficherLignesSaisie();
+    saisie->navette().AfficherLignesSaisie();
     m_document.FormeAffichee = false;
     m_document.bRecord = true;
     m_document.TitrageLigne.fill(false);
@@ -183,28 +183,15 @@ void TMainForm::FormShow()
 
     Sound::stop();
 
-    loadClientBook();
+    clients->keepBookAtStart(loadDataFile(QStringLiteral("Clients.tbq")));
     for (const DocumentKind &kind : DocumentKinds::all())
         loadArchive(kind.kind);
 
     INI_Read_Show();
-
-    // The client list ends in "Selectionner" mode with both lists loaded, sorted. Each mode's
-    // radio reloads them: the "Supprimer" one is passed through without its reload, which the
-    // "Selectionner" one does at once. A client book that cannot be read was reported above: its
-    // reload stops at once, and the start goes on.
-    {
-        const QSignalBlocker quietly(clients->rbClientsSuppr);
-        clients->rbClientsSuppr->setChecked(true);
-    }
-    try {
-        Events::setChecked(clients->rbClientsLister, true);
-    } catch (const ProgramError &) {
-    }
-    m_clientBookAtStart.reset();
+    clients->listAtStart();
 
     clients->hideNewClientOffer();
-    EnabledsRun();
+    saisie->EnabledsRun();
     saisie->btnImprimer->hide();
 }
 
@@ -231,13 +218,6 @@ void TMainForm::reportUnreadable(const QString &fileName, const QString &error)
                   + m_folder.dataPath(fileName));
 }
 
-void TMainForm::loadClientBook()
-{
-    m_clientBookAtStart = loadDataFile(QStringLiteral("Clients.tbq"));
-    if (m_clientBookAtStart)
-        clients->ListBoxHiddenClients->setItems(*m_clientBookAtStart);
-}
-
 void TMainForm::loadArchive(Kind kind)
 {
     ArchivePage *page = archive(kind);
@@ -245,7 +225,7 @@ void TMainForm::loadArchive(Kind kind)
     if (!lines)
         return;
     page->listVisible->setItems(*lines);
-    ListerArchive(kind);
+    page->ListerArchive();
     page->listHidden->setItems(*lines);
     Navette::ScrollHorizontalListBox(page->listVisible);
 }

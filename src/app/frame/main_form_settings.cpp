@@ -4,6 +4,7 @@
 #include "frame/main_form.h"
 
 #include "archive/archive_page.h"
+#include "archive/clients_page.h"
 #include "controls/bouton.h"
 #include "controls/events.h"
 #include "controls/up_down.h"
@@ -77,7 +78,7 @@ void TMainForm::INI_Read_Show()
                  QStringLiteral("Fichier Data.ini absent en \"INI_Read_Show/LECTURE\".\r\n\r\nVeuillez vérifier en :\r\n")
                      + path);
     }
-    ChoixDirectListeClients();
+    clients->ChoixDirectListeClients();
     SAVAUTO();
     PageCrtl->setCurrentWidget(saisie);
 }
@@ -99,9 +100,9 @@ void TMainForm::readSettings(const IniFile &ini)
     service->sPathLogo->setText(ini.readString(PathLogo, QStringLiteral("PathLogo"), {}));
 
     // The two counters, kept within their range.
-    Events::setPosition(counter(Kind::Devis), std::clamp(ini.readInteger(Devis, Num, 0), FirstNumber, LastNumber));
-    Events::setPosition(counter(Kind::Facture), std::clamp(ini.readInteger(Facture, Num, 0), FirstNumber, LastNumber));
-    const QString invoiceNumber = QString::number(counter(Kind::Facture)->position());
+    Events::setPosition(m_kinds.counter(Kind::Devis), std::clamp(ini.readInteger(Devis, Num, 0), FirstNumber, LastNumber));
+    Events::setPosition(m_kinds.counter(Kind::Facture), std::clamp(ini.readInteger(Facture, Num, 0), FirstNumber, LastNumber));
+    const QString invoiceNumber = QString::number(m_kinds.counter(Kind::Facture)->position());
     Events::setText(archive(Kind::FactureAc)->edtNum, invoiceNumber);
     Events::setText(archive(Kind::FactureAv)->edtNum, invoiceNumber);
 
@@ -112,7 +113,7 @@ void TMainForm::readSettings(const IniFile &ini)
     }
 
     for (const DocumentKind &kind : DocumentKinds::all())
-        m_document.titre(kind.kind) = kind.title(service->lblDateAnMois->text(), counter(kind.kind)->position());
+        m_document.titre(kind.kind) = kind.title(service->lblDateAnMois->text(), m_kinds.counter(kind.kind)->position());
 
     service->lblCheckedDocu->setText(ini.readString(DocumentSection, QStringLiteral("ChoixDocument"), {}));
     selectKindAtStart();
@@ -138,7 +139,7 @@ void TMainForm::readSettings(const IniFile &ini)
                     [&](const QLabel *label) { return label->text() == designColour; }))
         Ui::warn(QStringLiteral("Tambourelle - Gestion de crash"), crashWarning(m_folder.DonnePathAppli()));
 
-    PanelNavyLines();
+    saisie->PanelNavyLines();
 
     const QString web = QStringLiteral("WEB");
     AdresseSiteEditeur = ini.readString(web, QStringLiteral("AdresseSiteEditeur"), AdresseSiteEditeur);
@@ -148,8 +149,7 @@ void TMainForm::readSettings(const IniFile &ini)
     const QString logo = service->sPathLogo->text();
     const QPixmap picture = QFileInfo(logo).isFile() ? QPixmap(logo) : QPixmap();
     if (!picture.isNull()) {
-        enTete->imgLogo->setPixmap(picture);
-        enTete->imgLogo->resize(picture.size());
+        enTete->showLogo(picture);
     }
 }
 
@@ -164,10 +164,10 @@ void TMainForm::selectKindAtStart()
     if (!selected)
         return;  // no kind: the radios stay unchecked and the title keeps its design text
     for (const DocumentKind &kind : DocumentKinds::all())
-        Events::setChecked(kindRadio(kind.kind), kind.kind == *selected);
+        Events::setChecked(m_kinds.radio(kind.kind), kind.kind == *selected);
     saisie->lblNomDocu->setText(m_document.titre(*selected));
     // A colour text that does not convert is reported and the start goes on.
-    Events::run([&] { GetColors(*selected); });
+    Events::run([&] { saisie->GetColors(*selected); });
     saisie->lblDocEnCours->setText(DocumentKinds::of(*selected).name);
 }
 
@@ -221,7 +221,7 @@ void TMainForm::INI_Write_Close()
     for (const DocumentKind &kind : DocumentKinds::all()) {
         const auto i = std::size_t(kind.kind);
         if (kind.ownsCounter)
-            ini->writeInteger(kind.section, Num, counter(kind.kind)->position());
+            ini->writeInteger(kind.section, Num, m_kinds.counter(kind.kind)->position());
         ini->writeString(kind.section, QStringLiteral("ColorPage"), service->lblColorPage[i]->text());
         ini->writeString(kind.section, QStringLiteral("ColorFont"), service->lblColorFont[i]->text());
     }

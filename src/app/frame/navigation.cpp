@@ -11,7 +11,6 @@
 #include "controls/speed_bouton.h"
 #include "controls/up_down.h"
 #include "entry/entry_page.h"
-#include "entry/origin_mode.h"
 #include "entry/service_page.h"
 #include "frame/header_page.h"
 #include "journal/journal_page.h"
@@ -28,14 +27,9 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-void TMainForm::showPage(int index)
+void TMainForm::showPage(Page::Index index)
 {
     PageCrtl->setCurrentIndex(index);
-}
-
-void TMainForm::lblRefClientDblClick()
-{
-    showPage(Page::Clients);
 }
 
 void TMainForm::TabSheetShow(int index)
@@ -67,7 +61,7 @@ void TMainForm::btnToolBarHiddens()
 
 void TMainForm::TabSheetEnTeteShow()
 {
-    EnabledsGrisesDirect();
+    saisie->EnabledsGrisesDirect();
     btnToolBarVisibles();
     if (m_document.FormeAffichee)
         loadHelp(enTete->RichEdDocEnTete, QStringLiteral("DocEnTete.rtf"));
@@ -75,21 +69,21 @@ void TMainForm::TabSheetEnTeteShow()
 
 void TMainForm::TabSheetPageSaisieShow()
 {
-    if (!m_document.FormeAffichee || inCopyOfOriginMode())
+    if (!m_document.FormeAffichee || saisie->inCopyOfOriginMode())
         return;
     btnToolBarVisibles();
     if (m_document.bRecord)
         setCommandEnabled(btnToolBarNewPage, false);
     else
-        EnabledsVisiblesDirect();
+        saisie->EnabledsVisiblesDirect();
 
     // The kind of the first checked radio: its colours and a title rebuilt from its counter.
     for (const DocumentKind &kind : DocumentKinds::all()) {
-        if (!kindRadio(kind.kind)->isChecked())
+        if (!m_kinds.radio(kind.kind)->isChecked())
             continue;
         if (saisie->lblNomDocu->text().contains(kind.titlePrefix)) {
-            GetColors(kind.kind);
-            m_document.titre(kind.kind) = kind.title(service->lblDateAnMois->text(), counter(kind.kind)->position());
+            saisie->GetColors(kind.kind);
+            m_document.titre(kind.kind) = kind.title(service->lblDateAnMois->text(), m_kinds.counter(kind.kind)->position());
             saisie->lblNomDocu->setText(m_document.titre(kind.kind));
             Colours::setRole(saisie->lblRefClient, QPalette::WindowText,
                              Colours::fromText(service->lblColorFont[std::size_t(kind.kind)]->text()));
@@ -97,9 +91,9 @@ void TMainForm::TabSheetPageSaisieShow()
         break;
     }
 
-    btnValiderClick();
+    saisie->btnValiderClick();
     saisie->btnImprimer->hide();
-    PanelNavyLines();
+    saisie->PanelNavyLines();
     saisie->lblNbrPagesPrint->hide();
     for (int step = 0; step < 15; ++step)
         saisie->ScrollBox->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub);
@@ -110,7 +104,7 @@ void TMainForm::TabSheetClientsShow()
     if (!m_document.FormeAffichee)
         return;
     btnToolBarVisibles();
-    EnabledsGrisesDirect();
+    saisie->EnabledsGrisesDirect();
     TabSheetClientsExit();
     Events::setChecked(clients->rbClientsLister, true);
     loadHelp(clients->RichEdDocClients, QStringLiteral("DocClients.rtf"));
@@ -124,7 +118,7 @@ void TMainForm::TabSheetClientsExit()
 void TMainForm::TabSheetArchiveShow(Kind kind)
 {
     btnToolBarVisibles();
-    EnabledsGrisesDirect();
+    saisie->EnabledsGrisesDirect();
     ArchivePage *page = archive(kind);
     Events::setChecked(page->rbSelection, true);
     Colours::setRole(page->pnl, QPalette::Window, Colours::fromText(service->lblColorPage[std::size_t(kind)]->text()));
@@ -133,7 +127,7 @@ void TMainForm::TabSheetArchiveShow(Kind kind)
 void TMainForm::TabSheetJournalShow()
 {
     btnToolBarVisibles();
-    EnabledsGrisesDirect();
+    saisie->EnabledsGrisesDirect();
     if (m_document.FormeAffichee)
         loadHelp(journal->RichEdDocJournal, QStringLiteral("DocJournal.rtf"));
 }

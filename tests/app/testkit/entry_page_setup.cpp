@@ -15,7 +15,7 @@ namespace {
 
 void putCaption(const QString &text)
 {
-    QLabel *caption = MainForm->saisie->lblRefClient;
+    QLabel *caption = entryPage().lblRefClient;
     caption->setText(text);
     caption->show();
 }
@@ -33,9 +33,14 @@ Qt::Key keyOf(QChar c)
 
 } // namespace
 
+EntryPage &entryPage()
+{
+    return *MainForm->saisie;
+}
+
 EntryLine &line(int n)
 {
-    return MainForm->saisie->line(n);
+    return entryPage().line(n);
 }
 
 void putClient()
@@ -52,7 +57,7 @@ void fillLines(int k)
 {
     for (int n = 1; n <= k; ++n)
         line(n).edtPrixUnit->setText(QStringLiteral("1,00"));
-    Navette::AfficherLignesSaisie();
+    entryPage().navette().AfficherLignesSaisie();
 }
 
 void clickOpenListEntry(QComboBox *list, const QString &entry)

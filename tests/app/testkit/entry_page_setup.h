@@ -8,7 +8,12 @@ class QComboBox;
 class QLineEdit;
 class QWidget;
 
-// Ways the tests set up the entry page of the running MainForm.
+class EntryPage;
+
+// Ways the tests set up the entry page of the running program.
+
+// The entry page, for the helpers that have no TestApp at hand.
+EntryPage &entryPage();
 
 // Entry line n (1 to 48).
 EntryLine &line(int n);

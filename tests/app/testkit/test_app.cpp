@@ -3,6 +3,8 @@
 #include "core/text/cp1252.h"
 #include "frame/application_forms.h"
 
+#include <QTabWidget>
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -100,6 +102,41 @@ void TestApp::destroy()
 {
     if (MainForm)
         destroyApplicationForms();
+}
+
+Document &TestApp::document() const
+{
+    return MainForm->document();
+}
+
+EntryPage &TestApp::entry() const
+{
+    return *MainForm->saisie;
+}
+
+ClientsPage &TestApp::clients() const
+{
+    return *MainForm->clients;
+}
+
+ArchivePage &TestApp::archive(Kind kind) const
+{
+    return *MainForm->archive(kind);
+}
+
+ServicePage &TestApp::service() const
+{
+    return *MainForm->service;
+}
+
+const SoundCues &TestApp::cues() const
+{
+    return MainForm->cues();
+}
+
+Page::Index TestApp::currentPage() const
+{
+    return Page::Index(MainForm->PageCrtl->currentIndex());
 }
 
 int Validations::count() const

@@ -8,6 +8,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+class ArchivePage;
+class ClientsPage;
+class EntryPage;
+class ServicePage;
+
 // A private world for one test process: its own HOME, XDG folders, runtime folder (mode 0700)
 // and temporary folder, so that tests run in parallel and never touch the user's files.
 class TestEnvironment
@@ -45,10 +50,17 @@ public:
     void destroy();
 
     RecordingInteraction &seam() { return *m_seam; }
+    // The frame: its window, menu, tool bar and navigation.
     TMainForm *form() const { return MainForm; }
-    // The document being written and the spoken cues of the running program.
-    Document &document() const { return MainForm->document(); }
-    const SoundCues &cues() const { return MainForm->cues(); }
+    // The parts of the running program, reached through their owners.
+    Document &document() const;
+    EntryPage &entry() const;
+    ClientsPage &clients() const;
+    ArchivePage &archive(Kind kind) const;
+    ServicePage &service() const;
+    const SoundCues &cues() const;
+    // The page being shown.
+    Page::Index currentPage() const;
 
     template<typename T>
     T *control(const QString &name) const
