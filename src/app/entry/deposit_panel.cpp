@@ -3,7 +3,6 @@
 
 #include "entry/entry_page.h"
 
-#include "archive/clients_page.h"
 #include "controls/cp1252_guard.h"
 #include "controls/cues.h"
 #include "controls/event_hook.h"

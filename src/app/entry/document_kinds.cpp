@@ -3,7 +3,6 @@
 
 #include "entry/entry_page.h"
 
-#include "archive/archive_page.h"
 #include "controls/events.h"
 #include "controls/up_down.h"
 #include "entry/document.h"

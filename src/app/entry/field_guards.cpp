@@ -4,7 +4,6 @@
 
 #include "entry/entry_page.h"
 
-#include "archive/clients_page.h"
 #include "controls/bouton.h"
 #include "controls/colours.h"
 #include "controls/cues.h"
