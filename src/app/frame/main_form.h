@@ -12,6 +12,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class ArchivePage;
 struct DialogServices;
@@ -28,6 +29,7 @@ class QTextEdit;
 class QToolBar;
 class QToolButton;
 class ServicePage;
+struct Setting;
 class TGradientMenuBar;
 
 // The main window: the frame of the program. It creates the pages and wires them together, owns
@@ -137,6 +139,9 @@ private:
     std::optional<QStringList> loadDataFile(const QString &fileName);
     void reportUnreadable(const QString &fileName, const QString &error);
     void loadArchive(Kind kind);
+    // The keys of Data.ini read at the start and written at the close, with the steps of the
+    // start between them, in their order.
+    std::vector<Setting> settingsTable();
     void readSettings(const IniFile &ini);
     void selectKindAtStart();
     // The picture of the print target, for the print buttons; empty when its file is missing.
