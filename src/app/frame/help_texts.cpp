@@ -2,7 +2,7 @@
 
 #include "frame/main_form.h"
 
-#include "controls/rtf_reader.h"
+#include "controls/rtf_document.h"
 #include "seam/interaction.h"
 
 #include <QFile>
