@@ -41,11 +41,6 @@ QFrame *panel(TestApp &app, const char *name)
     return app.control<QFrame>(QLatin1String(name));
 }
 
-QString labelText(TestApp &app, const char *name)
-{
-    return app.control<QLabel>(QLatin1String(name))->text();
-}
-
 // An invoice with a client on the page and its first line at `price`, validated.
 void startInvoice(TestApp &app, const QString &price)
 {

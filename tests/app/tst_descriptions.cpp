@@ -23,23 +23,6 @@
 
 namespace {
 
-// The page as a saved document leaves it: nothing modified, the document commands greyed.
-void markSaved()
-{
-    MainForm->document().bRecord = true;
-    entryPage().EnabledsGrisesDirect();
-}
-
-bool saveEnabled()
-{
-    return MainForm->mmEnregistrer->isEnabled() && MainForm->btnToolBarEnregistrer->isEnabled();
-}
-
-QColor background(const QLineEdit *field)
-{
-    return field->palette().color(QPalette::Base);
-}
-
 const QColor LightBlue(217, 217, 255);
 const QColor Red(255, 0, 0);
 

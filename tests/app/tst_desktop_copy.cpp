@@ -39,14 +39,6 @@ QString todaysCopy()
     return desktop() + QStringLiteral("/Data") + JourMoisAn(QDate::currentDate());
 }
 
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
 NoticeWindow *shownNotice()
 {
     for (QWidget *window : QApplication::topLevelWidgets())
@@ -190,7 +182,7 @@ void TestDesktopCopy::firstCopyOfTheDay()
 {
     TestApp app;
     app.writeData(QStringLiteral("Clients.tbq"), "|Dupont| |Rue|\r\n");
-    writeFile(desktop() + QStringLiteral("/Data_01-01-20/Data.ini"), "older copy");
+    QVERIFY(writeFile(desktop() + QStringLiteral("/Data_01-01-20/Data.ini"), "older copy"));
     QVERIFY(app.start());
     app.control<QToolButton>("ToolButtonSaveData")->click();
 
@@ -208,7 +200,7 @@ void TestDesktopCopy::firstCopyOfTheDay()
 void TestDesktopCopy::secondCopyAnsweredNoChangesNothing()
 {
     TestApp app;
-    writeFile(todaysCopy() + QStringLiteral("/marker.txt"), "copy of this morning");
+    QVERIFY(writeFile(todaysCopy() + QStringLiteral("/marker.txt"), "copy of this morning"));
     const auto before = contents(todaysCopy());
     QVERIFY(app.start());
     app.seam().answers << Ui::Button::No;
@@ -230,7 +222,7 @@ void TestDesktopCopy::secondCopyAnsweredNoChangesNothing()
 void TestDesktopCopy::secondCopyAnsweredYesReplacesIt()
 {
     TestApp app;
-    writeFile(todaysCopy() + QStringLiteral("/marker.txt"), "copy of this morning");
+    QVERIFY(writeFile(todaysCopy() + QStringLiteral("/marker.txt"), "copy of this morning"));
     QVERIFY(app.start());
     app.seam().answers << Ui::Button::Yes;
     app.control<QToolButton>("ToolButtonSaveData")->click();
@@ -244,7 +236,7 @@ void TestDesktopCopy::secondCopyAnsweredYesReplacesIt()
 void TestDesktopCopy::usersOwnDataFolderIsNeverTouched()
 {
     TestApp app;
-    writeFile(desktop() + QStringLiteral("/Data/Data.ini"), "the user's own folder");
+    QVERIFY(writeFile(desktop() + QStringLiteral("/Data/Data.ini"), "the user's own folder"));
     const auto own = contents(desktop() + QStringLiteral("/Data"));
     QVERIFY(app.start());
     app.control<QToolButton>("ToolButtonSaveData")->click();
@@ -270,7 +262,7 @@ void TestDesktopCopy::failedCopy()
     QFETCH(QString, text);
     TestApp app;
     if (replacing)
-        writeFile(todaysCopy() + QStringLiteral("/marker.txt"), "copy of this morning");
+        QVERIFY(writeFile(todaysCopy() + QStringLiteral("/marker.txt"), "copy of this morning"));
     const auto before = contents(desktop());
     app.writeData(QStringLiteral("Journal.txt"), QByteArray(64 * 1024, 'j'));
     QVERIFY(app.start());

@@ -23,16 +23,10 @@
 namespace {
 
 // The page as a saved or freshly opened document leaves it: nothing modified, print button shown.
-void markSaved()
+void markSavedAndShown()
 {
-    MainForm->document().bRecord = true;
-    entryPage().EnabledsGrisesDirect();
+    markSaved();
     entryPage().btnImprimer->show();
-}
-
-QColor background(const QLineEdit *field)
-{
-    return field->palette().color(QPalette::Base);
 }
 
 void paint(QLineEdit *field, const QColor &colour)
@@ -115,7 +109,7 @@ void TestFieldGuards::emptyPriceOrQuantity()
     QVERIFY(app.start());
     auto *edit = app.control<QLineEdit>(field);
     edit->hide();
-    markSaved();
+    markSavedAndShown();
 
     Events::setText(edit, text);
     QCOMPARE(edit->text(), expected);
@@ -175,7 +169,7 @@ void TestFieldGuards::copyOfOriginOnlyPlaysTheRefusalCue()
     TestApp app;
     QVERIFY(app.start());
     putCopyOfOrigin();
-    markSaved();
+    markSavedAndShown();
     auto *edit = app.control<QLineEdit>(field);
     edit->hide();
 

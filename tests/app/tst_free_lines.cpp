@@ -18,19 +18,6 @@
 
 namespace {
 
-const QStringList allCommands = {"btnToolBarNewPage", "btnToolBarEnregistrer", "btnToolBarChoixPrinterPap",
-                                 "btnToolBarChoixPrinterPDF", "mmEnregistrer"};
-
-QStringList enabledCommands(TestApp &app)
-{
-    QStringList enabled;
-    for (const QString &name : allCommands.mid(0, 4))
-        if (app.control<QToolButton>(name)->isEnabled())
-            enabled << name;
-    if (app.control<QAction>("mmEnregistrer")->isEnabled())
-        enabled << QStringLiteral("mmEnregistrer");
-    return enabled;
-}
 
 // A double click through the window, as the mouse gives it, on the left end of the control (on
 // the first word of a free line).
@@ -106,7 +93,7 @@ void TestFreeLines::choosingAPrefixReplacesTheLine()
     QVERIFY(choices->isHidden());
     QCOMPARE(app.seam().cues, QStringList{cuePath(Cue::Son011)});
     QVERIFY(!app.document().bRecord);
-    QCOMPARE(enabledCommands(app), allCommands);
+    QCOMPARE(enabledCommands(app), DocumentCommands);
     // The next key typed goes after the prefix.
     QTest::keyClicks(edit, QStringLiteral("Toiture"));
     QCOMPARE(edit->text(), entry + QStringLiteral("Toiture"));
@@ -221,7 +208,7 @@ void TestFreeLines::typedKeysMarkTheDocumentModified()
         QCOMPARE(edit->text(), text);
         QCOMPARE(app.document().bRecord, !modifies);
         // Marking the document modified enables the commands even with no client on the page.
-        QCOMPARE(enabledCommands(app), modifies ? allCommands : QStringList());
+        QCOMPARE(enabledCommands(app), modifies ? DocumentCommands : QStringList());
     }
     QCOMPARE(app.seam().cues, QStringList());
 }

@@ -32,19 +32,6 @@ bool toolBarShown(TestApp &app)
     return first;
 }
 
-QStringList enabledCommands(TestApp &app)
-{
-    QStringList enabled;
-    for (const char *name : {"btnToolBarNewPage", "btnToolBarEnregistrer", "btnToolBarChoixPrinterPap", "btnToolBarChoixPrinterPDF"})
-        if (app.control<QToolButton>(name)->isEnabled())
-            enabled << QLatin1String(name);
-    if (app.control<QAction>("mmEnregistrer")->isEnabled())
-        enabled << QStringLiteral("mmEnregistrer");
-    return enabled;
-}
-
-const QStringList allCommands = {"btnToolBarNewPage", "btnToolBarEnregistrer", "btnToolBarChoixPrinterPap",
-                                 "btnToolBarChoixPrinterPDF", "mmEnregistrer"};
 
 } // namespace
 
@@ -224,7 +211,7 @@ void TestNavigation::entryPageCommandsFollowTheModifiedFlag()
     // Something unsaved: every command enabled.
     app.document().bRecord = false;
     app.form()->showPage(Page::Saisie);
-    QCOMPARE(enabledCommands(app), allCommands);
+    QCOMPARE(enabledCommands(app), DocumentCommands);
     QVERIFY(toolBarShown(app));
 
     // Nothing unsaved: only the new page is greyed, the other commands keep their state.
@@ -236,7 +223,7 @@ void TestNavigation::entryPageCommandsFollowTheModifiedFlag()
     app.entry().EnabledsVisiblesDirect();
     app.document().bRecord = true;
     app.form()->showPage(Page::Saisie);
-    QCOMPARE(enabledCommands(app), QStringList(allCommands.begin() + 1, allCommands.end()));
+    QCOMPARE(enabledCommands(app), QStringList(DocumentCommands.begin() + 1, DocumentCommands.end()));
 }
 
 void TestNavigation::entryPageRebuildsTheTitleAndScrollsUp()
@@ -304,7 +291,7 @@ void TestNavigation::commandsAtStartFollowTheClientCaption()
     label->setVisible(shown);
     app.entry().EnabledsGrisesDirect();
     app.entry().EnabledsRun();
-    QCOMPARE(enabledCommands(app), enabled ? allCommands : QStringList());
+    QCOMPARE(enabledCommands(app), enabled ? DocumentCommands : QStringList());
     QCOMPARE(!label->isHidden(), shownAfter);
 }
 

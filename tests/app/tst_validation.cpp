@@ -61,26 +61,7 @@ void fillPricedLines(TestApp &app, int count)
         fillLine(app, line, QStringLiteral("1"), QString::number(line));
 }
 
-QString labelText(TestApp &app, const QString &name)
-{
-    return app.control<QLabel>(name)->text();
-}
-
-bool shown(TestApp &app, const QString &name)
-{
-    return !app.control<QWidget>(name)->isHidden();
-}
-
 // The lines whose description A is on the page, and those whose number is.
-QList<int> shownLines(TestApp &app, const QString &pattern)
-{
-    QList<int> lines;
-    for (int line = 1; line <= 48; ++line)
-        if (shown(app, pattern.arg(line)))
-            lines << line;
-    return lines;
-}
-
 QList<int> range(int first, int last)
 {
     QList<int> lines;

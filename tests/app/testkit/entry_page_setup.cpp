@@ -6,9 +6,11 @@
 #include "frame/main_form.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QToolButton>
 #include <QtTest>
 
 namespace {
@@ -41,6 +43,22 @@ EntryPage &entryPage()
 EntryLine &line(int n)
 {
     return entryPage().line(n);
+}
+
+void markSaved()
+{
+    MainForm->document().bRecord = true;
+    entryPage().EnabledsGrisesDirect();
+}
+
+bool saveEnabled()
+{
+    return MainForm->mmEnregistrer->isEnabled() && MainForm->btnToolBarEnregistrer->isEnabled();
+}
+
+QColor background(const QLineEdit *field)
+{
+    return field->palette().color(QPalette::Base);
 }
 
 void putClient()

@@ -2,6 +2,7 @@
 
 #include "entry/entry_line.h"
 
+#include <QColor>
 #include <QString>
 
 class QComboBox;
@@ -17,6 +18,14 @@ EntryPage &entryPage();
 
 // Entry line n (1 to 48).
 EntryLine &line(int n);
+
+// The page as a saved document leaves it: nothing modified, the document commands greyed.
+void markSaved();
+// The save command of the tool bar and of the menu are both enabled.
+bool saveEnabled();
+
+// The background colour of a field.
+QColor background(const QLineEdit *field);
 
 // A client on the page, as the client book puts it there.
 void putClient();

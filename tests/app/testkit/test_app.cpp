@@ -3,7 +3,10 @@
 #include "core/text/cp1252.h"
 #include "frame/application_forms.h"
 
+#include <QAction>
+#include <QLabel>
 #include <QTabWidget>
+#include <QToolButton>
 
 #include <QDir>
 #include <QDirIterator>
@@ -143,6 +146,39 @@ int Validations::count() const
 {
     const QString cue = cuePath(Cue::Son006);
     return int(std::count(m_app.seam().cues.cbegin() + m_from, m_app.seam().cues.cend(), cue));
+}
+
+QString labelText(TestApp &app, const QString &name)
+{
+    return app.control<QLabel>(name)->text();
+}
+
+bool shown(TestApp &app, const QString &name)
+{
+    return !app.control<QWidget>(name)->isHidden();
+}
+
+QList<int> shownLines(TestApp &app, const QString &pattern)
+{
+    QList<int> lines;
+    for (int line = 1; line <= 48; ++line)
+        if (shown(app, pattern.arg(line)))
+            lines << line;
+    return lines;
+}
+
+const QStringList DocumentCommands = {"btnToolBarNewPage", "btnToolBarEnregistrer", "btnToolBarChoixPrinterPap",
+                                      "btnToolBarChoixPrinterPDF", "mmEnregistrer"};
+
+QStringList enabledCommands(TestApp &app)
+{
+    QStringList enabled;
+    for (const QString &name : DocumentCommands.mid(0, 4))
+        if (app.control<QToolButton>(name)->isEnabled())
+            enabled << name;
+    if (app.control<QAction>("mmEnregistrer")->isEnabled())
+        enabled << QStringLiteral("mmEnregistrer");
+    return enabled;
 }
 
 QString cuePath(Cue cue)

@@ -2,6 +2,7 @@
 
 #include "frame/main_form.h"
 #include "recording_interaction.h"
+#include "testkit/files.h"
 
 #include <QByteArray>
 #include <QString>
@@ -88,6 +89,18 @@ private:
     TestApp &m_app;
     qsizetype m_from;
 };
+
+// The text of the label of that name.
+QString labelText(TestApp &app, const QString &name);
+// The control of that name stands on its page (its own flag: not hidden).
+bool shown(TestApp &app, const QString &name);
+// The lines (1 to 48) whose control named `pattern` with the line number (edtDescrip%1A,
+// lbl%1...) is shown.
+QList<int> shownLines(TestApp &app, const QString &pattern);
+
+// The document commands (the four tool bar buttons, then the menu's save) and those enabled.
+extern const QStringList DocumentCommands;
+QStringList enabledCommands(TestApp &app);
 
 // The path of a cue's recording in the running program's folder.
 QString cuePath(Cue cue);
