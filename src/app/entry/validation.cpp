@@ -11,7 +11,6 @@
 #include "core/format/amounts.h"
 #include "core/format/numbers.h"
 #include "entry/document.h"
-#include "entry/navette.h"
 #include "entry/service_page.h"
 #include "seam/interaction.h"
 

@@ -4,14 +4,10 @@
 #include "archive/clients_page.h"
 #include "controls/bouton.h"
 #include "controls/event_hook.h"
-#include "controls/events.h"
 #include "controls/fonts.h"
-#include "controls/gradient_menu_bar.h"
 #include "controls/list_box.h"
 #include "controls/pages.h"
-#include "controls/up_down.h"
 #include "core/format/french_date.h"
-#include "core/program_error.h"
 #include "core/text/text_file.h"
 #include "entry/entry_page.h"
 #include "entry/navette.h"
@@ -24,17 +20,12 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLockFile>
 #include <QPainterPath>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QSignalBlocker>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QWindow>

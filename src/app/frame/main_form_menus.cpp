@@ -3,19 +3,16 @@
 #include "frame/main_form.h"
 
 #include "archive/clients_page.h"
-#include "controls/event_hook.h"
 #include "controls/events.h"
 #include "controls/gradient_menu_bar.h"
 #include "controls/nav_bar.h"
 #include "controls/pages.h"
-#include "controls/rb_button.h"
 #include "entry/entry_page.h"
 #include "frame/header_page.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFrame>
-#include <QLabel>
 #include <QMenu>
 #include <QStyle>
 #include <QTabWidget>

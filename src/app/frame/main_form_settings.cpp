@@ -7,7 +7,6 @@
 #include "controls/bouton.h"
 #include "controls/events.h"
 #include "controls/up_down.h"
-#include "core/program_error.h"
 #include "core/settings/settings_keys.h"
 #include "core/text/ini_file.h"
 #include "entry/entry_page.h"
@@ -21,9 +20,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QTabWidget>
 
 namespace {
 

@@ -20,12 +20,10 @@
 #include <QAction>
 #include <QFileInfo>
 #include <QLabel>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
-#include <QToolButton>
 
 void TMainForm::showPage(Page::Index index)
 {
