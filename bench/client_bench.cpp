@@ -58,13 +58,13 @@ void measure(int clients)
 
     if (!program.start())
         qFatal("the main window could not be created");
-    ClientsPage *page = program.form()->clients;
+    ClientsPage *page = &program.clients();
     if (page->ListBoxVisibleClients->count() != clients || page->ListBoxHiddenClients->count() != clients)
         qFatal("the book is not in its lists");
-    const double load = medianOf([&] { return milliseconds([&] { program.form()->LoadDelClientsSeparators(); }); });
+    const double load = medianOf([&] { return milliseconds([&] { page->LoadDelClientsSeparators(); }); });
 
     // The worst search: the whole last row, found after every other row was looked at.
-    program.form()->showPage(2);
+    program.form()->showPage(Page::Clients);
     const QString prefix = page->ListBoxVisibleClients->items().last();
     const double search = medianOf([&] {
         Events::setText(page->edtRechercheClients, QString());

@@ -89,7 +89,7 @@ int main(int argc, char *argv[])
     if (!createApplicationForms(program))
         qFatal("the main window could not be created");
     MainForm->show();
-    if (!QTest::qWaitFor([] { return MainForm->FormeAffichee; }, 10000))
+    if (!QTest::qWaitFor([] { return MainForm->document().FormeAffichee; }, 10000))
         qFatal("the main window was never painted");
 
     // A client on the page, and 48 lines filled as the user does: each validation brings the
@@ -119,7 +119,7 @@ int main(int argc, char *argv[])
 
     QList<double> passes, keystrokes, validations, plainKeystrokes;
     for (int run = 0; run < Runs; ++run) {
-        passes << microseconds([] { Navette::AfficherLignesSaisie(); });
+        passes << microseconds([page] { page->navette().AfficherLignesSaisie(); });
 
         selectedText(price48, QStringLiteral("48,50"));
         keystrokes << microseconds([] { QTest::keyClick(MainForm->windowHandle(), Qt::Key_5); });

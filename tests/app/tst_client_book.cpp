@@ -4,12 +4,12 @@
 #include "testkit/test_app.h"
 
 #include "archive/clients_page.h"
+#include "controls/cues.h"
 #include "controls/led.h"
 #include "controls/list_box.h"
 #include "core/text/cp1252.h"
 #include "entry/entry_page.h"
 #include "file_size_limit.h"
-#include "frame/cues.h"
 
 #include <QAbstractItemModel>
 #include <QDir>
@@ -89,7 +89,7 @@ QString cue(Cue c)
 // The Clients page in front, its recordings emptied.
 void showClientsPage(TestApp &app)
 {
-    app.form()->showPage(2);
+    app.form()->showPage(Page::Clients);
     app.seam().messages.clear();
     app.seam().cues.clear();
 }
@@ -226,7 +226,7 @@ void TestClientBook::pageControls()
     QCOMPARE(list->font().family(), QStringLiteral("Liberation Sans"));
     QCOMPARE(list->font().pixelSize(), 15);
     app.writeData(QStringLiteral("Clients.tbq"), book(ThreeClients));
-    app.form()->LoadDelClientsSeparators();
+    app.clients().LoadDelClientsSeparators();
     QCOMPARE(list->visualRect(list->model()->index(1, 0)).height(), 20);
     QCOMPARE(list->visualRect(list->model()->index(1, 0)).top(), 20);
 
@@ -252,7 +252,7 @@ void TestClientBook::pageControls()
     QCOMPARE(hidden->selectionMode(), QAbstractItemView::NoSelection);
     // Everything fits on the page.
     auto *panel = app.control<QWidget>("pnlClients");
-    QVERIFY(app.form()->clients->rect().contains(panel->geometry()));
+    QVERIFY(app.clients().rect().contains(panel->geometry()));
     for (QWidget *child : panel->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         QVERIFY2(panel->rect().contains(child->geometry()), qPrintable(child->objectName()));
 }
@@ -336,7 +336,7 @@ void TestClientBook::typingOffersToAddTheClient()
     QTRY_COMPARE(led1->colour(), QColor(255, 255, 0));
     QCOMPARE(led2->colour(), QColor(255, 0, 255));
     // The offer marks nothing as unsaved.
-    QVERIFY(app.form()->bRecord);
+    QVERIFY(app.document().bRecord);
 }
 
 void TestClientBook::deleteOverASelectionWarns_data()
@@ -553,9 +553,9 @@ void TestClientBook::choosingPutsTheClientOnThePage()
     QCOMPARE(app.seam().cues, QStringList({cue(Cue::Son001), cue(Cue::Son009), cue(Cue::Son009), cue(Cue::Son009),
                                            cue(Cue::Son009), cue(Cue::Son009), cue(Cue::Son011), cue(Cue::Son006)}));
     QVERIFY(!offerShown(app));
-    QCOMPARE(app.form()->PageCrtl->currentWidget(), app.form()->saisie);
+    QCOMPARE(app.currentPage(), Page::Saisie);
     QVERIFY(app.control<QWidget>("btnImprimer")->isHidden());
-    QVERIFY(app.form()->bRecord);
+    QVERIFY(app.document().bRecord);
 }
 
 void TestClientBook::choosingDeclinedChangesNoEdit()
@@ -573,7 +573,7 @@ void TestClientBook::choosingDeclinedChangesNoEdit()
     QCOMPARE(editTexts(app), QStringList(11));
     QVERIFY(app.control<QLabel>("lblRefClient")->isHidden());
     QCOMPARE(app.control<QLabel>("lblRefClient")->font().pointSize(), 12);
-    QCOMPARE(app.form()->PageCrtl->currentWidget(), app.form()->clients);
+    QCOMPARE(app.currentPage(), Page::Clients);
 }
 
 void TestClientBook::choosingInDeleteModeAsksNothing()
@@ -631,7 +631,7 @@ void TestClientBook::choosingAShortRecordStopsAtTheMissingField()
     QCOMPARE(editTexts(app), QStringList({"Durand", "4 rue Neuve", "Paris", "bis", "étage 2", "", "01 23", "", "", "", ""}));
     QCOMPARE(caption->text(), QStringLiteral("Ancien client"));
     QVERIFY(!app.seam().cues.contains(cue(Cue::Son011)));
-    QCOMPARE(app.form()->PageCrtl->currentWidget(), app.form()->clients);
+    QCOMPARE(app.currentPage(), Page::Clients);
 }
 
 void TestClientBook::choosingAnEmptyLineCopiesNothing()
@@ -647,7 +647,7 @@ void TestClientBook::choosingAnEmptyLineCopiesNothing()
     QCOMPARE(editTexts(app), QStringList(11));
     QCOMPARE(app.control<QLabel>("lblRefClient")->text(), QString());
     QCOMPARE(app.seam().cues, QStringList({cue(Cue::Son001), cue(Cue::Son011), cue(Cue::Son006)}));
-    QCOMPARE(app.form()->PageCrtl->currentWidget(), app.form()->saisie);
+    QCOMPARE(app.currentPage(), Page::Saisie);
 }
 
 void TestClientBook::deletingRewritesTheBookSorted_data()

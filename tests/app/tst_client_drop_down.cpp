@@ -2,16 +2,16 @@
 // a choice puts the client on the page after a question, the copy-of-origin refusal, the filling
 // at start, and the shortening of the client caption.
 
-#include "testkit/test_app.h"
 #include "testkit/entry_page_setup.h"
+#include "testkit/test_app.h"
 
 #include "archive/clients_page.h"
 #include "controls/bouton.h"
+#include "controls/cues.h"
 #include "controls/list_box.h"
 #include "controls/speed_bouton.h"
 #include "controls/valid_edit.h"
 #include "entry/entry_page.h"
-#include "frame/cues.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -32,11 +32,6 @@ const QByteArray Book = "|Bernard| |3 rue Neuve| |75002 Paris| |B\xE2timent A| |
                         "|alain| |1 place Haute| |69001 Lyon| || || || || || || || |\r\n"
                         "|Chevalier| |8 quai Bas| |33000 Bordeaux| || || || || || || || |\r\n";
 
-EntryPage &page()
-{
-    return *MainForm->saisie;
-}
-
 QStringList items(const QComboBox *list)
 {
     QStringList texts;
@@ -55,7 +50,7 @@ void open(TestApp &app)
 void choose(TestApp &app, const QString &name)
 {
     open(app);
-    QComboBox *list = page().ComboListClients;
+    QComboBox *list = entryPage().ComboListClients;
     QVERIFY(!list->isHidden());
     clickOpenListEntry(list, name);
 }
@@ -63,14 +58,9 @@ void choose(TestApp &app, const QString &name)
 QStringList clientEdits(TestApp &app)
 {
     QStringList texts;
-    for (const QLineEdit *edit : app.form()->clients->BlocClient)
+    for (const QLineEdit *edit : app.clients().BlocClient)
         texts << edit->text();
     return texts;
-}
-
-bool saveEnabled()
-{
-    return MainForm->mmEnregistrer->isEnabled() && MainForm->btnToolBarEnregistrer->isEnabled();
 }
 
 } // namespace
@@ -104,7 +94,7 @@ void TestClientDropDown::listsTheBookInTheOrderOfItsLists()
     TestApp app;
     app.writeData(QStringLiteral("Clients.tbq"), Book);
     QVERIFY(app.start());
-    QComboBox *list = page().ComboListClients;
+    QComboBox *list = entryPage().ComboListClients;
     QVERIFY(list->isHidden());
 
     open(app);
@@ -120,7 +110,7 @@ void TestClientDropDown::listsTheBookInTheOrderOfItsLists()
     QByteArray more = Book;
     more += "|Aubert| |2 rue Basse| |13001 Marseille| || || || || || || || |\r\n";
     app.writeData(QStringLiteral("Clients.tbq"), more);
-    app.form()->LoadDelClientsSeparators();
+    app.clients().LoadDelClientsSeparators();
     open(app);
     QCOMPARE(items(list), QStringList({"alain", "Aubert", "Bernard", "Chevalier"}));
 }
@@ -130,7 +120,7 @@ void TestClientDropDown::choosingAClientPutsItOnThePage()
     TestApp app;
     app.writeData(QStringLiteral("Clients.tbq"), Book);
     QVERIFY(app.start());
-    page().btnImprimer->show();
+    entryPage().btnImprimer->show();
     app.seam().answers = {Ui::Button::Yes};
 
     choose(app, QStringLiteral("Bernard"));
@@ -146,25 +136,25 @@ void TestClientDropDown::choosingAClientPutsItOnThePage()
     QVERIFY(box.text.contains(QStringLiteral("?\r\n\r\nBernard 3 rue Neuve 75002 Paris Bâtiment A ")));
 
     // The record of row 1 of the client lists is on the page.
-    QCOMPARE(app.form()->clients->edtMemClients->text(), app.control<TListBox>("ListBoxHiddenClients")->items().at(1));
+    QCOMPARE(app.clients().edtMemClients->text(), app.control<TListBox>("ListBoxHiddenClients")->items().at(1));
     QCOMPARE(clientEdits(app), QStringList({"Bernard", "3 rue Neuve", "75002 Paris", "Bâtiment A", "", "", "01 02 03 04 05",
                                             "", "b@example.fr", "", ""}));
     const QString caption = QStringLiteral("Bernard") + Nbsp + Nbsp + u'-' + Nbsp + Nbsp + QStringLiteral("3 rue Neuve") + Nbsp
                             + Nbsp + u'-' + Nbsp + Nbsp + QStringLiteral("75002 Paris");
-    QCOMPARE(page().lblRefClient->text(), caption);
-    QVERIFY(!page().lblRefClient->isHidden());
-    QCOMPARE(page().lblRefClient->font().pointSize(), 12);
+    QCOMPARE(entryPage().lblRefClient->text(), caption);
+    QVERIFY(!entryPage().lblRefClient->isHidden());
+    QCOMPARE(entryPage().lblRefClient->font().pointSize(), 12);
     // The question's cue, then the choice's.
     QVERIFY(app.seam().cues.size() >= 2);
     QCOMPARE(app.seam().cues.mid(0, 2), QStringList({cuePath(Cue::Son001), cuePath(Cue::Son011)}));
 
     // The entry page stays in front with its print button; the list is hidden again.
-    QCOMPARE(app.form()->PageCrtl->currentWidget(), app.form()->saisie);
-    QVERIFY(!page().btnImprimer->isHidden());
-    QVERIFY(page().ComboListClients->isHidden());
-    QVERIFY(app.form()->clients->btnNewClient->isHidden());
+    QCOMPARE(app.currentPage(), Page::Saisie);
+    QVERIFY(!entryPage().btnImprimer->isHidden());
+    QVERIFY(entryPage().ComboListClients->isHidden());
+    QVERIFY(app.clients().btnNewClient->isHidden());
     // An empty page stays as saved.
-    QVERIFY(app.form()->bRecord);
+    QVERIFY(app.document().bRecord);
     QVERIFY(!saveEnabled());
 }
 
@@ -179,10 +169,10 @@ void TestClientDropDown::answeringNoChangesNothing()
     QCOMPARE(app.seam().captions(), QStringList{QStringLiteral("Tambourelle - Choisir un client")});
     QCOMPARE(app.seam().cues, QStringList{cuePath(Cue::Son001)});
     QCOMPARE(clientEdits(app), QStringList(11, QString()));
-    QCOMPARE(app.form()->clients->edtMemClients->text(), QString());
-    QVERIFY(page().lblRefClient->isHidden());
-    QCOMPARE(page().lblRefClient->text(), QString());
-    QVERIFY(page().ComboListClients->isHidden());
+    QCOMPARE(app.clients().edtMemClients->text(), QString());
+    QVERIFY(entryPage().lblRefClient->isHidden());
+    QCOMPARE(entryPage().lblRefClient->text(), QString());
+    QVERIFY(entryPage().ComboListClients->isHidden());
 }
 
 void TestClientDropDown::firstLineDecidesTheModifiedFlag_data()
@@ -207,15 +197,15 @@ void TestClientDropDown::firstLineDecidesTheModifiedFlag()
     TestApp app;
     app.writeData(QStringLiteral("Clients.tbq"), Book);
     QVERIFY(app.start());
-    page().line(1).edtDescripA->setText(description);
-    page().line(1).edtPrixUnit->setText(price);
-    app.form()->bRecord = true;
-    app.form()->EnabledsGrisesDirect();
+    entryPage().line(1).edtDescripA->setText(description);
+    entryPage().line(1).edtPrixUnit->setText(price);
+    app.document().bRecord = true;
+    app.entry().EnabledsGrisesDirect();
     app.seam().answers = {Ui::Button::Yes};
 
     choose(app, QStringLiteral("alain"));
-    QCOMPARE(page().lblRefClient->text().section(Nbsp, 0, 0), QStringLiteral("alain"));
-    QCOMPARE(app.form()->bRecord, !unsaved);
+    QCOMPARE(entryPage().lblRefClient->text().section(Nbsp, 0, 0), QStringLiteral("alain"));
+    QCOMPARE(app.document().bRecord, !unsaved);
     QCOMPARE(saveEnabled(), unsaved);
     QCOMPARE(app.form()->btnToolBarNewPage->isEnabled(), unsaved);
 }
@@ -226,14 +216,14 @@ void TestClientDropDown::copyOfOriginRefusesTheChoice()
     app.writeData(QStringLiteral("Clients.tbq"), Book);
     QVERIFY(app.start());
     putCopyOfOrigin();
-    const QString caption = page().lblRefClient->text();
+    const QString caption = entryPage().lblRefClient->text();
 
     choose(app, QStringLiteral("Bernard"));
     QCOMPARE(app.seam().cues, QStringList{cuePath(Cue::Son004)});
     QCOMPARE(app.seam().messages.size(), 0);
-    QCOMPARE(page().lblRefClient->text(), caption);
+    QCOMPARE(entryPage().lblRefClient->text(), caption);
     QCOMPARE(clientEdits(app), QStringList(11, QString()));
-    QVERIFY(page().ComboListClients->isHidden());
+    QVERIFY(entryPage().ComboListClients->isHidden());
 }
 
 void TestClientDropDown::closingWithoutAChoiceHidesTheList()
@@ -241,7 +231,7 @@ void TestClientDropDown::closingWithoutAChoiceHidesTheList()
     TestApp app;
     app.writeData(QStringLiteral("Clients.tbq"), Book);
     QVERIFY(app.start());
-    QComboBox *list = page().ComboListClients;
+    QComboBox *list = entryPage().ComboListClients;
 
     // By Escape, then by a click outside the list.
     open(app);
@@ -256,7 +246,7 @@ void TestClientDropDown::closingWithoutAChoiceHidesTheList()
 
     QCOMPARE(app.seam().messages.size(), 0);
     QCOMPARE(app.seam().cues, QStringList());
-    QVERIFY(page().lblRefClient->isHidden());
+    QVERIFY(entryPage().lblRefClient->isHidden());
     QCOMPARE(clientEdits(app), QStringList(11, QString()));
 }
 
@@ -266,9 +256,9 @@ void TestClientDropDown::emptyBookOpensNothing()
     app.writeData(QStringLiteral("Clients.tbq"), "");
     QVERIFY(app.start());
     open(app);
-    QCOMPARE(page().ComboListClients->count(), 0);
-    QVERIFY(page().ComboListClients->isHidden());
-    QVERIFY(!page().ComboListClients->view()->isVisible());
+    QCOMPARE(entryPage().ComboListClients->count(), 0);
+    QVERIFY(entryPage().ComboListClients->isHidden());
+    QVERIFY(!entryPage().ComboListClients->view()->isVisible());
     QCOMPARE(app.seam().messages.size(), 0);
 }
 
@@ -281,7 +271,7 @@ void TestClientDropDown::longBookOpensEightRowsThatScroll()
     app.writeData(QStringLiteral("Clients.tbq"), book);
     QVERIFY(app.start());
     open(app);
-    QAbstractItemView *view = page().ComboListClients->view();
+    QAbstractItemView *view = entryPage().ComboListClients->view();
     QVERIFY(view->isVisible());
     QCOMPARE(view->indexAt(QPoint(5, 8 * 20 - 5)).row(), 7);
     QVERIFY(!view->indexAt(QPoint(5, 8 * 20 + 5)).isValid() || view->viewport()->height() < 8 * 20 + 5);
@@ -296,7 +286,7 @@ void TestClientDropDown::itemsAreDrawnOnAlternatingBackgrounds()
     app.writeData(QStringLiteral("Clients.tbq"), Book);
     QVERIFY(app.start());
     open(app);
-    QComboBox *list = page().ComboListClients;
+    QComboBox *list = entryPage().ComboListClients;
     QAbstractItemView *view = list->view();
     QVERIFY(view->isVisible());
     const auto itemImage = [&](int row) {
@@ -334,7 +324,7 @@ void TestClientDropDown::startFillsTheListInFileOrder()
     app.writeData(QStringLiteral("Clients.tbq"), Book);
     QVERIFY(app.start());
     // Before its first opening the drop-down holds the names in the order of the file.
-    QCOMPARE(items(page().ComboListClients), QStringList({"Bernard", "alain", "Chevalier"}));
+    QCOMPARE(items(entryPage().ComboListClients), QStringList({"Bernard", "alain", "Chevalier"}));
     QCOMPARE(app.seam().messages.size(), 0);
 }
 
@@ -351,7 +341,7 @@ void TestClientDropDown::missingBookAtStart()
     QCOMPARE(noPath->caption, QStringLiteral("Tambourelle"));
     QCOMPARE(noPath->icon, Ui::Icon::None);
     QCOMPARE(noPath->buttons, Ui::Buttons(Ui::Button::Ok));
-    QCOMPARE(page().ComboListClients->count(), 0);
+    QCOMPARE(entryPage().ComboListClients->count(), 0);
 }
 
 void TestClientDropDown::emptyLineInTheBook()
@@ -369,8 +359,8 @@ void TestClientDropDown::emptyLineInTheBook()
     open(app);
     QCOMPARE(app.seam().messages.size(), 2);
     QCOMPARE(app.seam().messages.last().text, QStringLiteral("Indice de liste hors limites (0)."));
-    QVERIFY(page().ComboListClients->isHidden());
-    QVERIFY(!page().ComboListClients->view()->isVisible());
+    QVERIFY(entryPage().ComboListClients->isHidden());
+    QVERIFY(!entryPage().ComboListClients->view()->isVisible());
 }
 
 void TestClientDropDown::shortRecordStopsTheChoice()
@@ -379,8 +369,8 @@ void TestClientDropDown::shortRecordStopsTheChoice()
     app.writeData(QStringLiteral("Clients.tbq"), "|Durand| |5 rue Courte| |44000 Nantes|\r\n");
     QVERIFY(app.start());
     // Line 1 is written: a complete choice would mark the document unsaved.
-    page().line(1).edtDescripA->setText(QStringLiteral("Peinture"));
-    page().line(1).edtPrixUnit->setText(QStringLiteral("12,50"));
+    entryPage().line(1).edtDescripA->setText(QStringLiteral("Peinture"));
+    entryPage().line(1).edtPrixUnit->setText(QStringLiteral("12,50"));
     app.seam().answers = {Ui::Button::Yes};
 
     choose(app, QStringLiteral("Durand"));
@@ -389,8 +379,8 @@ void TestClientDropDown::shortRecordStopsTheChoice()
     QCOMPARE(app.seam().messages.last().icon, Ui::Icon::Error);
     // The fields before the missing one are copied; the caption and the flag are left alone.
     QCOMPARE(clientEdits(app).mid(0, 4), QStringList({"Durand", "5 rue Courte", "44000 Nantes", ""}));
-    QCOMPARE(page().lblRefClient->text(), QString());
-    QVERIFY(app.form()->bRecord);
+    QCOMPARE(entryPage().lblRefClient->text(), QString());
+    QVERIFY(app.document().bRecord);
     QVERIFY(!saveEnabled());
 }
 
@@ -413,12 +403,12 @@ void TestClientDropDown::captionIsCutAfter100Characters()
     QString text;
     for (int i = 0; i < length; ++i)
         text += QChar(u'a' + i % 26);
-    page().lblRefClient->setText(text);
+    entryPage().lblRefClient->setText(text);
 
-    app.form()->RefClientLimite100Chars();
+    app.clients().RefClientLimite100Chars();
     const QString expected = shown < 0 ? text : text.left(shown) + QStringLiteral("...");
-    QCOMPARE(page().lblRefClient->text(), expected);
-    QCOMPARE(page().lblRefClient->text().size(), shown < 0 ? length : 103);
+    QCOMPARE(entryPage().lblRefClient->text(), expected);
+    QCOMPARE(entryPage().lblRefClient->text().size(), shown < 0 ? length : 103);
 }
 
 QTEST_MAIN(TestClientDropDown)

@@ -1,11 +1,11 @@
 // Converting the document being written into another kind with the entry page's context menu.
 
-#include "testkit/test_app.h"
 #include "testkit/entry_page_setup.h"
 #include "testkit/kind_setup.h"
+#include "testkit/test_app.h"
 
+#include "controls/cues.h"
 #include "controls/up_down.h"
-#include "frame/cues.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -25,8 +25,8 @@ const QStringList items = {"itemDevis", "itemFacture", "itemFactureAc", "itemFac
 {
     if (!startWith(app, code))
         return false;
-    app.form()->showPage(3);
-    app.form()->showPage(1);
+    app.form()->showPage(Page::Devis);
+    app.form()->showPage(Page::Saisie);
     return true;
 }
 
@@ -82,7 +82,7 @@ void putDeposit(TestApp &app)
     app.control<QLineEdit>("edtPanelSaisieLibelleAcompte")->setText(QStringLiteral("Versé le 3 mars"));
     app.control<QLabel>("lblIndicAcompte")->setText(QStringLiteral("Avoir"));
     app.control<QLabel>("lblAcompte")->setText(QStringLiteral("150,00 €"));
-    app.form()->MontantAcompte = 150;
+    app.document().MontantAcompte = 150;
 }
 
 const QString questionEnd = QStringLiteral(
@@ -200,7 +200,7 @@ void TestConversion::invoiceWithoutDepositBecomesACreditNoteWithoutQuestion()
     app.control<QLineEdit>("edtDescrip1A")->setText(QStringLiteral("Tuiles"));
     app.control<QLabel>("lblColorPageFactureAv")->setText(QStringLiteral("$00445566"));
     app.control<QLabel>("lblColorFontFactureAv")->setText(QStringLiteral("$00112233"));
-    QVERIFY(app.form()->bRecord);
+    QVERIFY(app.document().bRecord);
 
     choose(app, 3);
 
@@ -221,7 +221,7 @@ void TestConversion::invoiceWithoutDepositBecomesACreditNoteWithoutQuestion()
     // The document itself stays, and is not marked modified by the conversion.
     QCOMPARE(app.control<QLineEdit>("edtDivers1")->text(), QStringLiteral("OBJET : Toiture"));
     QCOMPARE(app.control<QLineEdit>("edtDescrip1A")->text(), QStringLiteral("Tuiles"));
-    QVERIFY(app.form()->bRecord);
+    QVERIFY(app.document().bRecord);
 }
 
 void TestConversion::quoteBecomesAnInvoiceWithItsNumberAndKeepsItsTotals()
@@ -296,7 +296,7 @@ void TestConversion::depositIsDroppedOnlyWithTheUsersAgreement()
         QCOMPARE(label->text(), QStringLiteral("Versé le 3 mars"));
         QCOMPARE(app.control<QLabel>("lblIndicAcompte")->text(), QStringLiteral("Avoir"));
         QCOMPARE(app.control<QLabel>("lblAcompte")->text(), QStringLiteral("150,00 €"));
-        QCOMPARE(app.form()->MontantAcompte, 150.0f);
+        QCOMPARE(app.document().MontantAcompte, 150.0f);
         return;
     }
     // The deposit is dropped, the page validated, then converted.
@@ -305,8 +305,8 @@ void TestConversion::depositIsDroppedOnlyWithTheUsersAgreement()
     QCOMPARE(app.control<QLabel>("lblIndicAcompte")->text(), QStringLiteral("Acompte"));
     QVERIFY(app.control<QLabel>("lblAcompte")->text().startsWith(QStringLiteral("0,00")));
     QCOMPARE(app.control<QLabel>("lblNetAPayer")->text(), app.control<QLabel>("lblTotalHT")->text());
-    QCOMPARE(app.form()->MontantAcompte, 0.0f);
-    QCOMPARE(app.form()->MontantNet, app.form()->MontantTotalHT);
+    QCOMPARE(app.document().MontantAcompte, 0.0f);
+    QCOMPARE(app.document().MontantNet, app.document().MontantTotalHT);
     QCOMPARE(checkedRadios(app), QStringList{KindRadios[kind]});
     QCOMPARE(app.control<QLabel>("lblNomDocu")->text(), title);
 }

@@ -2,8 +2,8 @@
 // field can show: typed, composed, pasted and dropped texts lose the rest, and a pasted line break
 // or tab becomes a blank.
 
-#include "testkit/test_app.h"
 #include "testkit/entry_page_setup.h"
+#include "testkit/test_app.h"
 
 #include "entry/entry_page.h"
 

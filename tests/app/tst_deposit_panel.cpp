@@ -1,11 +1,13 @@
 // The deposit panel of an invoice: opening and closing it, its amount's key filter, the refusal
 // of a deposit above TOTAL HT, the deposit kinds, and the dragging of the two panels.
 
-#include "testkit/test_app.h"
 #include "testkit/entry_page_setup.h"
+#include "testkit/test_app.h"
 
+#include "archive/archive_page.h"
+#include "controls/cues.h"
 #include "controls/events.h"
-#include "frame/cues.h"
+#include "entry/entry_page.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -39,16 +41,11 @@ QFrame *panel(TestApp &app, const char *name)
     return app.control<QFrame>(QLatin1String(name));
 }
 
-QString labelText(TestApp &app, const char *name)
-{
-    return app.control<QLabel>(QLatin1String(name))->text();
-}
-
 // An invoice with a client on the page and its first line at `price`, validated.
 void startInvoice(TestApp &app, const QString &price)
 {
     QVERIFY(app.start());
-    QVERIFY(app.form()->kindRadio(Kind::Facture)->isChecked());
+    QVERIFY(app.archive(Kind::Facture).rbKind->isChecked());
     putClient();
     typeOver(app.control<QLineEdit>("edtPrixUnit1"), price);
     QTest::mouseClick(app.control<QPushButton>("btnValider"), Qt::LeftButton);
@@ -108,8 +105,8 @@ void TestDepositPanel::opensOnInvoicesOnly()
     TestApp app;
     startInvoice(app, QStringLiteral("100"));
     for (Kind kind : {Kind::Devis, Kind::Facture, Kind::FactureAc, Kind::FactureAv})
-        Events::setChecked(app.form()->kindRadio(kind), kind == Kind::Devis);
-    QVERIFY(!app.form()->kindRadio(Kind::Facture)->isChecked());
+        Events::setChecked(app.archive(kind).rbKind, kind == Kind::Devis);
+    QVERIFY(!app.archive(Kind::Facture).rbKind->isChecked());
     const int cues = int(app.seam().cues.size());
     app.seam().messages.clear();
     openPanel(app);
@@ -122,15 +119,15 @@ void TestDepositPanel::opensOnInvoicesOnly()
 void TestDepositPanel::opensOnlyWithAClient_data()
 {
     QTest::addColumn<Ui::Button>("answer");
-    QTest::addColumn<int>("page");
-    QTest::newRow("yes: to the client book") << Ui::Button::Yes << 2;
-    QTest::newRow("no: stays") << Ui::Button::No << 1;
+    QTest::addColumn<Page::Index>("page");
+    QTest::newRow("yes: to the client book") << Ui::Button::Yes << Page::Clients;
+    QTest::newRow("no: stays") << Ui::Button::No << Page::Saisie;
 }
 
 void TestDepositPanel::opensOnlyWithAClient()
 {
     QFETCH(Ui::Button, answer);
-    QFETCH(int, page);
+    QFETCH(Page::Index, page);
 
     TestApp app;
     QVERIFY(app.start());
@@ -146,7 +143,7 @@ void TestDepositPanel::opensOnlyWithAClient()
     QCOMPARE(box.text, DepositQuestion);
     QCOMPARE(box.icon, Ui::Icon::Question);
     QCOMPARE(box.buttons, Ui::Button::Yes | Ui::Button::No);
-    QCOMPARE(app.form()->PageCrtl->currentIndex(), page);
+    QCOMPARE(app.currentPage(), page);
     QVERIFY(panel(app, "pnlAcompte")->isHidden());
 }
 
@@ -192,7 +189,7 @@ void TestDepositPanel::closing()
 
     typeOver(amountField(app), QStringLiteral("12,5"));
     QTest::keyClicks(labelField(app), QStringLiteral("Verse le 3 mars"));
-    app.form()->bRecord = true;
+    app.document().bRecord = true;
     if (way == u"amount")
         QTest::keyClick(amountField(app), Qt::Key_Return);
     else if (way == u"label")
@@ -203,14 +200,14 @@ void TestDepositPanel::closing()
     QVERIFY(deposit->isHidden());
     QVERIFY(!panel(app, "pnlValiderMove")->isHidden());
     QCOMPARE(panel(app, "pnlValiderMove")->pos(), totalsFollow ? depositPlace : totalsPlace);
-    QCOMPARE(app.form()->MontantAcompte, 12.5f);
+    QCOMPARE(app.document().MontantAcompte, 12.5f);
     QCOMPARE(labelText(app, "lblAcompte"), QStringLiteral("12,50 €"));
     QCOMPARE(labelText(app, "lblNetAPayer"), QStringLiteral("87,50 €"));
-    QCOMPARE(app.form()->MontantNet, 87.5f);
+    QCOMPARE(app.document().MontantNet, 87.5f);
     QCOMPARE(labelText(app, "lblSomme"), QStringLiteral("Quatre-vingt sept euros et cinquante centimes"));
     QCOMPARE(app.control<QLineEdit>("edtAcompteMesur")->text(), QStringLiteral("12,50 €"));
     QCOMPARE(labelField(app)->text(), QStringLiteral("Verse le 3 mars"));
-    QCOMPARE(app.form()->bRecord, !modified);
+    QCOMPARE(app.document().bRecord, !modified);
     QVERIFY(app.seam().messages.isEmpty());
 }
 
@@ -253,10 +250,10 @@ void TestDepositPanel::depositAgainstTotal()
                                           "Tandis que le TOTAL HT ne représente que 1\u00a0234,50 €.\r\n\r\n"
                                           "Veuillez ressaisir cet acompte."));
         QCOMPARE(amountField(app)->text(), QStringLiteral("0,00"));
-        QCOMPARE(app.form()->MontantAcompte, 0.0f);
+        QCOMPARE(app.document().MontantAcompte, 0.0f);
     } else {
         QVERIFY(app.seam().messages.isEmpty());
-        QCOMPARE(app.form()->MontantAcompte, 1234.5f);
+        QCOMPARE(app.document().MontantAcompte, 1234.5f);
     }
     QCOMPARE(labelText(app, "lblTotalHT"), QStringLiteral("1\u00a0234,50 €"));
     QCOMPARE(labelText(app, "lblAcompte"), acompte);
@@ -297,7 +294,7 @@ void TestDepositPanel::loneCommaInTheAmount()
     QCOMPARE(app.seam().messages.first().text, QStringLiteral("',' n'est pas une valeur en virgule flottante correcte."));
     // Nothing was validated; through the click the panels had already changed places.
     QVERIFY(app.seam().cues.isEmpty());
-    QCOMPARE(app.form()->MontantAcompte, 0.0f);
+    QCOMPARE(app.document().MontantAcompte, 0.0f);
     QCOMPARE(labelText(app, "lblAcompte"), QStringLiteral("0,00 €"));
     QCOMPARE(panel(app, "pnlAcompte")->isHidden(), byClick);
     QCOMPARE(panel(app, "pnlValiderMove")->isHidden(), !byClick);
@@ -348,7 +345,7 @@ void TestDepositPanel::amountKeyFilter()
     }
     QCOMPARE(amount->text(), result);
     // Typing alone enters nothing into the totals.
-    QCOMPARE(app.form()->MontantAcompte, 0.0f);
+    QCOMPARE(app.document().MontantAcompte, 0.0f);
     QVERIFY(!panel(app, "pnlAcompte")->isHidden());
 }
 
@@ -371,11 +368,11 @@ void TestDepositPanel::everyKeyMarksTheDocumentModified()
     openPanel(app);
     auto *edit = app.control<QLineEdit>(fieldName);
     const QString before = edit->text();
-    app.form()->bRecord = true;
-    app.form()->EnabledsGrisesDirect();
+    app.document().bRecord = true;
+    app.entry().EnabledsGrisesDirect();
     edit->end(false);
     QTest::keyClicks(edit, key);
-    QVERIFY(!app.form()->bRecord);
+    QVERIFY(!app.document().bRecord);
     QVERIFY(app.form()->mmEnregistrer->isEnabled());
     QCOMPARE(edit->text(), fieldName == u"edtPanelSaisieLibelleAcompte" ? before + key : before);
 }
@@ -414,7 +411,7 @@ void TestDepositPanel::depositKinds()
     QAbstractItemView *view = list->view();
     QTRY_VERIFY(view->isVisible());
 
-    app.form()->bRecord = true;
+    app.document().bRecord = true;
     app.seam().cues.clear();
     const QModelIndex index = view->model()->index(entry, 0);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
@@ -423,9 +420,9 @@ void TestDepositPanel::depositKinds()
     QVERIFY(list->isHidden());
     QCOMPARE(labelText(app, "lblIndicAcompte"), indication);
     QCOMPARE(labelText(app, "lblAcompteSomme"), sumCaption);
-    QCOMPARE(app.form()->GetTextAcompte(), phrase);
+    QCOMPARE(app.entry().GetTextAcompte(), phrase);
     QCOMPARE(app.seam().cues, QStringList{cuePath(Cue::Son011)});
-    QVERIFY(!app.form()->bRecord);
+    QVERIFY(!app.document().bRecord);
     // The deposit panel stays open for the amount.
     QVERIFY(!panel(app, "pnlAcompte")->isHidden());
 }
@@ -449,9 +446,9 @@ void TestDepositPanel::depositKindPhraseOfACaption()
 
     TestApp app;
     QVERIFY(app.start());
-    QCOMPARE(app.form()->GetTextAcompte(), QStringLiteral("un acompte"));
+    QCOMPARE(app.entry().GetTextAcompte(), QStringLiteral("un acompte"));
     app.control<QLabel>("lblIndicAcompte")->setText(caption);
-    QCOMPARE(app.form()->GetTextAcompte(), phrase);
+    QCOMPARE(app.entry().GetTextAcompte(), phrase);
 }
 
 void TestDepositPanel::kindChooserDrawing()
@@ -546,7 +543,7 @@ void TestDepositPanel::depositPanelFollowsTheMouseFromItsSurfaceOnly()
     drag(deposit, deposit->mapToGlobal(BareSurface), deposit->mapToGlobal(BareSurface) + QPoint(25, -15));
     QCOMPARE(deposit->pos(), start + QPoint(25, -15));
     QVERIFY(!deposit->isHidden());
-    QCOMPARE(app.form()->MontantAcompte, 0.0f);
+    QCOMPARE(app.document().MontantAcompte, 0.0f);
 }
 
 QTEST_MAIN(TestDepositPanel)

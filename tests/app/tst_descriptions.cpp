@@ -3,15 +3,15 @@
 // refusing titles; the unit change, the pointer over a line amount and the refresh of the lines
 // after a reload.
 
-#include "testkit/test_app.h"
 #include "testkit/entry_page_setup.h"
+#include "testkit/test_app.h"
 
 #include "archive/clients_page.h"
+#include "controls/cues.h"
 #include "controls/events.h"
 #include "controls/valid_edit.h"
 #include "entry/entry_page.h"
 #include "entry/navette.h"
-#include "frame/cues.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -22,23 +22,6 @@
 #include <QToolButton>
 
 namespace {
-
-// The page as a saved document leaves it: nothing modified, the document commands greyed.
-void markSaved()
-{
-    MainForm->bRecord = true;
-    MainForm->EnabledsGrisesDirect();
-}
-
-bool saveEnabled()
-{
-    return MainForm->mmEnregistrer->isEnabled() && MainForm->btnToolBarEnregistrer->isEnabled();
-}
-
-QColor background(const QLineEdit *field)
-{
-    return field->palette().color(QPalette::Base);
-}
 
 const QColor LightBlue(217, 217, 255);
 const QColor Red(255, 0, 0);
@@ -136,13 +119,13 @@ void TestDescriptions::withoutAClientTheChangeSendsToTheClientBook()
     QCOMPARE(box.icon, Ui::Icon::Information);
     QCOMPARE(box.buttons, Ui::Button::Ok | Ui::Button::Cancel);
     QVERIFY(box.text.startsWith(QStringLiteral("Avant de saisir un nouveau document, il faut déjà choisir")));
-    QCOMPARE(app.form()->PageCrtl->currentWidget() == app.form()->clients, toClients);
+    QCOMPARE(app.currentPage() == Page::Clients, toClients);
 
     // The typed text stays, and nothing else is done: no title, no price, no validation.
     QCOMPARE(description->text(), typed);
     QVERIFY(!description->font().bold());
     QCOMPARE(line(1).edtPrixUnit->text(), QStringLiteral("0,00"));
-    QVERIFY(!app.form()->TitrageLigne[1]);
+    QVERIFY(!app.document().TitrageLigne[1]);
     QTest::qWait(20);
     QCOMPARE(validations.count(), 0);
     QCOMPARE(keys.presses + keys.releases, 0);
@@ -190,13 +173,13 @@ void TestDescriptions::typedDollarMakesATitleLine()
     typeKeys(l.edtDescripA, QStringLiteral("$"));
     // At once: the flag, the upper case in bold, the price held at "0,00" by its guard, which has
     // run the validation; the price is red from the placeholder rule.
-    QVERIFY(app.form()->TitrageLigne[std::size_t(number)]);
+    QVERIFY(app.document().TitrageLigne[std::size_t(number)]);
     QCOMPARE(l.edtDescripA->text(), title);
     QVERIFY(l.edtDescripA->font().bold());
     QCOMPARE(l.edtPrixUnit->text(), QStringLiteral("0,00"));
     QCOMPARE(background(l.edtPrixUnit), Red);
     QVERIFY(validations.count() > 0);
-    QVERIFY(!app.form()->bRecord);
+    QVERIFY(!app.document().bRecord);
     QVERIFY(saveEnabled());
     QVERIFY(app.seam().messages.isEmpty());
     // The keys are handled once the handler has returned.
@@ -247,7 +230,7 @@ void TestDescriptions::fontStyleFollowsTheDollar()
 
     Events::setText(description, text);
     QCOMPARE(description->font().bold(), boldAfter);
-    QCOMPARE(app.form()->TitrageLigne[2], text.startsWith(u'$'));
+    QCOMPARE(app.document().TitrageLigne[2], text.startsWith(u'$'));
 }
 
 void TestDescriptions::lineThatHeldATitleComesBackWithTheRedPlaceholder()
@@ -279,7 +262,7 @@ void TestDescriptions::lineThatHeldATitleComesBackWithTheRedPlaceholder()
                            static_cast<QWidget *>(l.lblSomme)})
         QVERIFY(!field->isHidden());
     QVERIFY(!l.isEmpty());
-    QVERIFY(!app.form()->bRecord);
+    QVERIFY(!app.document().bRecord);
     // Another price's change leaves the red "0,01" red.
     Events::setText(line(1).edtPrixUnit, QStringLiteral("2,00"));
     QCOMPARE(background(l.edtPrixUnit), Red);
@@ -300,11 +283,11 @@ void TestDescriptions::flagOutlivesTheClearingOfThePage()
     fillLines(2);
     Events::setText(line(3).edtDescripA, QStringLiteral("$TRAVAUX"));
     QTest::qWait(20);
-    Navette::RAZSaisie();
+    entryPage().navette().RAZSaisie();
     const EntryLine &l = line(3);
     QCOMPARE(l.edtPrixUnit->text(), QStringLiteral("0,00"));
     QVERIFY(l.edtPrixUnit->isHidden());
-    QVERIFY(app.form()->TitrageLigne[3]);
+    QVERIFY(app.document().TitrageLigne[3]);
     // Lines without a flag know nothing of it.
     Events::setText(line(4).edtDescripA, QStringLiteral("Peinture"));
     QCOMPARE(line(4).edtPrixUnit->text(), QStringLiteral("0,00"));
@@ -358,7 +341,7 @@ void TestDescriptions::lastLineRefusesTitles()
     QTest::qWait(20);
     QCOMPARE(validations.count(), 0);
     QCOMPARE(keys.presses + keys.releases, 0);
-    QVERIFY(!app.form()->bRecord);
+    QVERIFY(!app.document().bRecord);
     QVERIFY(saveEnabled());
 }
 
@@ -394,7 +377,7 @@ void TestDescriptions::tooWideDescriptionIsAnnounced()
     Events::setText(line(2).edtDescripA, u'$' + wide);
     QCOMPARE(app.seam().captions().size(), 2);
     QVERIFY(line(2).edtDescripA->font().bold());
-    QVERIFY(app.form()->TitrageLigne[2]);
+    QVERIFY(app.document().TitrageLigne[2]);
 }
 
 void TestDescriptions::unitChange_data()
@@ -432,12 +415,12 @@ void TestDescriptions::unitChange()
     if (copyOfOrigin) {
         QCOMPARE(app.seam().cues, QStringList{cuePath(Cue::Son004)});
         QVERIFY(unit->isHidden());
-        QVERIFY(app.form()->bRecord);
+        QVERIFY(app.document().bRecord);
         QVERIFY(!saveEnabled());
     } else {
         QCOMPARE(app.seam().cues, QStringList());
         QVERIFY(!unit->isHidden());
-        QVERIFY(!app.form()->bRecord);
+        QVERIFY(!app.document().bRecord);
         QVERIFY(saveEnabled());
     }
 }
@@ -497,9 +480,9 @@ void TestDescriptions::refreshAfterAReload()
         if (n >= 2 && n <= last)
             l.edtPrixUnit->show();
     }
-    app.form()->saisie->lblIndicSaisieEnd->hide();
+    app.entry().lblIndicSaisieEnd->hide();
 
-    app.form()->RefreshInject();
+    app.entry().RefreshInject();
     for (int n = 1; n <= 48; ++n) {
         const EntryLine &l = line(n);
         const bool shown = n >= 2 && n <= last;
@@ -511,7 +494,7 @@ void TestDescriptions::refreshAfterAReload()
         QCOMPARE(!l.edtPrixUnit->isHidden(), shown);
         QVERIFY(l.lblNum->isHidden());
     }
-    QCOMPARE(!app.form()->saisie->lblIndicSaisieEnd->isHidden(), last == 48);
+    QCOMPARE(!app.entry().lblIndicSaisieEnd->isHidden(), last == 48);
 }
 
 QTEST_MAIN(TestDescriptions)

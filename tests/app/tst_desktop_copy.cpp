@@ -2,9 +2,10 @@
 
 #include "testkit/test_app.h"
 
+#include "controls/cues.h"
+#include "controls/notices.h"
 #include "core/format/french_date.h"
 #include "file_size_limit.h"
-#include "frame/cues.h"
 #include "seam/notice_window.h"
 
 #include <QApplication>
@@ -36,14 +37,6 @@ QString desktop()
 QString todaysCopy()
 {
     return desktop() + QStringLiteral("/Data") + JourMoisAn(QDate::currentDate());
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
 }
 
 NoticeWindow *shownNotice()
@@ -140,7 +133,7 @@ void TestDesktopCopy::noticesOfTheFrame()
 {
     TestApp app;
     QVERIFY(app.start());
-    app.form()->MsgOKExportCsv();
+    MsgOKExportCsv(app.cues());
     app.form()->MsgConfirmCopyDATA();
     app.form()->MsgConfirmEcrasDATA();
     QCOMPARE(app.seam().notices.size(), 3);
@@ -189,7 +182,7 @@ void TestDesktopCopy::firstCopyOfTheDay()
 {
     TestApp app;
     app.writeData(QStringLiteral("Clients.tbq"), "|Dupont| |Rue|\r\n");
-    writeFile(desktop() + QStringLiteral("/Data_01-01-20/Data.ini"), "older copy");
+    QVERIFY(writeFile(desktop() + QStringLiteral("/Data_01-01-20/Data.ini"), "older copy"));
     QVERIFY(app.start());
     app.control<QToolButton>("ToolButtonSaveData")->click();
 
@@ -207,7 +200,7 @@ void TestDesktopCopy::firstCopyOfTheDay()
 void TestDesktopCopy::secondCopyAnsweredNoChangesNothing()
 {
     TestApp app;
-    writeFile(todaysCopy() + QStringLiteral("/marker.txt"), "copy of this morning");
+    QVERIFY(writeFile(todaysCopy() + QStringLiteral("/marker.txt"), "copy of this morning"));
     const auto before = contents(todaysCopy());
     QVERIFY(app.start());
     app.seam().answers << Ui::Button::No;
@@ -229,7 +222,7 @@ void TestDesktopCopy::secondCopyAnsweredNoChangesNothing()
 void TestDesktopCopy::secondCopyAnsweredYesReplacesIt()
 {
     TestApp app;
-    writeFile(todaysCopy() + QStringLiteral("/marker.txt"), "copy of this morning");
+    QVERIFY(writeFile(todaysCopy() + QStringLiteral("/marker.txt"), "copy of this morning"));
     QVERIFY(app.start());
     app.seam().answers << Ui::Button::Yes;
     app.control<QToolButton>("ToolButtonSaveData")->click();
@@ -243,7 +236,7 @@ void TestDesktopCopy::secondCopyAnsweredYesReplacesIt()
 void TestDesktopCopy::usersOwnDataFolderIsNeverTouched()
 {
     TestApp app;
-    writeFile(desktop() + QStringLiteral("/Data/Data.ini"), "the user's own folder");
+    QVERIFY(writeFile(desktop() + QStringLiteral("/Data/Data.ini"), "the user's own folder"));
     const auto own = contents(desktop() + QStringLiteral("/Data"));
     QVERIFY(app.start());
     app.control<QToolButton>("ToolButtonSaveData")->click();
@@ -269,7 +262,7 @@ void TestDesktopCopy::failedCopy()
     QFETCH(QString, text);
     TestApp app;
     if (replacing)
-        writeFile(todaysCopy() + QStringLiteral("/marker.txt"), "copy of this morning");
+        QVERIFY(writeFile(todaysCopy() + QStringLiteral("/marker.txt"), "copy of this morning"));
     const auto before = contents(desktop());
     app.writeData(QStringLiteral("Journal.txt"), QByteArray(64 * 1024, 'j'));
     QVERIFY(app.start());

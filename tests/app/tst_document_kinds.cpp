@@ -1,13 +1,13 @@
 // The document kind: chosen with the radios of the archive pages; its title, number, colours and
 // totals lines on the entry page.
 
-#include "testkit/test_app.h"
 #include "testkit/kind_setup.h"
+#include "testkit/test_app.h"
 
 #include "controls/gradient_menu_bar.h"
+#include "controls/nav_bar.h"
 #include "controls/rb_button.h"
 #include "controls/up_down.h"
-#include "frame/nav_bar.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -23,7 +23,7 @@ const QStringList colourSuffixes = {"Devis", "Facture", "FactureAc", "FactureAv"
 // Clicks the kind's radio on its archive page, on its round button.
 void clickKind(TestApp &app, int kind)
 {
-    app.form()->showPage(3 + kind);
+    app.form()->showPage(Page::archive(Kind(kind)));
     auto *radio = app.control<QRadioButton>(KindRadios[kind]);
     QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2));
 }
@@ -32,7 +32,7 @@ void clickKind(TestApp &app, int kind)
 void backToTheEntryPage(TestApp &app, int kind)
 {
     QTest::mouseClick(app.control<NavBar>(archiveBars[kind])->button(QStringLiteral("btnPageSaisie")), Qt::LeftButton);
-    QCOMPARE(app.form()->PageCrtl->currentIndex(), 1);
+    QCOMPARE(app.currentPage(), Page::Saisie);
 }
 
 QColor colourOf(QWidget *control, QPalette::ColorRole role)
@@ -136,7 +136,7 @@ void TestDocumentKinds::typedInvoiceNumberIsCopiedAtOnce()
 {
     TestApp app;
     QVERIFY(startWith(app, "Factu"));
-    app.form()->showPage(4);
+    app.form()->showPage(Page::Factures);
     auto *number = app.control<QLineEdit>("edtNumFacture");
     number->setFocus();
     number->selectAll();
@@ -160,7 +160,7 @@ void TestDocumentKinds::radioClickBeforeTheFirstPaintChangesNothing()
     TestApp app;
     QVERIFY(startWith(app, "Factu"));
     const QString title = app.control<QLabel>("lblNomDocu")->text();
-    app.form()->FormeAffichee = false;
+    app.document().FormeAffichee = false;
     clickKind(app, 0);
     QCOMPARE(app.control<QLabel>("lblCheckedDocu")->text(), QStringLiteral("Factu"));
     QCOMPARE(app.control<QLabel>("lblDocEnCours")->text(), QStringLiteral("Facture"));
@@ -187,7 +187,7 @@ void TestDocumentKinds::colourTextThatDoesNotConvertStopsTheKind()
     QVERIFY(startWith(app, "Factu"));
     const QString title = app.control<QLabel>("lblNomDocu")->text();
     const QColor page = colourOf(app.control<QFrame>("pnlCorpsDePage"), QPalette::Window);
-    app.form()->showPage(3);
+    app.form()->showPage(Page::Devis);
     // Changed once the page is shown, which colours its panel with it too.
     app.control<QLabel>("lblColorPageDevis")->setText(QStringLiteral("vert"));
     clickKind(app, 0);
@@ -211,12 +211,12 @@ void TestDocumentKinds::unknownKindCodeLeavesTheTotalsBlock()
     // any kind would move it.
     TestApp app;
     QVERIFY(startWith(app, "Factu"));
-    app.form()->showPage(4);
+    app.form()->showPage(Page::Factures);
     backToTheEntryPage(app, 1);
     QCOMPARE(app.control<QPushButton>("btnValider")->pos(), QPoint(26, 54));
 
     app.control<QLabel>("lblCheckedDocu")->setText(QStringLiteral("Autre"));
-    app.form()->showPage(4);
+    app.form()->showPage(Page::Factures);
     backToTheEntryPage(app, 1);
     QCOMPARE(app.control<QPushButton>("btnValider")->pos(), QPoint(26, 54));
     QCOMPARE(app.control<QLabel>("lblTotalHT")->pos(), QPoint(271, 46));

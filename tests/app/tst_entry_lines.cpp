@@ -1,7 +1,7 @@
 // The 48 entry lines, the engine that shows and hides them, and the clearing of the page.
 
-#include "testkit/test_app.h"
 #include "testkit/entry_page_setup.h"
+#include "testkit/test_app.h"
 
 #include "controls/list_box.h"
 #include "controls/valid_edit.h"
@@ -15,43 +15,24 @@
 
 namespace {
 
-EntryPage &page()
+// Lines as "first-last" runs: 1, 2, 3 and 5 are "1-3,5-5".
+QString runs(const QList<int> &lines)
 {
-    return *MainForm->saisie;
-}
-
-// The lines whose `part` is on the page, as "first-last" runs.
-QString shownRuns(const std::function<const QWidget *(const EntryLine &)> &part)
-{
-    QStringList runs;
-    int start = 0;
-    for (int n = 1; n <= 49; ++n) {
-        const bool shown = n <= 48 && !part(line(n))->isHidden();
-        if (shown && !start)
-            start = n;
-        if (!shown && start) {
-            runs << QStringLiteral("%1-%2").arg(start).arg(n - 1);
-            start = 0;
-        }
+    QStringList texts;
+    for (qsizetype i = 0; i < lines.size();) {
+        qsizetype j = i;
+        while (j + 1 < lines.size() && lines[j + 1] == lines[j] + 1)
+            ++j;
+        texts << QStringLiteral("%1-%2").arg(lines[i]).arg(lines[j]);
+        i = j + 1;
     }
-    return runs.join(u',');
-}
-
-// The lines whose description A is on the page; the lines whose number is.
-QString shownLines()
-{
-    return shownRuns([](const EntryLine &l) -> const QWidget * { return l.edtDescripA; });
-}
-
-QString shownNumbers()
-{
-    return shownRuns([](const EntryLine &l) -> const QWidget * { return l.lblNum; });
+    return texts.join(u',');
 }
 
 QString markers()
 {
     QString state;
-    for (const QLabel *marker : {page().lblDebPage2, page().lblDebPage3, page().lblIndicSaisieEnd})
+    for (const QLabel *marker : {entryPage().lblDebPage2, entryPage().lblDebPage3, entryPage().lblIndicSaisieEnd})
         state += marker->isHidden() ? u'-' : u'x';
     return state;
 }
@@ -71,10 +52,10 @@ void fill(int k, const QString &price = QStringLiteral("12,50"))
 // rewritten form.
 void runEngine()
 {
-    Navette::AfficherLignesSaisie();
-    Navette::MasquerLignesTitre();
-    MainForm->ShowNumLines();
-    Navette::CouperLignesVides();
+    entryPage().navette().AfficherLignesSaisie();
+    entryPage().navette().MasquerLignesTitre();
+    entryPage().ShowNumLines();
+    entryPage().navette().CouperLignesVides();
 }
 
 } // namespace
@@ -119,8 +100,8 @@ void TestEntryLines::cleanupTestCase()
 
 void TestEntryLines::pageAtStart()
 {
-    QCOMPARE(shownLines(), QStringLiteral("1-1"));
-    QCOMPARE(shownNumbers(), QStringLiteral("1-1"));
+    QCOMPARE(runs(shownLines(*app, QStringLiteral("edtDescrip%1A"))), QStringLiteral("1-1"));
+    QCOMPARE(runs(shownLines(*app, QStringLiteral("lbl%1"))), QStringLiteral("1-1"));
     QCOMPARE(markers(), QStringLiteral("---"));
     for (int n = 1; n <= 48; ++n) {
         QCOMPARE(line(n).edtDescripA->objectName(), QStringLiteral("edtDescrip%1A").arg(n));
@@ -143,7 +124,7 @@ void TestEntryLines::pageAtStart()
     QCOMPARE(line(10).lblNum->x(), 4);
     QCOMPARE(line(1).lblSomme->geometry().right() + 1, 784);
     // The focus chain: the free lines, then each line A, B, quantity, unit, price.
-    QCOMPARE(page().edtDivers2->nextInFocusChain(), line(1).edtDescripA);
+    QCOMPARE(entryPage().edtDivers2->nextInFocusChain(), line(1).edtDescripA);
     QCOMPARE(line(1).edtPrixUnit->nextInFocusChain(), line(2).edtDescripA);
     QCOMPARE(line(7).edtQte->nextInFocusChain(), line(7).edtUnit);
 }
@@ -188,11 +169,11 @@ void TestEntryLines::engineFinalStates()
     QFETCH(int, filled);
     QFETCH(QString, lines);
     QFETCH(QString, marks);
-    Navette::RAZSaisie();
+    entryPage().navette().RAZSaisie();
     fill(filled);
     runEngine();
-    QCOMPARE(shownLines(), lines);
-    QCOMPARE(shownNumbers(), lines);
+    QCOMPARE(runs(shownLines(*app, QStringLiteral("edtDescrip%1A"))), lines);
+    QCOMPARE(runs(shownLines(*app, QStringLiteral("lbl%1"))), lines);
     QCOMPARE(markers(), marks);
     // A shown line shows all its fields.
     const int last = lines.section(u'-', 1).toInt();
@@ -203,13 +184,13 @@ void TestEntryLines::engineFinalStates()
 
 void TestEntryLines::emptiedLineHidesTheLinesAfterIt()
 {
-    Navette::RAZSaisie();
+    entryPage().navette().RAZSaisie();
     fill(12);
     runEngine();
-    QCOMPARE(shownLines(), QStringLiteral("1-13"));
+    QCOMPARE(runs(shownLines(*app, QStringLiteral("edtDescrip%1A"))), QStringLiteral("1-13"));
     line(5).edtPrixUnit->setText(QStringLiteral("0,00"));
     runEngine();
-    QCOMPARE(shownLines(), QStringLiteral("1-5"));
+    QCOMPARE(runs(shownLines(*app, QStringLiteral("edtDescrip%1A"))), QStringLiteral("1-5"));
     for (int n = 6; n <= 48; ++n)
         QCOMPARE(line(n).edtPrixUnit->text(), QStringLiteral("0,00"));
     // The hidden lines keep their descriptions.
@@ -219,23 +200,23 @@ void TestEntryLines::emptiedLineHidesTheLinesAfterIt()
 
 void TestEntryLines::dollarLineDoesNotEndTheDocument()
 {
-    Navette::RAZSaisie();
+    entryPage().navette().RAZSaisie();
     fill(6);
     line(3).edtDescripA->setText(QStringLiteral("Prix en $"));
     line(3).edtPrixUnit->setText(QStringLiteral("0,00"));
     runEngine();
-    QCOMPARE(shownLines(), QStringLiteral("1-7"));
+    QCOMPARE(runs(shownLines(*app, QStringLiteral("edtDescrip%1A"))), QStringLiteral("1-7"));
     QVERIFY(!line(3).edtQte->isHidden());  // not a title line: its fields stay
 }
 
 void TestEntryLines::titleLineShowsItsDescriptionAndNumberOnly()
 {
-    Navette::RAZSaisie();
+    entryPage().navette().RAZSaisie();
     fill(4);
     line(2).edtDescripA->setText(QStringLiteral("$TRAVAUX"));
     line(2).edtPrixUnit->setText(QStringLiteral("0,00"));
     runEngine();
-    QCOMPARE(shownLines(), QStringLiteral("1-5"));
+    QCOMPARE(runs(shownLines(*app, QStringLiteral("edtDescrip%1A"))), QStringLiteral("1-5"));
     QVERIFY(!line(2).edtDescripA->isHidden());
     QVERIFY(!line(2).lblNum->isHidden());
     for (QWidget *field : {static_cast<QWidget *>(line(2).edtDescripB), static_cast<QWidget *>(line(2).edtQte),
@@ -250,28 +231,28 @@ void TestEntryLines::titleLineShowsItsDescriptionAndNumberOnly()
 
 void TestEntryLines::emptyFirstLineEndsNothing()
 {
-    Navette::RAZSaisie();
+    entryPage().navette().RAZSaisie();
     fill(5);
     line(1).edtPrixUnit->setText(QStringLiteral("0,00"));
     runEngine();
-    QCOMPARE(shownLines(), QStringLiteral("1-6"));
+    QCOMPARE(runs(shownLines(*app, QStringLiteral("edtDescrip%1A"))), QStringLiteral("1-6"));
 }
 
 void TestEntryLines::priceTypedAsZeroCountsAsFilledForTheReveal()
 {
     // With every line filled, "0" typed in line 20: the reveal and hide passes take it as filled;
     // once rewritten "0,00" it ends the document.
-    Navette::RAZSaisie();
+    entryPage().navette().RAZSaisie();
     fill(48);
     runEngine();
     line(20).edtPrixUnit->setText(QStringLiteral("0"));
-    Navette::AfficherLignesSaisie();
-    QCOMPARE(shownLines(), QStringLiteral("1-48"));
+    entryPage().navette().AfficherLignesSaisie();
+    QCOMPARE(runs(shownLines(*app, QStringLiteral("edtDescrip%1A"))), QStringLiteral("1-48"));
     line(20).edtPrixUnit->setText(QStringLiteral("0,00"));  // as the validation rewrites it
-    Navette::MasquerLignesTitre();
-    MainForm->ShowNumLines();
-    Navette::CouperLignesVides();
-    QCOMPARE(shownLines(), QStringLiteral("1-20"));
+    entryPage().navette().MasquerLignesTitre();
+    entryPage().ShowNumLines();
+    entryPage().navette().CouperLignesVides();
+    QCOMPARE(runs(shownLines(*app, QStringLiteral("edtDescrip%1A"))), QStringLiteral("1-20"));
     QCOMPARE(markers(), QStringLiteral("x-x"));
     runEngine();
     QCOMPARE(markers(), QStringLiteral("x--"));
@@ -287,16 +268,16 @@ void TestEntryLines::clearingLeavesTheDefaults()
         line(n).edtSomme->setText(QStringLiteral("37,50"));
     }
     runEngine();
-    page().edtDivers1->setText(QStringLiteral("OBJET : toiture"));
-    page().lblTotalHT->setText(QStringLiteral("125,00 €"));
-    page().edtPanelSaisieSommeAcompte->setText(QStringLiteral("20,00"));
-    page().edtPanelSaisieLibelleAcompte->setText(QStringLiteral("versé le 2 mars"));
-    MainForm->MontantAcompte = 20;
+    entryPage().edtDivers1->setText(QStringLiteral("OBJET : toiture"));
+    entryPage().lblTotalHT->setText(QStringLiteral("125,00 €"));
+    entryPage().edtPanelSaisieSommeAcompte->setText(QStringLiteral("20,00"));
+    entryPage().edtPanelSaisieLibelleAcompte->setText(QStringLiteral("versé le 2 mars"));
+    app->document().MontantAcompte = 20;
     QCOMPARE(markers(), QStringLiteral("x--"));
 
-    Navette::RAZSaisie();
-    QCOMPARE(shownLines(), QStringLiteral("1-1"));
-    QCOMPARE(shownNumbers(), QStringLiteral("1-1"));
+    entryPage().navette().RAZSaisie();
+    QCOMPARE(runs(shownLines(*app, QStringLiteral("edtDescrip%1A"))), QStringLiteral("1-1"));
+    QCOMPARE(runs(shownLines(*app, QStringLiteral("lbl%1"))), QStringLiteral("1-1"));
     for (int n = 1; n <= 48; ++n) {
         const EntryLine &l = line(n);
         QCOMPARE(l.edtDescripA->text(), QString());
@@ -309,22 +290,22 @@ void TestEntryLines::clearingLeavesTheDefaults()
             QVERIFY(l.edtQte->isHidden() && l.edtPrixUnit->isHidden() && l.lblSomme->isHidden());
     }
     QVERIFY(!line(1).edtQte->isHidden());
-    QCOMPARE(page().edtDivers1->text(), QString());
-    for (const QLabel *total : {page().lblTotalHT, page().lblAcompte, page().lblNetAPayer})
+    QCOMPARE(entryPage().edtDivers1->text(), QString());
+    for (const QLabel *total : {entryPage().lblTotalHT, entryPage().lblAcompte, entryPage().lblNetAPayer})
         QCOMPARE(total->text(), QStringLiteral("0,00 €"));
-    QCOMPARE(page().edtPanelSaisieSommeAcompte->text(), QStringLiteral("0,00"));
-    QCOMPARE(page().edtPanelSaisieLibelleAcompte->text(), QString());
-    QCOMPARE(MainForm->MontantAcompte, 0.0f);
+    QCOMPARE(entryPage().edtPanelSaisieSommeAcompte->text(), QStringLiteral("0,00"));
+    QCOMPARE(entryPage().edtPanelSaisieLibelleAcompte->text(), QString());
+    QCOMPARE(app->document().MontantAcompte, 0.0f);
     // The markers keep their visibility until the next validation.
     QCOMPARE(markers(), QStringLiteral("x--"));
 
     // Clearing a cleared page changes nothing and asks nothing.
     const qsizetype boxes = app->seam().messages.size(), cues = app->seam().cues.size();
-    MainForm->bRecord = true;
-    Navette::RAZSaisie();
+    app->document().bRecord = true;
+    entryPage().navette().RAZSaisie();
     QCOMPARE(app->seam().messages.size(), boxes);
     QCOMPARE(app->seam().cues.size(), cues);
-    QVERIFY(MainForm->bRecord);
+    QVERIFY(app->document().bRecord);
 }
 
 void TestEntryLines::waitHandlesEventsMeanwhile()

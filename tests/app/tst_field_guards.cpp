@@ -2,16 +2,16 @@
 // quantities never stay empty, a title line's price stays at "0,00", the prices get their light
 // blue back, and a second description needs a client and fits the printed line.
 
-#include "testkit/test_app.h"
 #include "testkit/entry_page_setup.h"
+#include "testkit/test_app.h"
 
 #include "archive/clients_page.h"
 #include "controls/bouton.h"
+#include "controls/cues.h"
 #include "controls/events.h"
 #include "controls/valid_edit.h"
 #include "entry/entry_page.h"
-#include "frame/cues.h"
-#include "frame/service_page.h"
+#include "entry/service_page.h"
 
 #include <QAction>
 #include <QFontMetrics>
@@ -23,16 +23,10 @@
 namespace {
 
 // The page as a saved or freshly opened document leaves it: nothing modified, print button shown.
-void markSaved()
+void markSavedAndShown()
 {
-    MainForm->bRecord = true;
-    MainForm->EnabledsGrisesDirect();
-    MainForm->saisie->btnImprimer->show();
-}
-
-QColor background(const QLineEdit *field)
-{
-    return field->palette().color(QPalette::Base);
+    markSaved();
+    entryPage().btnImprimer->show();
 }
 
 void paint(QLineEdit *field, const QColor &colour)
@@ -47,9 +41,9 @@ const QColor Red(255, 0, 0);
 
 // The printed width of a description line, from Qt's font metrics of the measure edit's font and
 // the screen's logical resolution.
-int printedWidth(const QString &text)
+int printedWidth(TestApp &app, const QString &text)
 {
-    const QFontMetrics metrics(MainForm->service->edtMesureText->font());
+    const QFontMetrics metrics(app.service().edtMesureText->font());
     const double pixelsPerMillimetre = float(MainForm->logicalDpiX() / 25.4);
     return int(float(metrics.horizontalAdvance(text) / pixelsPerMillimetre * 6.2));
 }
@@ -115,7 +109,7 @@ void TestFieldGuards::emptyPriceOrQuantity()
     QVERIFY(app.start());
     auto *edit = app.control<QLineEdit>(field);
     edit->hide();
-    markSaved();
+    markSavedAndShown();
 
     Events::setText(edit, text);
     QCOMPARE(edit->text(), expected);
@@ -130,8 +124,8 @@ void TestFieldGuards::emptyPriceOrQuantity()
         QCOMPARE(app.seam().captions(), QStringList());
     }
     QVERIFY(!edit->isHidden());
-    QVERIFY(app.form()->saisie->btnImprimer->isHidden());
-    QVERIFY(!app.form()->bRecord);
+    QVERIFY(app.entry().btnImprimer->isHidden());
+    QVERIFY(!app.document().bRecord);
     QVERIFY(app.control<QAction>("mmEnregistrer")->isEnabled());
 }
 
@@ -175,7 +169,7 @@ void TestFieldGuards::copyOfOriginOnlyPlaysTheRefusalCue()
     TestApp app;
     QVERIFY(app.start());
     putCopyOfOrigin();
-    markSaved();
+    markSavedAndShown();
     auto *edit = app.control<QLineEdit>(field);
     edit->hide();
 
@@ -184,8 +178,8 @@ void TestFieldGuards::copyOfOriginOnlyPlaysTheRefusalCue()
     QCOMPARE(app.seam().cues, QStringList{cuePath(Cue::Son004)});
     QCOMPARE(app.seam().captions(), QStringList());
     QVERIFY(edit->isHidden());
-    QVERIFY(!app.form()->saisie->btnImprimer->isHidden());
-    QVERIFY(app.form()->bRecord);
+    QVERIFY(!app.entry().btnImprimer->isHidden());
+    QVERIFY(app.document().bRecord);
 }
 
 void TestFieldGuards::pricesGetTheirLightBlueBack_data()
@@ -242,7 +236,7 @@ void TestFieldGuards::depositAmountHasNoTitleRule()
     line(1).edtDescripA->setText(QStringLiteral("$TITRE"));
     line(1).edtPrixUnit->setText(QStringLiteral("5"));
     const Validations validations(app);
-    Events::setText(app.form()->saisie->edtPanelSaisieSommeAcompte, QStringLiteral("20"));
+    Events::setText(app.entry().edtPanelSaisieSommeAcompte, QStringLiteral("20"));
     QCOMPARE(validations.count(), 0);
     QCOMPARE(line(1).edtPrixUnit->text(), QStringLiteral("5"));
 }
@@ -267,10 +261,10 @@ void TestFieldGuards::secondDescriptionNeedsAClient()
     QFETCH(bool, clientsPage);
     TestApp app;
     QVERIFY(app.start());
-    QLabel *client = app.form()->saisie->lblRefClient;
+    QLabel *client = app.entry().lblRefClient;
     client->setText(caption);
     client->setVisible(shown);
-    QCOMPARE(app.form()->PageCrtl->currentWidget(), app.form()->saisie);
+    QCOMPARE(app.currentPage(), Page::Saisie);
     app.seam().answers = {Ui::Button(answer)};
     QLineEdit *description = line(2).edtDescripB;
     QVERIFY(description->isHidden());
@@ -285,18 +279,18 @@ void TestFieldGuards::secondDescriptionNeedsAClient()
                                       "choix, et vous reviendrez ici en page de saisie automatiquement)"));
     QCOMPARE(box.icon, Ui::Icon::Information);
     QCOMPARE(box.buttons, Ui::Button::Ok | Ui::Button::Cancel);
-    QCOMPARE(app.form()->PageCrtl->currentWidget(), clientsPage ? static_cast<QWidget *>(app.form()->clients) : app.form()->saisie);
+    QCOMPARE(app.currentPage(), clientsPage ? Page::Clients : Page::Saisie);
     // The handler ends there: the text stays, the field stays hidden, nothing is marked modified.
     QCOMPARE(description->text(), QStringLiteral("Fourniture"));
     QVERIFY(description->isHidden());
-    QVERIFY(app.form()->bRecord);
+    QVERIFY(app.document().bRecord);
 
     // With a client on the page the same change goes through.
     putClient();
     Events::setText(description, QStringLiteral("Fourniture et pose"));
     QCOMPARE(app.seam().messages.size(), 1);
     QVERIFY(!description->isHidden());
-    QVERIFY(!app.form()->bRecord);
+    QVERIFY(!app.document().bRecord);
 }
 
 void TestFieldGuards::lineTooWideForThePrintedPage()
@@ -311,7 +305,7 @@ void TestFieldGuards::lineTooWideForThePrintedPage()
         for (int narrow = 0; narrow < 32; ++narrow) {
             // Letters of several widths reach every pixel width around the limit.
             const QString text = QString(wide, u'm') + QString(narrow / 4, u'i') + QString(narrow % 4, u'.');
-            const int width = printedWidth(text);
+            const int width = printedWidth(app, text);
             if (width == 1128 && at.isEmpty())
                 at = text;
             if (width < 1128 && width > belowWidth) {
@@ -325,12 +319,12 @@ void TestFieldGuards::lineTooWideForThePrintedPage()
 
     QLineEdit *description = line(1).edtDescripB;
     Events::setText(description, below);
-    QCOMPARE(int(app.form()->StringToMM()), belowWidth);
+    QCOMPARE(int(app.entry().StringToMM()), belowWidth);
     QCOMPARE(app.seam().captions(), QStringList());
 
     Events::setText(description, at);
-    QCOMPARE(int(app.form()->StringToMM()), 1128);
-    QCOMPARE(app.form()->service->edtMesureText->text(), at);
+    QCOMPARE(int(app.entry().StringToMM()), 1128);
+    QCOMPARE(app.service().edtMesureText->text(), at);
     QCOMPARE(app.seam().messages.size(), 1);
     const Ui::MessageBox &box = app.seam().messages.first();
     QCOMPARE(box.caption, QStringLiteral("Tambourelle - Ligne trop longue"));
@@ -339,7 +333,7 @@ void TestFieldGuards::lineTooWideForThePrintedPage()
     QCOMPARE(box.buttons, Ui::Buttons(Ui::Button::Ok));
     // The text is neither cut nor refused, and the change counts.
     QCOMPARE(description->text(), at);
-    QVERIFY(!app.form()->bRecord);
+    QVERIFY(!app.document().bRecord);
 
     // Each further change while the line stays too wide says it again.
     Events::setText(description, at + u'x');

@@ -1,8 +1,8 @@
 // One-line edits select their whole text when the keyboard or the program gives them the focus,
 // so that the next key replaces it; a mouse click places the caret instead.
 
-#include "testkit/test_app.h"
 #include "testkit/entry_page_setup.h"
+#include "testkit/test_app.h"
 
 #include "entry/entry_page.h"
 

@@ -1,10 +1,11 @@
 // The object and reference lines of the entry page: the lists of ready-made prefixes, the typed
 // keys and the copy-of-origin refusal.
 
-#include "testkit/test_app.h"
 #include "testkit/entry_page_setup.h"
+#include "testkit/test_app.h"
 
-#include "frame/cues.h"
+#include "controls/cues.h"
+#include "entry/entry_page.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -17,19 +18,6 @@
 
 namespace {
 
-const QStringList allCommands = {"btnToolBarNewPage", "btnToolBarEnregistrer", "btnToolBarChoixPrinterPap",
-                                 "btnToolBarChoixPrinterPDF", "mmEnregistrer"};
-
-QStringList enabledCommands(TestApp &app)
-{
-    QStringList enabled;
-    for (const QString &name : allCommands.mid(0, 4))
-        if (app.control<QToolButton>(name)->isEnabled())
-            enabled << name;
-    if (app.control<QAction>("mmEnregistrer")->isEnabled())
-        enabled << QStringLiteral("mmEnregistrer");
-    return enabled;
-}
 
 // A double click through the window, as the mouse gives it, on the left end of the control (on
 // the first word of a free line).
@@ -93,7 +81,7 @@ void TestFreeLines::choosingAPrefixReplacesTheLine()
     edit->setText(before);
     edit->setCursorPosition(0);
     app.control<QLineEdit>("edtDescrip1A")->setFocus();
-    QVERIFY(app.form()->bRecord);
+    QVERIFY(app.document().bRecord);
     QCOMPARE(enabledCommands(app), QStringList());
     QVERIFY(choices->isHidden());
 
@@ -104,8 +92,8 @@ void TestFreeLines::choosingAPrefixReplacesTheLine()
     QCOMPARE(app.form()->focusWidget(), edit);
     QVERIFY(choices->isHidden());
     QCOMPARE(app.seam().cues, QStringList{cuePath(Cue::Son011)});
-    QVERIFY(!app.form()->bRecord);
-    QCOMPARE(enabledCommands(app), allCommands);
+    QVERIFY(!app.document().bRecord);
+    QCOMPARE(enabledCommands(app), DocumentCommands);
     // The next key typed goes after the prefix.
     QTest::keyClicks(edit, QStringLiteral("Toiture"));
     QCOMPARE(edit->text(), entry + QStringLiteral("Toiture"));
@@ -125,7 +113,7 @@ void TestFreeLines::listClosedWithoutAChoiceChangesNothing()
     QTRY_VERIFY(choices->isHidden());
     QCOMPARE(edit->text(), QStringLiteral("OBJET : Toiture"));
     QCOMPARE(app.seam().cues, QStringList());
-    QVERIFY(app.form()->bRecord);
+    QVERIFY(app.document().bRecord);
 }
 
 void TestFreeLines::entriesAreDrawnOnAlternatingBackgrounds()
@@ -210,17 +198,17 @@ void TestFreeLines::typedKeysMarkTheDocumentModified()
     TestApp app;
     QVERIFY(app.start());
     for (const char *name : {"edtDivers1", "edtDivers2"}) {
-        app.form()->bRecord = true;
-        app.form()->EnabledsGrisesDirect();
+        app.document().bRecord = true;
+        app.entry().EnabledsGrisesDirect();
         auto *edit = app.control<QLineEdit>(name);
         edit->setText(QStringLiteral("Toiture"));
         edit->setFocus();
         edit->end(false);  // the caret after the text, as a click there leaves it
         QTest::keyClick(edit, Qt::Key(key));
         QCOMPARE(edit->text(), text);
-        QCOMPARE(app.form()->bRecord, !modifies);
+        QCOMPARE(app.document().bRecord, !modifies);
         // Marking the document modified enables the commands even with no client on the page.
-        QCOMPARE(enabledCommands(app), modifies ? allCommands : QStringList());
+        QCOMPARE(enabledCommands(app), modifies ? DocumentCommands : QStringList());
     }
     QCOMPARE(app.seam().cues, QStringList());
 }
@@ -239,7 +227,7 @@ void TestFreeLines::enterMovesTheFocusOnAndValidates()
     QTest::keyClick(object, Qt::Key_Return);
     QCOMPARE(app.form()->focusWidget(), reference);
     QCOMPARE(object->text(), QStringLiteral("OBJET : Toiture"));
-    QVERIFY(!app.form()->bRecord);
+    QVERIFY(!app.document().bRecord);
     // "Valider" ran: the print button shows, with the validation's cue.
     QVERIFY(!app.control<QPushButton>("btnImprimer")->isHidden());
     QCOMPARE(app.seam().cues.size(), 1);
@@ -273,7 +261,7 @@ void TestFreeLines::copyOfOriginModeRefusesChoicesAndKeys()
     }
     QCOMPARE(app.form()->focusWidget(), edit);
     QCOMPARE(app.seam().cues, QStringList(4, cuePath(Cue::Son004)));
-    QVERIFY(app.form()->bRecord);
+    QVERIFY(app.document().bRecord);
     QVERIFY(app.control<QPushButton>("btnImprimer")->isHidden());
 }
 

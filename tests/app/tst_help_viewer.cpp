@@ -4,33 +4,13 @@
 
 #include "controls/rich_xp.h"
 #include "dialogs/infos.h"
+#include "testkit/rich_text.h"
 
 #include <QAction>
-#include <QFile>
-#include <QTextCursor>
 
 namespace {
 
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
-
 // The middle of the first character of `text` in the box, in viewport coordinates.
-QPoint pointOn(const TRichXP &box, const QString &text)
-{
-    const int position = int(box.document()->toRawText().indexOf(text));
-    if (position < 0)
-        qFatal("\"%s\" is not in the box", qPrintable(text));
-    QTextCursor cursor(box.document());
-    cursor.setPosition(position);
-    const QRect before = box.cursorRect(cursor);
-    cursor.setPosition(position + 1);
-    const QRect after = box.cursorRect(cursor);
-    return QPoint((before.left() + after.left()) / 2, before.center().y());
-}
-
 const QByteArray linksPage = "{\\rtf1\\ansi Voir https://tambourelle.example/aide, www.exemple.fr, "
                              "mailto:contact@tambourelle.example, ftp://exemple.fr/f et "
                              "{\\field{\\*\\fldinst HYPERLINK \"javascript:alert(1)\"}{\\fldrslt ce lien}} ou "

@@ -2,13 +2,13 @@
 // the Delete key, Enter moving the focus on and validating, the copy-of-origin refusal, the
 // context menus and the refused pastes.
 
-#include "testkit/test_app.h"
 #include "testkit/entry_page_setup.h"
+#include "testkit/test_app.h"
 
+#include "controls/cues.h"
 #include "controls/valid_edit.h"
 #include "entry/entry_page.h"
 #include "entry/navette.h"
-#include "frame/cues.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -25,7 +25,7 @@ namespace {
 
 QScrollBar *scrollBar()
 {
-    return MainForm->saisie->ScrollBox->verticalScrollBar();
+    return entryPage().ScrollBox->verticalScrollBar();
 }
 
 // The field with the focus, its text and its selection (or caret when `length` is 0).
@@ -310,7 +310,7 @@ void TestKeyFilters::copyOfOriginRefusesEveryKey()
     QVERIFY(app.start());
     fillLines(1);
     putCopyOfOrigin();
-    app.form()->bRecord = true;
+    app.document().bRecord = true;
     QGuiApplication::clipboard()->setText(QStringLiteral("35"));
     auto *edit = app.control<QLineEdit>(field);
     edit->setFocus();
@@ -326,7 +326,7 @@ void TestKeyFilters::copyOfOriginRefusesEveryKey()
     QCOMPARE(QApplication::focusWidget(), edit);
     QCOMPARE(validations.count(), 0);
     QCOMPARE(scrollBar()->value(), position);
-    QVERIFY(app.form()->bRecord);
+    QVERIFY(app.document().bRecord);
 }
 
 void TestKeyFilters::everyDescriptionKeyMarksTheDocumentModified_data()
@@ -347,14 +347,14 @@ void TestKeyFilters::everyDescriptionKeyMarksTheDocumentModified()
     TestApp app;
     QVERIFY(app.start());
     putClient();
-    app.form()->bRecord = true;
-    app.form()->EnabledsGrisesDirect();
+    app.document().bRecord = true;
+    app.entry().EnabledsGrisesDirect();
     auto *edit = app.control<QLineEdit>(field);
     edit->setFocus();
     const int position = scrollBar()->value();
     QTest::keyClick(edit, Qt::Key(key), Qt::NoModifier);
     QCOMPARE(edit->text(), expected);
-    QVERIFY(!app.form()->bRecord);
+    QVERIFY(!app.document().bRecord);
     QVERIFY(app.control<QAction>("mmEnregistrer")->isEnabled());
     QCOMPARE(scrollBar()->value(), position);
 }

@@ -44,7 +44,7 @@ void TestMainWindow::specialFolderIsTheDesktopCreatedWhenMissing()
 {
     const QString desktop = QDir::homePath() + QStringLiteral("/Desktop");
     QDir(desktop).removeRecursively();
-    QCOMPARE(TMainForm::SpecialFolder(0), desktop);
+    QCOMPARE(SpecialFolder(0), desktop);
     QVERIFY(QFileInfo(desktop).isDir());
 }
 
@@ -65,8 +65,8 @@ void TestMainWindow::windowAndPages()
     QCOMPARE(form->windowTitle(), QStringLiteral("Tambourelle v 0.9.10"));
     QCOMPARE(form->size(), QSize(1016, 660));
     QCOMPARE(form->minimumSize(), form->maximumSize());
-    QVERIFY(form->FormeAffichee);
-    QVERIFY(form->bRecord);
+    QVERIFY(app.document().FormeAffichee);
+    QVERIFY(app.document().bRecord);
 
     auto *pages = app.control<QTabWidget>("PageCrtl");
     const QStringList names = {"TabSheetEnTete",     "TabSheetPageSaisie", "TabSheetClients",   "TabSheetDevis",

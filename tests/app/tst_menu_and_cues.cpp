@@ -2,8 +2,8 @@
 
 #include "testkit/test_app.h"
 
+#include "controls/cues.h"
 #include "dialogs/infos.h"
-#include "frame/cues.h"
 #include "seam/wav.h"
 
 #include <QAction>
@@ -184,7 +184,7 @@ void TestMenuAndCues::cues()
         QFile::remove(file);
     QVERIFY(app.start());
     const int beepsBefore = app.seam().beeps;
-    JouerSon(Cue(cue));
+    app.cues().JouerSon(Cue(cue));
     if (present) {
         QCOMPARE(app.seam().cues, QStringList{file});
         QCOMPARE(app.seam().beeps, beepsBefore);

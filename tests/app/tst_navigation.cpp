@@ -2,9 +2,10 @@
 
 #include "testkit/test_app.h"
 
+#include "controls/nav_bar.h"
 #include "controls/rb_button.h"
 #include "controls/up_down.h"
-#include "frame/nav_bar.h"
+#include "entry/entry_page.h"
 
 #include <QAction>
 #include <QLabel>
@@ -20,11 +21,6 @@
 
 namespace {
 
-int currentPage()
-{
-    return MainForm->PageCrtl->currentIndex();
-}
-
 bool toolBarShown(TestApp &app)
 {
     auto *bar = app.control<QToolBar>("StandardToolBar");
@@ -36,19 +32,6 @@ bool toolBarShown(TestApp &app)
     return first;
 }
 
-QStringList enabledCommands(TestApp &app)
-{
-    QStringList enabled;
-    for (const char *name : {"btnToolBarNewPage", "btnToolBarEnregistrer", "btnToolBarChoixPrinterPap", "btnToolBarChoixPrinterPDF"})
-        if (app.control<QToolButton>(name)->isEnabled())
-            enabled << QLatin1String(name);
-    if (app.control<QAction>("mmEnregistrer")->isEnabled())
-        enabled << QStringLiteral("mmEnregistrer");
-    return enabled;
-}
-
-const QStringList allCommands = {"btnToolBarNewPage", "btnToolBarEnregistrer", "btnToolBarChoixPrinterPap",
-                                 "btnToolBarChoixPrinterPDF", "mmEnregistrer"};
 
 } // namespace
 
@@ -79,28 +62,29 @@ private slots:
 
 void TestNavigation::pageButtons_data()
 {
-    QTest::addColumn<int>("page");
+    QTest::addColumn<Page::Index>("page");
     QTest::addColumn<QString>("bar");
-    QTest::newRow("En-tête") << 0 << "Panel7";
-    QTest::newRow("entry page") << 1 << "pnlNav";
-    QTest::newRow("Clients") << 2 << "Panel2";
-    QTest::newRow("Devis") << 3 << "Panel6";
-    QTest::newRow("Factures") << 4 << "Panel5";
-    QTest::newRow("Factures d'acomptes") << 5 << "Panel4";
-    QTest::newRow("Factures d'avoirs") << 6 << "Panel3";
-    QTest::newRow("Journal") << 7 << "Panel1";
-    QTest::newRow("Feuille") << 9 << "Panel8";
+    QTest::newRow("En-tête") << Page::EnTete << "Panel7";
+    QTest::newRow("entry page") << Page::Saisie << "pnlNav";
+    QTest::newRow("Clients") << Page::Clients << "Panel2";
+    QTest::newRow("Devis") << Page::Devis << "Panel6";
+    QTest::newRow("Factures") << Page::Factures << "Panel5";
+    QTest::newRow("Factures d'acomptes") << Page::FacturesAc << "Panel4";
+    QTest::newRow("Factures d'avoirs") << Page::FacturesAv << "Panel3";
+    QTest::newRow("Journal") << Page::Journal << "Panel1";
+    QTest::newRow("Feuille") << Page::Feuille << "Panel8";
 }
 
 void TestNavigation::pageButtons()
 {
-    QFETCH(int, page);
+    QFETCH(Page::Index, page);
     QFETCH(QString, bar);
     TestApp app;
     QVERIFY(app.start());
-    const std::pair<const char *, int> buttons[] = {
-        {"btnPageSaisie", 1}, {"btnPageDevis", 3}, {"btnPageFacture", 4}, {"btnPageFactureAc", 5}, {"btnPageFactureAv", 6},
-        {"btnPageClients", 2}, {"btnPageJournal", 7}, {"btnPageFeuille", 9}, {"btnPageEnTete", 0}};
+    const std::pair<const char *, Page::Index> buttons[] = {
+        {"btnPageSaisie", Page::Saisie},     {"btnPageDevis", Page::Devis},           {"btnPageFacture", Page::Factures},
+        {"btnPageFactureAc", Page::FacturesAc}, {"btnPageFactureAv", Page::FacturesAv}, {"btnPageClients", Page::Clients},
+        {"btnPageJournal", Page::Journal},   {"btnPageFeuille", Page::Feuille},       {"btnPageEnTete", Page::EnTete}};
     auto *navBar = app.control<NavBar>(bar);
     for (const auto &[name, target] : buttons) {
         TRbButton *button = navBar->button(QLatin1String(name));
@@ -110,7 +94,7 @@ void TestNavigation::pageButtons()
         QCOMPARE(button->isCurrent(), target == page);
         app.form()->showPage(page);
         QTest::mouseClick(button, Qt::LeftButton);
-        QCOMPARE(currentPage(), target);
+        QCOMPARE(app.currentPage(), target);
     }
 }
 
@@ -147,13 +131,13 @@ void TestNavigation::bareClickOnTheJournalBarShowsTheHeaderPage()
 {
     TestApp app;
     QVERIFY(app.start());
-    app.form()->showPage(7);
+    app.form()->showPage(Page::Journal);
     // Between "Factures d'avoirs" (ends at 213) and "Carnet clients" (starts at 232).
     QTest::mouseClick(app.control<NavBar>("Panel1"), Qt::LeftButton, {}, QPoint(60, 222));
-    QCOMPARE(currentPage(), 0);
-    app.form()->showPage(3);
+    QCOMPARE(app.currentPage(), Page::EnTete);
+    app.form()->showPage(Page::Devis);
     QTest::mouseClick(app.control<NavBar>("Panel6"), Qt::LeftButton, {}, QPoint(60, 222));
-    QCOMPARE(currentPage(), 3);
+    QCOMPARE(app.currentPage(), Page::Devis);
 }
 
 void TestNavigation::doubleClickOnTheClientCaptionShowsTheClientsPage()
@@ -164,37 +148,37 @@ void TestNavigation::doubleClickOnTheClientCaptionShowsTheClientsPage()
     caption->setText(QStringLiteral("DUPONT  -  12 rue Haute"));
     caption->show();
     QTest::mouseClick(caption, Qt::LeftButton);
-    QCOMPARE(currentPage(), 1);
+    QCOMPARE(app.currentPage(), Page::Saisie);
     QTest::mouseDClick(caption, Qt::LeftButton);
-    QCOMPARE(currentPage(), 2);
+    QCOMPARE(app.currentPage(), Page::Clients);
 }
 
 void TestNavigation::headerAndJournalPagesBeforeAndAfterTheFirstPaint()
 {
     TestApp app;
     QVERIFY(app.start());
-    app.form()->EnabledsVisiblesDirect();
+    app.entry().EnabledsVisiblesDirect();
     app.form()->btnToolBarHiddens();
     // Before the first paint: commands greyed, tool bar shown, no help text.
-    app.form()->FormeAffichee = false;
-    app.form()->showPage(0);
+    app.document().FormeAffichee = false;
+    app.form()->showPage(Page::EnTete);
     QCOMPARE(enabledCommands(app), QStringList());
     QVERIFY(toolBarShown(app));
     QVERIFY(app.control<QTextEdit>("RichEdDocEnTete")->document()->isEmpty());
-    app.form()->showPage(7);
+    app.form()->showPage(Page::Journal);
     QVERIFY(app.control<QTextEdit>("RichEdDocJournal")->document()->isEmpty());
     // Before the first paint the Clients page does nothing at all.
     app.form()->btnToolBarHiddens();
-    app.form()->showPage(2);
+    app.form()->showPage(Page::Clients);
     QVERIFY(!toolBarShown(app));
     QVERIFY(app.control<QTextEdit>("RichEdDocClients")->document()->isEmpty());
 
-    app.form()->FormeAffichee = true;
-    app.form()->showPage(0);
+    app.document().FormeAffichee = true;
+    app.form()->showPage(Page::EnTete);
     QVERIFY(app.control<QTextEdit>("RichEdDocEnTete")->toPlainText().contains(QStringLiteral("logo")));
-    app.form()->showPage(7);
+    app.form()->showPage(Page::Journal);
     QVERIFY(app.control<QTextEdit>("RichEdDocJournal")->toPlainText().contains(QStringLiteral("CSV")));
-    app.form()->showPage(2);
+    app.form()->showPage(Page::Clients);
     QVERIFY(!app.control<QTextEdit>("RichEdDocClients")->document()->isEmpty());
     QVERIFY(app.seam().messages.isEmpty());
 }
@@ -205,8 +189,8 @@ void TestNavigation::missingHelpPageIsReportedAtEachVisit()
     QFile::remove(app.programFolder() + QStringLiteral("/Doc/DocJournal.rtf"));
     QVERIFY(app.start());
     for (int visit = 1; visit <= 2; ++visit) {
-        app.form()->showPage(7);
-        app.form()->showPage(0);
+        app.form()->showPage(Page::Journal);
+        app.form()->showPage(Page::EnTete);
         QCOMPARE(app.seam().messages.size(), visit);
     }
     const Ui::MessageBox &box = app.seam().messages.first();
@@ -221,39 +205,39 @@ void TestNavigation::entryPageCommandsFollowTheModifiedFlag()
 {
     TestApp app;
     QVERIFY(app.start());
-    app.form()->showPage(0);
+    app.form()->showPage(Page::EnTete);
     QCOMPARE(enabledCommands(app), QStringList());
 
     // Something unsaved: every command enabled.
-    app.form()->bRecord = false;
-    app.form()->showPage(1);
-    QCOMPARE(enabledCommands(app), allCommands);
+    app.document().bRecord = false;
+    app.form()->showPage(Page::Saisie);
+    QCOMPARE(enabledCommands(app), DocumentCommands);
     QVERIFY(toolBarShown(app));
 
     // Nothing unsaved: only the new page is greyed, the other commands keep their state.
-    app.form()->bRecord = true;
-    app.form()->showPage(0);
-    app.form()->showPage(1);
+    app.document().bRecord = true;
+    app.form()->showPage(Page::EnTete);
+    app.form()->showPage(Page::Saisie);
     QCOMPARE(enabledCommands(app), QStringList());
-    app.form()->showPage(0);
-    app.form()->EnabledsVisiblesDirect();
-    app.form()->bRecord = true;
-    app.form()->showPage(1);
-    QCOMPARE(enabledCommands(app), QStringList(allCommands.begin() + 1, allCommands.end()));
+    app.form()->showPage(Page::EnTete);
+    app.entry().EnabledsVisiblesDirect();
+    app.document().bRecord = true;
+    app.form()->showPage(Page::Saisie);
+    QCOMPARE(enabledCommands(app), QStringList(DocumentCommands.begin() + 1, DocumentCommands.end()));
 }
 
 void TestNavigation::entryPageRebuildsTheTitleAndScrollsUp()
 {
     TestApp app;
     QVERIFY(app.start());
-    app.form()->showPage(4);
+    app.form()->showPage(Page::Factures);
     app.control<TUpDown>("UpDownFacture")->setValue(12);
     auto *scroll = app.control<QScrollArea>("ScrollBox")->verticalScrollBar();
     scroll->setValue(500);
-    app.form()->showPage(1);
+    app.form()->showPage(Page::Saisie);
     QCOMPARE(app.control<QLabel>("lblNomDocu")->text(),
              QStringLiteral("FACTURE N° ") + QDate::currentDate().toString(QStringLiteral("yyyy-MM-")) + QStringLiteral("12"));
-    QCOMPARE(app.form()->TitreFacture, app.control<QLabel>("lblNomDocu")->text());
+    QCOMPARE(app.document().titre(Kind::Facture), app.control<QLabel>("lblNomDocu")->text());
     QCOMPARE(app.control<QLabel>("lblRefClient")->palette().color(QPalette::WindowText), QColor(0x10, 0x30, 0x80));
     QCOMPARE(scroll->value(), 380);
     QVERIFY(app.control<QPushButton>("btnImprimer")->isHidden());
@@ -264,17 +248,17 @@ void TestNavigation::entryPageInCopyOfOriginModeIsLeftAlone()
 {
     TestApp app;
     QVERIFY(app.start());
-    app.form()->showPage(4);
+    app.form()->showPage(Page::Factures);
     app.control<TUpDown>("UpDownFacture")->setValue(12);
     app.control<QLabel>("lblRefClient")->setText(QStringLiteral("[MODE COPIE D'ORIGINE] FACTURE N° 2024-03-7"));
-    app.form()->bRecord = false;
+    app.document().bRecord = false;
     app.form()->btnToolBarHiddens();
     auto *scroll = app.control<QScrollArea>("ScrollBox")->verticalScrollBar();
     scroll->setValue(500);
     // A price typed but not validated: a validation would show its total.
     app.control<QLineEdit>("edtPrixUnit1")->setText(QStringLiteral("12,50"));
     const Validations validations(app);
-    app.form()->showPage(1);
+    app.form()->showPage(Page::Saisie);
     QVERIFY(app.control<QLabel>("lblNomDocu")->text().endsWith(u"-1"));
     QCOMPARE(enabledCommands(app), QStringList());
     QVERIFY(!toolBarShown(app));
@@ -305,9 +289,9 @@ void TestNavigation::commandsAtStartFollowTheClientCaption()
     auto *label = app.control<QLabel>("lblRefClient");
     label->setText(caption);
     label->setVisible(shown);
-    app.form()->EnabledsGrisesDirect();
-    app.form()->EnabledsRun();
-    QCOMPARE(enabledCommands(app), enabled ? allCommands : QStringList());
+    app.entry().EnabledsGrisesDirect();
+    app.entry().EnabledsRun();
+    QCOMPARE(enabledCommands(app), enabled ? DocumentCommands : QStringList());
     QCOMPARE(!label->isHidden(), shownAfter);
 }
 
@@ -317,20 +301,20 @@ void TestNavigation::archivePageTakesItsKindsPageColour()
     QVERIFY(app.start());
     app.control<QRadioButton>("rbFactAvSuppr")->setChecked(true);
     app.control<QLabel>("lblColorPageFactureAv")->setText(QStringLiteral("clRed"));
-    app.form()->showPage(6);
+    app.form()->showPage(Page::FacturesAv);
     QCOMPARE(app.control<QWidget>("pnlFacturesAv")->palette().color(QPalette::Window), QColor(255, 0, 0));
     QVERIFY(app.control<QRadioButton>("rbFactAvSelection")->isChecked());
     QCOMPARE(enabledCommands(app), QStringList());
     // A colour changed later shows at the next visit.
-    app.form()->showPage(1);
+    app.form()->showPage(Page::Saisie);
     app.control<QLabel>("lblColorPageFactureAv")->setText(QStringLiteral("$00FF0000"));
-    app.form()->showPage(6);
+    app.form()->showPage(Page::FacturesAv);
     QCOMPARE(app.control<QWidget>("pnlFacturesAv")->palette().color(QPalette::Window), QColor(0, 0, 255));
     // A colour text that does not convert is reported; navigation goes on.
-    app.form()->showPage(1);
+    app.form()->showPage(Page::Saisie);
     app.control<QLabel>("lblColorPageFactureAv")->setText(QStringLiteral("bleu"));
-    app.form()->showPage(6);
-    QCOMPARE(currentPage(), 6);
+    app.form()->showPage(Page::FacturesAv);
+    QCOMPARE(app.currentPage(), Page::FacturesAv);
     QCOMPARE(app.seam().messages.last().text, QStringLiteral("'bleu' n'est pas une valeur entière correcte."));
 }
 
@@ -340,8 +324,8 @@ void TestNavigation::clientsPageResetsItsModeAndHidesTheNewClientButton()
     QVERIFY(app.start());
     app.control<QRadioButton>("rbClientsSuppr")->setChecked(true);
     app.control<QPushButton>("btnNewClient")->show();
-    app.form()->EnabledsVisiblesDirect();
-    app.form()->showPage(2);
+    app.entry().EnabledsVisiblesDirect();
+    app.form()->showPage(Page::Clients);
     QVERIFY(app.control<QRadioButton>("rbClientsLister")->isChecked());
     QVERIFY(app.control<QPushButton>("btnNewClient")->isHidden());
     QVERIFY(app.control<QWidget>("led1")->isHidden());
@@ -354,14 +338,14 @@ void TestNavigation::focusLeavingTheClientsPageHidesTheNewClientButton()
     TestApp app;
     QVERIFY(app.start());
     app.form()->activateWindow();
-    app.form()->showPage(2);
+    app.form()->showPage(Page::Clients);
     app.control<QLineEdit>("edtAdresseClient1")->setFocus();
     app.control<QPushButton>("btnNewClient")->show();
     app.control<QWidget>("led2")->show();
     QVERIFY(app.control<QLineEdit>("edtAdresseClient2")->isVisible());
     app.control<QLineEdit>("edtAdresseClient2")->setFocus();  // focus stays on the page
     QVERIFY(!app.control<QPushButton>("btnNewClient")->isHidden());
-    app.form()->showPage(0);
+    app.form()->showPage(Page::EnTete);
     app.control<QLineEdit>("edtEntreprise1")->setFocus();
     QTRY_VERIFY(app.control<QPushButton>("btnNewClient")->isHidden());
     QVERIFY(app.control<QWidget>("led2")->isHidden());
@@ -381,7 +365,7 @@ void TestNavigation::letterPage()
     if (!lettersExist)
         app.removeData(QStringLiteral("Feuille.txt"));
     QVERIFY(app.start());
-    app.form()->showPage(9);
+    app.form()->showPage(Page::Feuille);
     QVERIFY(!toolBarShown(app));
     const QImage shown = app.control<QPushButton>("btnFeuille")->icon().pixmap(QSize(96, 80)).toImage();
     QCOMPARE(shown.convertToFormat(QImage::Format_RGB32),
@@ -398,7 +382,7 @@ void TestNavigation::letterPage()
                                + app.dataPath(QStringLiteral("Feuille.txt"))
                                + QStringLiteral("\r\n\r\nCe fichier permet d'enregistrer les textes de cette feuille d'en-tête."));
     }
-    app.form()->showPage(3);
+    app.form()->showPage(Page::Devis);
     QVERIFY(toolBarShown(app));
 }
 

@@ -4,12 +4,12 @@
 #include "testkit/when_shown.h"
 
 #include "archive/archive_page.h"
+#include "controls/pages.h"
 #include "core/text/ini_file.h"
 #include "dialogs/colour_button.h"
 #include "dialogs/preferences.h"
 #include "entry/entry_page.h"
-#include "frame/pages.h"
-#include "frame/service_page.h"
+#include "entry/service_page.h"
 
 #include <QAction>
 #include <QApplication>
@@ -187,14 +187,14 @@ void TestPreferences::mainWindowShowsTheColourWhenItAppliesTheKind()
 {
     TestApp app;
     QVERIFY(app.start());
-    EntryPage *entry = app.form()->saisie;
+    EntryPage *entry = &app.entry();
     const QColor before = entry->pnlCorpsDePage->palette().color(QPalette::Window);
     QVERIFY(withPreferences(app, [&](TPreferences *p) { choose(p, QStringLiteral("btnColorPageDevis"), QColor(10, 20, 30)); }));
     // The current kind is an invoice: nothing changes on the page.
     QCOMPARE(entry->pnlCorpsDePage->palette().color(QPalette::Window), before);
     // The quotes' archive page takes it when it is shown.
     app.form()->showPage(Page::Devis);
-    QCOMPARE(app.form()->archive(Kind::Devis)->pnl->palette().color(QPalette::Window), QColor(10, 20, 30));
+    QCOMPARE(app.archive(Kind::Devis).pnl->palette().color(QPalette::Window), QColor(10, 20, 30));
 }
 
 void TestPreferences::colourTextThatDoesNotConvert()

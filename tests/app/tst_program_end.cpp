@@ -7,8 +7,8 @@
 // private PulseAudio server with a null output when PulseAudio is installed, so that the cues
 // really play as on a user's machine.
 
-#include "testkit/test_app.h"
 #include "testkit/entry_page_setup.h"
+#include "testkit/test_app.h"
 
 #include "controls/speed_bouton.h"
 #include "entry/entry_page.h"
@@ -89,12 +89,12 @@ void check(bool condition, const char *what)
 // What the user does once the window is painted.
 void useTheProgram()
 {
-    if (!QTest::qWaitFor([] { return MainForm && MainForm->FormeAffichee; }, 10000)) {
+    if (!QTest::qWaitFor([] { return MainForm && MainForm->document().FormeAffichee; }, 10000)) {
         check(false, "the main window is painted");
         QCoreApplication::exit(2);
         return;
     }
-    EntryPage &page = *MainForm->saisie;
+    EntryPage &page = entryPage();
     QTest::mouseClick(page.btnListClient, Qt::LeftButton);
     clickOpenListEntry(page.ComboListClients, QStringLiteral("Bernard"));
     check(page.lblRefClient->text().startsWith(u"Bernard"), "the client is on the page");

@@ -2,6 +2,8 @@
 // reports it, and the pointer entering and leaving is reported while the box is enabled.
 
 #include "controls/rich_xp.h"
+#include "testkit/files.h"
+#include "testkit/rich_text.h"
 
 #include <QApplication>
 #include <QEnterEvent>
@@ -16,12 +18,6 @@
 namespace {
 
 QString fixture(const QString &name) { return QStringLiteral(TAMBOURELLE_FIXTURES "/rtf/") + name; }
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // Every link of the document in order, as "text => target".
 QStringList links(const QTextDocument &document)
@@ -51,19 +47,6 @@ QStringList links(const QTextDocument &document)
 }
 
 // The middle of the first character of `text` in the box, in viewport coordinates.
-QPoint pointOn(const TRichXP &box, const QString &text)
-{
-    const int position = int(box.document()->toRawText().indexOf(text));
-    if (position < 0)
-        qFatal("\"%s\" is not in the box", qPrintable(text));
-    QTextCursor cursor(box.document());
-    cursor.setPosition(position);
-    const QRect before = box.cursorRect(cursor);
-    cursor.setPosition(position + 1);
-    const QRect after = box.cursorRect(cursor);
-    return QPoint((before.left() + after.left()) / 2, before.center().y());
-}
-
 // A detected address and a hyperlink field.
 const QByteArray clickPage = "{\\rtf1 Cliquez www.exemple.fr ou "
                              "{\\field{\\*\\fldinst HYPERLINK \"https://www.exemple.fr/aide\"}"

@@ -1,7 +1,7 @@
 // The RTF reader: snippets of every construct, files written by LibreOffice Writer, the help
 // pages shipped in the data folder, and damaged input.
 
-#include "controls/rtf_reader.h"
+#include "controls/rtf_document.h"
 
 #include <QApplication>
 #include <QDir>

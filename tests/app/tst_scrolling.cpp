@@ -131,21 +131,21 @@ void TestScrolling::wheelWithTheFocusInTheBox()
 
 void TestScrolling::wheelWithTheFocusElsewhere_data()
 {
-    QTest::addColumn<int>("page");
+    QTest::addColumn<Page::Index>("page");
     QTest::addColumn<QString>("focus");  // empty: no control has the focus
     QTest::addColumn<int>("delta");
     QTest::addColumn<int>("position");
-    QTest::newRow("a notch away") << 1 << QString() << 120 << 270;
-    QTest::newRow("a notch toward") << 1 << QString() << -120 << 330;
-    QTest::newRow("a tiny turn still moves 30") << 1 << QString() << -1 << 330;
-    QTest::newRow("five notches move 30") << 1 << QString() << 600 << 270;
-    QTest::newRow("another page shown") << 3 << "edtNumDevis" << -120 << 330;
-    QTest::newRow("the SERVICE page") << 8 << "edtCptSav" << 240 << 270;
+    QTest::newRow("a notch away") << Page::Saisie << QString() << 120 << 270;
+    QTest::newRow("a notch toward") << Page::Saisie << QString() << -120 << 330;
+    QTest::newRow("a tiny turn still moves 30") << Page::Saisie << QString() << -1 << 330;
+    QTest::newRow("five notches move 30") << Page::Saisie << QString() << 600 << 270;
+    QTest::newRow("another page shown") << Page::Devis << "edtNumDevis" << -120 << 330;
+    QTest::newRow("the SERVICE page") << Page::Service << "edtCptSav" << 240 << 270;
 }
 
 void TestScrolling::wheelWithTheFocusElsewhere()
 {
-    QFETCH(int, page);
+    QFETCH(Page::Index, page);
     QFETCH(QString, focus);
     QFETCH(int, delta);
     QFETCH(int, position);
@@ -281,7 +281,7 @@ void TestScrolling::typedPositionOnTheServicePage()
     // The hidden service view reveals the edit.
     auto *edit = app.control<QLineEdit>("edtMove");
     edit->show();
-    app.form()->showPage(8);
+    app.form()->showPage(Page::Service);
     edit->setFocus();
 
     QTest::keyClicks(edit, QStringLiteral("27"));

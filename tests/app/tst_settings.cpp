@@ -116,15 +116,15 @@ void TestSettings::everyKeyReachesItsControlAndComesBack()
     QCOMPARE(app.control<QLabel>("lblColorFontDevis")->text(), QStringLiteral("clNavy"));
     QCOMPARE(app.control<QLabel>("lblColorPageFactureAc")->text(), QStringLiteral("clCream"));
     QCOMPARE(app.control<QLabel>("lblColorFontFactureAv")->text(), QStringLiteral("clMaroon"));
-    QCOMPARE(app.form()->TitreDevis, QStringLiteral("DEVIS N° ") + yearMonth() + QStringLiteral("17"));
-    QCOMPARE(app.form()->TitreFacture, QStringLiteral("FACTURE N° ") + yearMonth() + QStringLiteral("42"));
-    QCOMPARE(app.form()->TitreFactureAc, QStringLiteral("FACTURE D'ACOMPTE N° ") + yearMonth() + QStringLiteral("42"));
-    QCOMPARE(app.form()->TitreFactureAv, QStringLiteral("FACTURE D'AVOIR N° ") + yearMonth() + QStringLiteral("42"));
+    QCOMPARE(app.document().titre(Kind::Devis), QStringLiteral("DEVIS N° ") + yearMonth() + QStringLiteral("17"));
+    QCOMPARE(app.document().titre(Kind::Facture), QStringLiteral("FACTURE N° ") + yearMonth() + QStringLiteral("42"));
+    QCOMPARE(app.document().titre(Kind::FactureAc), QStringLiteral("FACTURE D'ACOMPTE N° ") + yearMonth() + QStringLiteral("42"));
+    QCOMPARE(app.document().titre(Kind::FactureAv), QStringLiteral("FACTURE D'AVOIR N° ") + yearMonth() + QStringLiteral("42"));
     QCOMPARE(app.control<QLabel>("lblCheckedDocu")->text(), QStringLiteral("FactAc"));
     QVERIFY(app.control<QRadioButton>("rbFactureAc")->isChecked());
     for (const char *other : {"rbDevis", "rbFacture", "rbFactureAv"})
         QVERIFY2(!app.control<QRadioButton>(other)->isChecked(), other);
-    QCOMPARE(app.control<QLabel>("lblNomDocu")->text(), app.form()->TitreFactureAc);
+    QCOMPARE(app.control<QLabel>("lblNomDocu")->text(), app.document().titre(Kind::FactureAc));
     QCOMPARE(app.control<QLabel>("lblDocEnCours")->text(), QStringLiteral("Facture d'acompte"));
     QCOMPARE(app.control<QWidget>("pnlCorpsDePage")->palette().color(QPalette::Window), QColor(0xFF, 0xFB, 0xF0));
     QCOMPARE(app.control<QLabel>("lblNomDocu")->palette().color(QPalette::WindowText), QColor(0x80, 0x48, 0x10));
@@ -232,7 +232,7 @@ void TestSettings::kindCodes()
     QCOMPARE(app.control<QLabel>("lblDocEnCours")->text(), name);
     if (!radio.isEmpty()) {
         const Kind kind = *DocumentKinds::fromCode(QString::fromLatin1(written));
-        QCOMPARE(app.control<QLabel>("lblNomDocu")->text(), app.form()->titre(kind));
+        QCOMPARE(app.control<QLabel>("lblNomDocu")->text(), app.document().titre(kind));
         QCOMPARE(app.control<QLabel>("lblNomDocu")->text(), titlePrefix + yearMonth() + QStringLiteral("1"));
         // The totals lines of the kind.
         QCOMPARE(app.control<QLabel>("lblAcompte")->isVisibleTo(app.form()), kind == Kind::Facture);
@@ -303,7 +303,7 @@ void TestSettings::countersAreKeptInRange()
     QVERIFY(app.start());
     QCOMPARE(app.control<TUpDown>("UpDownFacture")->position(), position);
     QCOMPARE(app.control<QLineEdit>("edtNumFactureAv")->text(), QString::number(position));
-    QCOMPARE(app.form()->TitreFactureAv, QStringLiteral("FACTURE D'AVOIR N° ") + yearMonth() + QString::number(position));
+    QCOMPARE(app.document().titre(Kind::FactureAv), QStringLiteral("FACTURE D'AVOIR N° ") + yearMonth() + QString::number(position));
     app.closeWithEscape();
     const QByteArray after = app.readData(QStringLiteral("Data.ini"));
     QVERIFY(after.contains("[FACTURE]\r\nNum=" + QByteArray::number(position) + "\r\nSSL_Ligne1="));

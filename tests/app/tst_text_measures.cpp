@@ -6,8 +6,8 @@
 #include "controls/events.h"
 #include "controls/fonts.h"
 #include "entry/entry_page.h"
+#include "entry/service_page.h"
 #include "entry/text_measures.h"
-#include "frame/service_page.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -91,19 +91,20 @@ void TestTextMeasures::printedWidths()
     QFETCH(QString, text);
     TestApp app;
     QVERIFY(app.start());
-    TMainForm *form = app.form();
+    EntryPage &entry = app.entry();
+    ServicePage &service = app.service();
     float width = 0, expected = 0;
     if (measure == u"line") {
-        Events::setText(form->service->edtMesureText, text);
-        width = form->StringToMM();
+        Events::setText(service.edtMesureText, text);
+        width = entry.StringToMM();
         expected = printedWidth(text, Fonts::font(QStringLiteral("MS Sans Serif"), 15), 6.2);
     } else if (measure == u"deposit") {
-        Events::setText(form->service->edtAcompteMesur, text);
-        width = form->StringToMM_edtAcompte();
+        Events::setText(service.edtAcompteMesur, text);
+        width = entry.StringToMM_edtAcompte();
         expected = printedWidth(text, Fonts::font(QStringLiteral("Verdana"), 21), 5);
     } else {
-        form->saisie->lblSomme->setText(text);
-        width = form->StringToMM_lblSomme();
+        entry.lblSomme->setText(text);
+        width = entry.StringToMM_lblSomme();
         expected = printedWidth(text, Fonts::font(QStringLiteral("MS Sans Serif"), 15), 5);
     }
     QVERIFY(width > 0);
@@ -114,13 +115,14 @@ void TestTextMeasures::emptyTextsMeasureNothing()
 {
     TestApp app;
     QVERIFY(app.start());
-    TMainForm *form = app.form();
-    Events::setText(form->service->edtMesureText, QString());
-    Events::setText(form->service->edtAcompteMesur, QString());
-    form->saisie->lblSomme->setText(QString());
-    QCOMPARE(form->StringToMM(), 0.0f);
-    QCOMPARE(form->StringToMM_edtAcompte(), 0.0f);
-    QCOMPARE(form->StringToMM_lblSomme(), 0.0f);
+    EntryPage &entry = app.entry();
+    ServicePage &service = app.service();
+    Events::setText(service.edtMesureText, QString());
+    Events::setText(service.edtAcompteMesur, QString());
+    entry.lblSomme->setText(QString());
+    QCOMPARE(entry.StringToMM(), 0.0f);
+    QCOMPARE(entry.StringToMM_edtAcompte(), 0.0f);
+    QCOMPARE(entry.StringToMM_lblSomme(), 0.0f);
 }
 
 QTEST_MAIN(TestTextMeasures)

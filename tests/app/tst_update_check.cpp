@@ -5,10 +5,10 @@
 #include "testkit/test_app.h"
 #include "testkit/when_shown.h"
 
+#include "controls/cues.h"
 #include "dialogs/dialog_services.h"
 #include "dialogs/update_version.h"
 #include "dialogs/verif_maj.h"
-#include "frame/cues.h"
 #include "seam/notice_window.h"
 
 #include <QAction>

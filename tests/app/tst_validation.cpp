@@ -1,10 +1,11 @@
 // "Valider" on the entry page: line amounts, rewritten prices, totals, the amount in words, the
 // stop on a text that does not convert, and the lines that stay on the page afterwards.
 
-#include "testkit/test_app.h"
 #include "testkit/entry_page_setup.h"
+#include "testkit/test_app.h"
 
-#include "frame/cues.h"
+#include "controls/cues.h"
+#include "entry/entry_page.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -60,26 +61,7 @@ void fillPricedLines(TestApp &app, int count)
         fillLine(app, line, QStringLiteral("1"), QString::number(line));
 }
 
-QString labelText(TestApp &app, const QString &name)
-{
-    return app.control<QLabel>(name)->text();
-}
-
-bool shown(TestApp &app, const QString &name)
-{
-    return !app.control<QWidget>(name)->isHidden();
-}
-
 // The lines whose description A is on the page, and those whose number is.
-QList<int> shownLines(TestApp &app, const QString &pattern)
-{
-    QList<int> lines;
-    for (int line = 1; line <= 48; ++line)
-        if (shown(app, pattern.arg(line)))
-            lines << line;
-    return lines;
-}
-
 QList<int> range(int first, int last)
 {
     QList<int> lines;
@@ -229,8 +211,8 @@ void TestValidation::untouchedPage()
     QCOMPARE(shownLines(app, QStringLiteral("edtDescrip%1A")), QList<int>{1});
     QVERIFY(shown(app, "btnImprimer"));
     QCOMPARE(app.seam().cues, QStringList{cuePath(Cue::Son006)});
-    QCOMPARE(app.form()->MontantTotalHT, 0.0f);
-    QCOMPARE(app.form()->MontantNet, 0.0f);
+    QCOMPARE(app.document().MontantTotalHT, 0.0f);
+    QCOMPARE(app.document().MontantNet, 0.0f);
 }
 
 void TestValidation::textThatDoesNotConvertStopsTheValidation_data()
@@ -277,13 +259,13 @@ void TestValidation::textThatDoesNotConvertStopsTheValidation()
     // writing anything.
     QCOMPARE(app.seam().cues, QStringList{cuePath(Cue::Son006)});
     QVERIFY(shown(app, "edtDescrip3A"));
-    QCOMPARE(app.form()->PrixUnitaires[1], storedPrice1);
+    QCOMPARE(app.document().PrixUnitaires[1], storedPrice1);
     QCOMPARE(field(app, QStringLiteral("edtPrixUnit%1"), 1)->text(), QStringLiteral("7,5"));
     QCOMPARE(bad->text(), badText);
     QCOMPARE(labelText(app, "lblSomme1"), QStringLiteral("6,00"));
     QCOMPARE(field(app, QStringLiteral("edtPrixUnit%1Mesur"), 1)->text(), QStringLiteral("3,00"));
     QCOMPARE(labelText(app, "lblTotalHT"), QStringLiteral("6,00 €"));
-    QCOMPARE(app.form()->MontantTotalHT, 6.0f);
+    QCOMPARE(app.document().MontantTotalHT, 6.0f);
     QCOMPARE(labelText(app, "lblSomme"), QStringLiteral("Six euros"));
 }
 
@@ -309,12 +291,12 @@ void TestValidation::errorInsideThePageShowStopsTheWholeShow()
         typeLoneComma(field(app, QStringLiteral("edtPrixUnit%1"), 1));
     else
         typeOver(field(app, QStringLiteral("edtPrixUnit%1"), 1), price);
-    app.form()->showPage(2);
+    app.form()->showPage(Page::Clients);
     auto *bar = app.control<QScrollArea>("ScrollBox")->verticalScrollBar();
     bar->setValue(500);
     // Showing the entry page validates, then scrolls back toward the top: an error in the
     // validation stops the whole show and is told once.
-    app.form()->showPage(1);
+    app.form()->showPage(Page::Saisie);
     QCOMPARE(app.seam().messages.size(), boxes);
     QCOMPARE(bar->value(), scroll);
 }
@@ -346,8 +328,8 @@ void TestValidation::emptyFirstPriceKeepsThePreviousPhrase()
     fillLine(app, 1, QStringLiteral("1"), QStringLiteral("2"));
     // No typing leaves a price empty (its guard puts "0,00" back); the words only refuse it.
     field(app, QStringLiteral("edtPrixUnit%1"), 1)->setText(QString());
-    app.form()->MontantNet = 5;
-    app.form()->MiseEnLettres();
+    app.document().MontantNet = 5;
+    app.entry().MiseEnLettres();
     QCOMPARE(app.seam().messages.size(), 1);
     QCOMPARE(app.seam().messages.first().caption, QStringLiteral("Tambourelle - Champ de saisie vide"));
     QCOMPARE(app.seam().messages.first().text,
@@ -509,7 +491,7 @@ void TestValidation::nothingBeforeTheFirstPaint()
 {
     TestApp app;
     QVERIFY(app.start());
-    app.form()->FormeAffichee = false;
+    app.document().FormeAffichee = false;
     typeOver(field(app, QStringLiteral("edtPrixUnit%1"), 1), QStringLiteral("12,5"));
     validate(app);
     QCOMPARE(field(app, QStringLiteral("edtPrixUnit%1"), 1)->text(), QStringLiteral("12,5"));
@@ -519,7 +501,7 @@ void TestValidation::nothingBeforeTheFirstPaint()
     QVERIFY(!shown(app, "edtDescrip2A"));
     QVERIFY(!shown(app, "btnImprimer"));
     QVERIFY(app.seam().cues.isEmpty());
-    QCOMPARE(app.form()->PrixUnitaires[1], 0.0f);
+    QCOMPARE(app.document().PrixUnitaires[1], 0.0f);
 }
 
 QTEST_MAIN(TestValidation)

@@ -3,9 +3,9 @@
 #include "controls/cp1252_guard.h"
 #include "controls/fonts.h"
 #include "controls/list_box.h"
+#include "controls/nav_bar.h"
+#include "controls/pages.h"
 #include "controls/up_down.h"
-#include "frame/nav_bar.h"
-#include "frame/pages.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -103,3 +103,7 @@ ArchivePage::ArchivePage(const DocumentKind &documentKind, QWidget *parent) : QW
 
     new NavBar(Page::archive(kind.kind), pnl);
 }
+
+// Not built yet (it comes with the archive lists): it does nothing so far, and keeps its place in
+// the start that calls it.
+void ArchivePage::ListerArchive() {}

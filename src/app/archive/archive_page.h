@@ -12,12 +12,15 @@ class TListBox;
 class TUpDown;
 
 // The archive page of one kind: its kind radio and number, its lines under the amount in words
-// and its footer lines, and the list pair of its archive.
+// and its footer lines, and the list pair of its archive, with the list operations.
 class ArchivePage : public QWidget
 {
     Q_OBJECT
 public:
     ArchivePage(const DocumentKind &kind, QWidget *parent);
+
+    // Refreshes the list pair of the archive and its count.
+    void ListerArchive();
 
     const DocumentKind &kind;
     QFrame *pnl;                 // pnlDevis, pnlFactures, pnlFacturesAc, pnlFacturesAv

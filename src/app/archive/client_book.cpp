@@ -2,25 +2,24 @@
 // for the document, deleting a client, searching the list by name, and the offer to add that
 // typing brings up.
 
-#include "frame/main_form.h"
-
 #include "archive/clients_page.h"
+
 #include "archive/list_pair.h"
 #include "controls/bouton.h"
 #include "controls/cp1252_guard.h"
+#include "controls/cues.h"
 #include "controls/event_hook.h"
 #include "controls/events.h"
 #include "controls/list_box.h"
+#include "controls/pages.h"
 #include "core/program_error.h"
 #include "core/records/bar_record.h"
 #include "core/records/client_record.h"
 #include "core/records/record_file.h"
 #include "core/text/text_file.h"
+#include "entry/document.h"
 #include "entry/entry_page.h"
 #include "entry/key_filters.h"
-#include "entry/origin_mode.h"
-#include "frame/cues.h"
-#include "frame/pages.h"
 #include "seam/interaction.h"
 
 #include <QEvent>
@@ -28,6 +27,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 #include <utility>
 
@@ -48,179 +48,179 @@ ListPair clientPair(const ClientsPage *page)
 
 } // namespace
 
-void TMainForm::OnChangeClignoClient()
+void ClientsPage::OnChangeClignoClient()
 {
-    JouerSon(Cue::Son009);
-    clients->showNewClientOffer();
+    m_cues.JouerSon(Cue::Son009);
+    showNewClientOffer();
 }
 
-void TMainForm::edtAdresseClientKeyPress()
+void ClientsPage::edtAdresseClientKeyPress()
 {
     OnChangeClignoClient();
 }
 
-void TMainForm::edtAdresseClientChange()
+void ClientsPage::edtAdresseClientChange()
 {
-    if (FormeAffichee)
+    if (m_document.FormeAffichee)
         OnChangeClignoClient();
 }
 
-void TMainForm::edtAdresseClientKeyDown(QWidget *sender, int key)
+void ClientsPage::edtAdresseClientKeyDown(QLineEdit *edit, int key)
 {
-    if (key == Qt::Key_Delete && static_cast<QLineEdit *>(sender)->hasSelectedText())
+    if (key == Qt::Key_Delete && edit->hasSelectedText())
         Ui::inform(QStringLiteral("Tambourelle - Champ vide"),
                    QStringLiteral("Veillez à ne pas surtout pas laisser ce champ d'adresse vide !"));
 }
 
-void TMainForm::btnNewClientClick()
+void ClientsPage::btnNewClientClick()
 {
     for (int line = 1; line <= 3; ++line) {
-        if (clients->edtAdresseClient[line]->text().isEmpty()) {
+        if (edtAdresseClient[line]->text().isEmpty()) {
             Ui::message({QStringLiteral("Tambourelle"), QStringLiteral("Il faut au moins renseigner les trois premiers champs"),
                          Ui::Icon::None, Ui::Button::Ok, Ui::Button::Ok});
             return;
         }
     }
-    JouerSon(Cue::Son001);
+    m_cues.JouerSon(Cue::Son001);
     const Ui::Button answer = ask(QStringLiteral("Tambourelle - Ajout adresse client"),
-                                  QStringLiteral("Souhaitez-vous ajouter (ou modifier) \"") + clients->edtAdresseClient[1]->text()
+                                  QStringLiteral("Souhaitez-vous ajouter (ou modifier) \"") + edtAdresseClient[1]->text()
                                       + QStringLiteral("\" à votre carnet d'adresses clients ?"));
     if (answer != Ui::Button::Yes) {
-        clients->hideNewClientOffer();
+        hideNewClientOffer();
         return;
     }
     QStringList fields;
-    for (const QLineEdit *edit : clients->BlocClient)
+    for (const QLineEdit *edit : BlocClient)
         fields.append(edit->text());
-    clients->edtMemClients->setText(BarRecord::FormatBarres(fields));
+    edtMemClients->setText(BarRecord::FormatBarres(fields));
     // The success cue and the end of the offer follow only a line that reached the file.
     GetClientsAdd();
-    JouerSon(Cue::Son011);
-    clients->hideNewClientOffer();
+    m_cues.JouerSon(Cue::Son011);
+    hideNewClientOffer();
     LoadDelClientsSeparators();
-    saisie->lblNomDocu->show();
+    m_entry.lblNomDocu->show();
 }
 
-void TMainForm::GetClientsAdd()
+void ClientsPage::GetClientsAdd()
 {
     QString error;
-    if (!TextFile::append(dataPath(ClientBook), clients->edtMemClients->text() + QStringLiteral("\r\n"), &error))
+    if (!TextFile::append(m_folder.dataPath(ClientBook), edtMemClients->text() + QStringLiteral("\r\n"), &error))
         throw ProgramError(error);
 }
 
-void TMainForm::LoadDelClientsSeparators()
+void ClientsPage::LoadDelClientsSeparators()
 {
     // The start's reload takes the lines that the start has just read.
-    const int rows = m_clientBookAtStart ? clientPair(clients).fill(*std::exchange(m_clientBookAtStart, std::nullopt))
-                                         : clientPair(clients).load(dataPath(ClientBook));
-    clients->lblNbrClients->setText(ClientRecord::countText(rows));
+    const int rows = m_bookAtStart ? clientPair(this).fill(*std::exchange(m_bookAtStart, std::nullopt))
+                                         : clientPair(this).load(m_folder.dataPath(ClientBook));
+    lblNbrClients->setText(ClientRecord::countText(rows));
 }
 
-void TMainForm::SynchroCheckedsClients()
+void ClientsPage::SynchroCheckedsClients()
 {
     LoadDelClientsSeparators();
 }
 
-void TMainForm::rbClientsListerClick()
+void ClientsPage::rbClientsListerClick()
 {
     SynchroCheckedsClients();
 }
 
-void TMainForm::rbClientsSupprClick()
+void ClientsPage::rbClientsSupprClick()
 {
     SynchroCheckedsClients();
 }
 
-void TMainForm::InjectionClient()
+void ClientsPage::InjectionClient()
 {
-    const QString record = clients->edtMemClients->text();
+    const QString record = edtMemClients->text();
     if (record.isEmpty())
         return;
     const QStringList fields = BarRecord::split(record);
     for (int i = 0; i < ClientRecord::FieldCount; ++i)
-        Events::setText(clients->BlocClient[std::size_t(i)], BarRecord::field(fields, i));
-    saisie->lblRefClient->setText(ClientRecord::caption(fields[0], fields[1], fields[2]));
-    clients->hideNewClientOffer();
+        Events::setText(BlocClient[std::size_t(i)], BarRecord::field(fields, i));
+    m_entry.lblRefClient->setText(ClientRecord::caption(fields[0], fields[1], fields[2]));
+    hideNewClientOffer();
 }
 
-void TMainForm::ListBoxVisibleClientsClick()
+void ClientsPage::ListBoxVisibleClientsClick()
 {
-    if (inCopyOfOriginMode()) {
-        JouerSon(Cue::Son004);
+    if (m_entry.inCopyOfOriginMode()) {
+        m_cues.JouerSon(Cue::Son004);
         Ui::inform(QStringLiteral("Tambourelle - Mode Copie d'origine"),
                    QStringLiteral("Mode Copie d'origine : toute modification est refusée"));
         return;
     }
-    if (clients->rbClientsSuppr->isChecked())
+    if (rbClientsSuppr->isChecked())
         return;
-    const int row = clients->ListBoxVisibleClients->selectedRow();
+    const int row = ListBoxVisibleClients->selectedRow();
     if (row < 0)
         return;
-    JouerSon(Cue::Son001);
-    clients->edtMemClients->setText(clients->ListBoxHiddenClients->item(row));
+    m_cues.JouerSon(Cue::Son001);
+    edtMemClients->setText(ListBoxHiddenClients->item(row));
     const Ui::Button answer =
         ask(QStringLiteral("Tambourelle - Choisir un client"),
             QStringLiteral("Souhaitez-vous utiliser le client choisi en liste afin de l'utiliser sur le document en cours ?\r\n\r\n")
-                + clients->ListBoxVisibleClients->item(row));
+                + ListBoxVisibleClients->item(row));
     if (answer == Ui::Button::Yes) {
-        clients->hideNewClientOffer();
-        saisie->lblRefClient->show();
+        hideNewClientOffer();
+        m_entry.lblRefClient->show();
         InjectionClient();
-        JouerSon(Cue::Son011);
-        showPage(Page::Saisie);
-        saisie->btnImprimer->hide();
+        m_cues.JouerSon(Cue::Son011);
+        m_showPage(Page::Saisie);
+        m_entry.btnImprimer->hide();
     }
-    saisie->enlargeClientCaption();
+    m_entry.enlargeClientCaption();
 }
 
-void TMainForm::ListBoxVisibleClientsDblClick()
+void ClientsPage::ListBoxVisibleClientsDblClick()
 {
-    JouerSon(Cue::Son001);
-    const int row = clients->ListBoxVisibleClients->selectedRow();
+    m_cues.JouerSon(Cue::Son001);
+    const int row = ListBoxVisibleClients->selectedRow();
     if (row < 0)
         return;
     const Ui::Button answer = ask(
         QStringLiteral("Tambourelle - Supprimer un client"),
         QStringLiteral("Souhaitez-vous supprimer le client sélectionné et ses éventuelles données ci-dessous ?\r\n\r\n")
-            + clients->ListBoxVisibleClients->item(row));
+            + ListBoxVisibleClients->item(row));
     if (answer != Ui::Button::Yes)
         return;
-    RecordFile::deleteRow(dataPath(ClientBook), row);
+    RecordFile::deleteRow(m_folder.dataPath(ClientBook), row);
     LoadDelClientsSeparators();
-    JouerSon(Cue::Son011);
+    m_cues.JouerSon(Cue::Son011);
 }
 
-void TMainForm::ListBoxVisibleClientsMouseMove()
+void ClientsPage::ListBoxVisibleClientsMouseMove()
 {
-    clients->ListBoxVisibleClients->setHint(clients->rbClientsSuppr->isChecked() ? DeletionHint : SelectionHint);
+    ListBoxVisibleClients->setHint(rbClientsSuppr->isChecked() ? DeletionHint : SelectionHint);
 }
 
-void TMainForm::edtRechercheClientsChange()
+void ClientsPage::edtRechercheClientsChange()
 {
-    const QString wanted = clients->edtRechercheClients->text();
+    const QString wanted = edtRechercheClients->text();
     if (wanted.isEmpty())
         return;
-    if (const int row = clients->ListBoxVisibleClients->findPrefix(wanted); row >= 0)
-        clients->ListBoxVisibleClients->selectRow(row);
+    if (const int row = ListBoxVisibleClients->findPrefix(wanted); row >= 0)
+        ListBoxVisibleClients->selectRow(row);
 }
 
-void TMainForm::connectClientBook()
+void ClientsPage::connectClientBook()
 {
-    for (std::size_t i = 0; i < clients->BlocClient.size(); ++i) {
-        QLineEdit *edit = clients->BlocClient[i];
+    for (std::size_t i = 0; i < BlocClient.size(); ++i) {
+        QLineEdit *edit = BlocClient[i];
         Cp1252Guard::install(edit);
         KeyFilters::Handlers handlers;
-        handlers.keyPress = [this](QWidget *, QChar &) { edtAdresseClientKeyPress(); };
+        handlers.keyPress = [this](QChar &) { edtAdresseClientKeyPress(); };
         if (i < 3)
-            handlers.keyDown = [this](QWidget *sender, int &key, Qt::KeyboardModifiers) { edtAdresseClientKeyDown(sender, key); };
+            handlers.keyDown = [this, edit](int &key, Qt::KeyboardModifiers) { edtAdresseClientKeyDown(edit, key); };
         KeyFilters::install(edit, KeyFilters::Input::Text, handlers);
         Events::onChange(edit, [this] { edtAdresseClientChange(); });
     }
-    Events::onClick(clients->btnNewClient, [this] { btnNewClientClick(); });
-    Events::onChange(clients->edtRechercheClients, [this] { edtRechercheClientsChange(); });
+    Events::onClick(btnNewClient, [this] { btnNewClientClick(); });
+    Events::onChange(edtRechercheClients, [this] { edtRechercheClientsChange(); });
 
-    TListBox *list = clients->ListBoxVisibleClients;
-    clientPair(clients).drawRows(clients->rbClientsSuppr);
+    TListBox *list = ListBoxVisibleClients;
+    clientPair(this).drawRows(rbClientsSuppr);
     connect(list, &QAbstractItemView::clicked, this, [this] { Events::run([this] { ListBoxVisibleClientsClick(); }); });
     EventHook::install(list->viewport(), [this](QObject *, QEvent *event) {
         switch (event->type()) {
@@ -235,4 +235,24 @@ void TMainForm::connectClientBook()
             return false;
         }
     });
+}
+
+void ClientsPage::keepBookAtStart(std::optional<QStringList> lines)
+{
+    m_bookAtStart = std::move(lines);
+    if (m_bookAtStart)
+        ListBoxHiddenClients->setItems(*m_bookAtStart);
+}
+
+void ClientsPage::listAtStart()
+{
+    {
+        const QSignalBlocker quietly(rbClientsSuppr);
+        rbClientsSuppr->setChecked(true);
+    }
+    try {
+        Events::setChecked(rbClientsLister, true);
+    } catch (const ProgramError &) {
+    }
+    m_bookAtStart.reset();
 }

@@ -2,9 +2,9 @@
 // reference lines; choosing a name puts that client on the page after a question, without leaving
 // the page. Also the rule that shortens the client caption.
 
-#include "frame/main_form.h"
-
 #include "archive/clients_page.h"
+
+#include "controls/cues.h"
 #include "controls/drop_down.h"
 #include "controls/events.h"
 #include "controls/list_box.h"
@@ -13,8 +13,6 @@
 #include "controls/valid_edit.h"
 #include "core/records/bar_record.h"
 #include "entry/entry_page.h"
-#include "entry/origin_mode.h"
-#include "frame/cues.h"
 #include "seam/interaction.h"
 
 #include <QAbstractItemView>
@@ -27,9 +25,9 @@
 
 namespace {
 
-QStringListModel *names(const EntryPage *page)
+QStringListModel *names(const EntryPage &page)
 {
-    return static_cast<QStringListModel *>(page->ComboListClients->model());
+    return static_cast<QStringListModel *>(page.ComboListClients->model());
 }
 
 // The first line of the entry page counts as written: a title alone, or a description with a
@@ -44,31 +42,31 @@ bool firstLineWritten(const EntryLine &line)
 
 } // namespace
 
-void TMainForm::btnListClientClick()
+void ClientsPage::btnListClientClick()
 {
     RoutineListeClients();
-    saisie->ComboListClients->show();
-    saisie->ComboListClients->showPopup();
+    m_entry.ComboListClients->show();
+    m_entry.ComboListClients->showPopup();
     // Qt opens no list without items: closed at once, it hides again.
-    if (!saisie->ComboListClients->view()->isVisible())
+    if (!m_entry.ComboListClients->view()->isVisible())
         ComboListClientsCloseUp();
 }
 
-void TMainForm::RoutineListeClients()
+void ClientsPage::RoutineListeClients()
 {
-    names(saisie)->setStringList({});
+    names(m_entry)->setStringList({});
     QStringList items;
-    const QStringList lines = clients->ListBoxHiddenClients->items();
+    const QStringList lines = ListBoxHiddenClients->items();
     items.reserve(lines.size());
     for (const QString &line : lines)
         items.append(BarRecord::firstField(line));
-    names(saisie)->setStringList(items);
-    saisie->ComboListClients->setCurrentIndex(-1);
+    names(m_entry)->setStringList(items);
+    m_entry.ComboListClients->setCurrentIndex(-1);
 }
 
-void TMainForm::ChoixDirectListeClients()
+void ClientsPage::ChoixDirectListeClients()
 {
-    const QString path = dataPath(QStringLiteral("Clients.tbq"));
+    const QString path = m_folder.dataPath(QStringLiteral("Clients.tbq"));
     if (!QFileInfo::exists(path)) {
         Ui::message({QStringLiteral("Tambourelle"), QStringLiteral("No path! Line: 21 175"), Ui::Icon::None, Ui::Button::Ok});
         return;
@@ -76,56 +74,56 @@ void TMainForm::ChoixDirectListeClients()
     // Called by the start, when the hidden client list holds the book's lines in file order,
     // just read: the file is not read again. An error here is reported and the start goes on.
     Events::run([this] {
-        QStringList items = names(saisie)->stringList();
-        for (const QString &line : clients->ListBoxHiddenClients->items())
+        QStringList items = names(m_entry)->stringList();
+        for (const QString &line : ListBoxHiddenClients->items())
             items.append(BarRecord::firstField(line));
-        names(saisie)->setStringList(items);
+        names(m_entry)->setStringList(items);
     });
 }
 
-void TMainForm::ComboListClientsChange(int index)
+void ClientsPage::ComboListClientsChange(int index)
 {
-    if (inCopyOfOriginMode()) {
-        JouerSon(Cue::Son004);
+    if (m_entry.inCopyOfOriginMode()) {
+        m_cues.JouerSon(Cue::Son004);
         return;
     }
-    JouerSon(Cue::Son001);
+    m_cues.JouerSon(Cue::Son001);
     const Ui::Button answer = Ui::message(
         {QStringLiteral("Tambourelle - Choisir un client"),
          QStringLiteral("Souhaitez-vous utiliser le client ci-dessous choisi en liste afin de l'utiliser sur le document en cours ?\r\n\r\n")
-             + clients->ListBoxVisibleClients->item(index),
+             + ListBoxVisibleClients->item(index),
          Ui::Icon::Question, Ui::Button::Yes | Ui::Button::No});
     if (answer != Ui::Button::Yes)
         return;
-    Events::setText(clients->edtMemClients, clients->ListBoxHiddenClients->item(index));
-    JouerSon(Cue::Son011);
-    saisie->lblRefClient->show();
-    saisie->enlargeClientCaption();
+    Events::setText(edtMemClients, ListBoxHiddenClients->item(index));
+    m_cues.JouerSon(Cue::Son011);
+    m_entry.lblRefClient->show();
+    m_entry.enlargeClientCaption();
     InjectionClient();
-    if (firstLineWritten(saisie->line(1))) {
-        EnabledsVisiblesDirect();
+    if (firstLineWritten(m_entry.line(1))) {
+        m_entry.EnabledsVisiblesDirect();
     }
 }
 
-void TMainForm::ComboListClientsCloseUp()
+void ClientsPage::ComboListClientsCloseUp()
 {
-    saisie->ComboListClients->hide();
+    m_entry.ComboListClients->hide();
 }
 
-void TMainForm::RefClientLimite100Chars()
+void ClientsPage::RefClientLimite100Chars()
 {
-    QLabel *caption = saisie->lblRefClient;
+    QLabel *caption = m_entry.lblRefClient;
     if (caption->text().size() > 100)
         caption->setText(caption->text().first(100) + QStringLiteral("..."));
 }
 
-void TMainForm::connectClientDropDown()
+void ClientsPage::connectClientDropDown()
 {
-    QComboBox *list = saisie->ComboListClients;
+    QComboBox *list = m_entry.ComboListClients;
     StripedListDelegate::install(list, StripedListDelegate::ClientColours);
     // Rows of one height: a long client book opens at once.
     static_cast<QListView *>(list->view())->setUniformItemSizes(true);
-    connect(saisie->btnListClient, &QToolButton::clicked, this, [this] { Events::run([this] { btnListClientClick(); }); });
+    connect(m_entry.btnListClient, &QToolButton::clicked, this, [this] { Events::run([this] { btnListClientClick(); }); });
     connect(list, &QComboBox::activated, this, [this](int index) { Events::run([this, index] { ComboListClientsChange(index); }); });
     onCloseUp(list, [this] { ComboListClientsCloseUp(); });
 }

@@ -1,14 +1,15 @@
 #include "archive/clients_page.h"
 
 #include "controls/colours.h"
+#include "controls/events.h"
 #include "controls/fonts.h"
-#include "controls/plain_label.h"
+#include "controls/help_box.h"
 #include "controls/led.h"
 #include "controls/list_box.h"
+#include "controls/nav_bar.h"
+#include "controls/pages.h"
+#include "controls/plain_label.h"
 #include "controls/typing_limit.h"
-#include "frame/help_box.h"
-#include "frame/nav_bar.h"
-#include "frame/pages.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -45,7 +46,9 @@ const ClientField clientFields[] = {
 
 } // namespace
 
-ClientsPage::ClientsPage(QWidget *parent) : QWidget(parent)
+ClientsPage::ClientsPage(EntryPage &entry, Document &document, const ProgramFolder &folder, const SoundCues &cues,
+                         std::function<void(Page::Index)> showPage, QWidget *parent)
+    : QWidget(parent), m_entry(entry), m_document(document), m_folder(folder), m_cues(cues), m_showPage(std::move(showPage))
 {
     setObjectName(QStringLiteral("TabSheetClients"));
     const QColor silver(192, 192, 192);
@@ -125,6 +128,11 @@ ClientsPage::ClientsPage(QWidget *parent) : QWidget(parent)
     ListBoxHiddenClients->hide();
 
     new NavBar(Page::Clients, pnlClients);
+
+    Events::onClick(rbClientsLister, [this] { rbClientsListerClick(); });
+    Events::onClick(rbClientsSuppr, [this] { rbClientsSupprClick(); });
+    connectClientBook();
+    connectClientDropDown();
 }
 
 void ClientsPage::showNewClientOffer()

@@ -7,7 +7,8 @@ class QEvent;
 
 // A function that sees the events of an object before the object does, for handlers that Qt
 // offers no signal for (double clicks, typed keys, wheel turns, a popup closing). The function
-// returns true to stop the event there.
+// returns true to stop the event there. It is the way in of the user's events that have no
+// signal (see controls/events.h): it runs the handler inside Events::run.
 class EventHook : public QObject
 {
     Q_OBJECT

@@ -9,10 +9,23 @@ class QPlainTextEdit;
 class QSpinBox;
 class QWidget;
 
-// Control events as the program fires them. A change made by the program runs the control's
-// handler at once, inside the setter; setting an equal value runs nothing. A user's change
-// enters through Qt's signal into a top-level slot, which stops the whole operation on a
-// ProgramError and shows its message once (no exception ever crosses the event loop).
+// How events reach the handlers of the pages. Two mechanisms stand side by side, each for its own
+// part of the way:
+// - The user's events come in through Qt: a control's signal (textEdited, toggled, clicked,
+//   valueChanged, activated...) or, where Qt has no signal for it (double clicks, typed keys,
+//   mouse moves, wheel turns, a list closing), an EventHook, a function over an object's events.
+//   Either one enters a top-level slot that runs the handler inside Events::run. KeyFilters
+//   (entry/key_filters.h) is the key-event form of an EventHook: it splits one key press into the
+//   key-down step and the typed-character step that the handlers expect.
+// - The program's own changes keep the original's order of handlers: Events::setText, setChecked
+//   and setPosition change the control with its signals blocked and call its handler at once,
+//   inside the setter, as a plain C++ call (an equal value runs nothing). Handlers thus nest as
+//   ordinary calls; a ProgramError raised anywhere inside unwinds them all, up to the Events::run
+//   of the user's event, which shows its message once. No exception ever crosses Qt's signals or
+//   the event loop.
+//
+// This file holds the second mechanism and the entry of the first: the handler table of the
+// controls, the setters that fire it, and Events::run.
 namespace Events {
 
 using Handler = std::function<void()>;

@@ -1,6 +1,6 @@
 #include "controls/rich_xp.h"
 
-#include "controls/rtf_reader.h"
+#include "controls/rtf_document.h"
 
 #include <QColor>
 #include <QEnterEvent>

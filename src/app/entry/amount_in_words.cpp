@@ -1,12 +1,12 @@
 // The NET in words at the foot of the totals panel and on the SERVICE page, for the print.
 
-#include "frame/main_form.h"
+#include "entry/entry_page.h"
 
 #include "controls/events.h"
 #include "controls/valid_edit.h"
 #include "core/document/amount_in_words.h"
-#include "entry/entry_page.h"
-#include "frame/service_page.h"
+#include "entry/document.h"
+#include "entry/service_page.h"
 #include "seam/interaction.h"
 
 #include <QLabel>
@@ -14,26 +14,26 @@
 
 #include <cmath>
 
-void TMainForm::MiseEnLettres()
+void EntryPage::MiseEnLettres()
 {
-    if (!FormeAffichee)
+    if (!m_document.FormeAffichee)
         return;
-    if (saisie->line(1).edtPrixUnit->text().isEmpty()) {
+    if (line(1).edtPrixUnit->text().isEmpty()) {
         Ui::warn(QStringLiteral("Tambourelle - Champ de saisie vide"),
                  QStringLiteral("Il faut commencer par saisir une somme dans le premier champ en haut."));
         return;
     }
-    service->lblSommeEnLettres->setText(AmountInWords::phrase(MontantNet));
-    Events::setText(service->edtSommeEnLettres, service->lblSommeEnLettres->text());
-    const QString shown = AmountInWords::withoutIntroduction(service->lblSommeEnLettres->text());
-    saisie->lblSomme->setText(shown);
-    Events::setText(service->edtMesureSomme, shown);
+    m_service.lblSommeEnLettres->setText(AmountInWords::phrase(m_document.MontantNet));
+    Events::setText(m_service.edtSommeEnLettres, m_service.lblSommeEnLettres->text());
+    const QString shown = AmountInWords::withoutIntroduction(m_service.lblSommeEnLettres->text());
+    lblSomme->setText(shown);
+    Events::setText(m_service.edtMesureSomme, shown);
 }
 
-void TMainForm::edtMesureSommeChange()
+void EntryPage::edtMesureSommeChange()
 {
     // 11 points below a printed width of 80 mm, 8 points from there on.
-    QFont font = saisie->lblSomme->font();
+    QFont font = lblSomme->font();
     font.setPointSize(std::trunc(StringToMM_lblSomme()) < 800 ? 11 : 8);
-    saisie->lblSomme->setFont(font);
+    lblSomme->setFont(font);
 }

@@ -1,44 +1,26 @@
 // The document commands (new page, save, the two printer choices, the menu's save) are enabled
 // only when there is something to act on.
 
-#include "frame/main_form.h"
-
 #include "entry/entry_page.h"
 
-#include <QAction>
+#include "entry/document.h"
+
 #include <QLabel>
-#include <QToolBar>
-#include <QToolButton>
 
-void TMainForm::setCommandEnabled(QToolButton *command, bool enabled)
+void EntryPage::EnabledsRun()
 {
-    // Through the tool bar's item: its button follows it when the tool bar is shown again.
-    for (QAction *item : m_toolBarItems)
-        if (StandardToolBar->widgetForAction(item) == command)
-            item->setEnabled(enabled);
+    if (!lblRefClient->isHidden() && lblRefClient->text().isEmpty())
+        lblRefClient->hide();
+    m_frame.enableDocumentCommands(!lblRefClient->isHidden());
 }
 
-void TMainForm::setDocumentCommandsEnabled(bool enabled)
+void EntryPage::EnabledsVisiblesDirect()
 {
-    for (QToolButton *command : {btnToolBarNewPage, btnToolBarEnregistrer, btnToolBarChoixPrinterPap, btnToolBarChoixPrinterPDF})
-        setCommandEnabled(command, enabled);
-    mmEnregistrer->setEnabled(enabled);
+    m_document.bRecord = false;
+    m_frame.enableDocumentCommands(true);
 }
 
-void TMainForm::EnabledsRun()
+void EntryPage::EnabledsGrisesDirect()
 {
-    if (!saisie->lblRefClient->isHidden() && saisie->lblRefClient->text().isEmpty())
-        saisie->lblRefClient->hide();
-    setDocumentCommandsEnabled(!saisie->lblRefClient->isHidden());
-}
-
-void TMainForm::EnabledsVisiblesDirect()
-{
-    bRecord = false;
-    setDocumentCommandsEnabled(true);
-}
-
-void TMainForm::EnabledsGrisesDirect()
-{
-    setDocumentCommandsEnabled(false);
+    m_frame.enableDocumentCommands(false);
 }

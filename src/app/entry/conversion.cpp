@@ -3,13 +3,12 @@
 // change. An invoice's deposit is dropped first, with the user's agreement, for the kinds that
 // cannot print one.
 
-#include "frame/main_form.h"
-
-#include "controls/events.h"
 #include "entry/entry_page.h"
-#include "entry/origin_mode.h"
-#include "frame/cues.h"
-#include "frame/service_page.h"
+
+#include "controls/cues.h"
+#include "controls/events.h"
+#include "entry/document.h"
+#include "entry/service_page.h"
 #include "seam/interaction.h"
 
 #include <QAction>
@@ -21,104 +20,88 @@
 
 namespace {
 
-QAction *conversionItem(const EntryPage *page, Kind kind)
-{
-    switch (kind) {
-    case Kind::Devis: return page->itemDevis;
-    case Kind::Facture: return page->itemFacture;
-    case Kind::FactureAc: return page->itemFactureAc;
-    case Kind::FactureAv: break;
-    }
-    return page->itemFactureAv;
-}
-
-// The caption of the question that drops the deposit before converting into `kind`.
-QString adaptationCaption(Kind kind)
-{
-    switch (kind) {
-    case Kind::Devis: return QStringLiteral("Tambourelle - Adaptation pour devis");
-    case Kind::FactureAc: return QStringLiteral("Tambourelle - Adaptation pour facture d'acompte");
-    case Kind::FactureAv: return QStringLiteral("Tambourelle - Adaptation pour facture d'avoir");
-    case Kind::Facture: break;
-    }
-    return {};
-}
-
-// An invoice that carries a deposit loses it, once the user agrees, and is validated again.
-// False when the user refuses: the conversion stops.
-bool dropInvoiceDeposit(TMainForm *form, Kind target)
-{
-    EntryPage *page = form->saisie;
-    if (!page->lblNomDocu->text().contains(DocumentKinds::of(Kind::Facture).titlePrefix)
-        || page->edtPanelSaisieSommeAcompte->text() == u"0,00")
-        return true;
-    const QString text = QStringLiteral("Cette facture en cours de saisie comporte\r\n") + form->GetTextAcompte()
-        + QStringLiteral(" d'une somme égale à ") + page->lblAcompte->text()
-        + QStringLiteral(".\r\n\r\nPour raison de compatibilité d'impression cette indication sera supprimée, ainsi "
-                         "que son éventuel libellé correspondant.\r\n\r\nAcceptez-vous cette adaptation ?\r\n\r\n"
-                         "NOTA : Cette adaptation concerne exclusivement la ")
-        + page->lblNomDocu->text() + QStringLiteral(" en cours de saisie devant être transformée.");
-    if (Ui::message({adaptationCaption(target), text, Ui::Icon::Warning, Ui::Button::Yes | Ui::Button::No})
-        != Ui::Button::Yes)
-        return false;
-    form->MontantAcompte = 0;
-    page->lblAcompte->setText(QStringLiteral("0,00"));
-    Events::setText(page->edtPanelSaisieSommeAcompte, QStringLiteral("0,00"));
-    page->lblIndicAcompte->setText(QStringLiteral("Acompte"));
-    page->lblNetAPayer->setText(page->lblTotalHT->text());
-    Events::setText(page->edtPanelSaisieLibelleAcompte, QString());
-    form->btnValiderClick();
-    return true;
-}
+// The caption of the question that drops the deposit before converting into a kind (never asked
+// for an invoice), by kind.
+const char16_t *const adaptationCaptions[] = {
+    u"Tambourelle - Adaptation pour devis",
+    u"",
+    u"Tambourelle - Adaptation pour facture d'acompte",
+    u"Tambourelle - Adaptation pour facture d'avoir",
+};
 
 } // namespace
 
-bool TMainForm::ScrollBoxContextPopup()
+bool EntryPage::dropInvoiceDeposit(Kind target)
 {
-    if (!inCopyOfOriginMode())
+    if (!lblNomDocu->text().contains(DocumentKinds::of(Kind::Facture).titlePrefix)
+        || edtPanelSaisieSommeAcompte->text() == u"0,00")
+        return true;
+    const QString text = QStringLiteral("Cette facture en cours de saisie comporte\r\n") + GetTextAcompte()
+        + QStringLiteral(" d'une somme égale à ") + lblAcompte->text()
+        + QStringLiteral(".\r\n\r\nPour raison de compatibilité d'impression cette indication sera supprimée, ainsi "
+                         "que son éventuel libellé correspondant.\r\n\r\nAcceptez-vous cette adaptation ?\r\n\r\n"
+                         "NOTA : Cette adaptation concerne exclusivement la ")
+        + lblNomDocu->text() + QStringLiteral(" en cours de saisie devant être transformée.");
+    if (Ui::message({QString::fromUtf16(adaptationCaptions[std::size_t(target)]), text, Ui::Icon::Warning,
+                     Ui::Button::Yes | Ui::Button::No})
+        != Ui::Button::Yes)
         return false;
-    JouerSon(Cue::Son004);
+    m_document.MontantAcompte = 0;
+    lblAcompte->setText(QStringLiteral("0,00"));
+    Events::setText(edtPanelSaisieSommeAcompte, QStringLiteral("0,00"));
+    lblIndicAcompte->setText(QStringLiteral("Acompte"));
+    lblNetAPayer->setText(lblTotalHT->text());
+    Events::setText(edtPanelSaisieLibelleAcompte, QString());
+    btnValiderClick();
     return true;
 }
 
-void TMainForm::ppmChoixDocumentPopup()
+bool EntryPage::ScrollBoxContextPopup()
 {
-    const std::optional<Kind> current = DocumentKinds::fromCode(service->lblCheckedDocu->text());
+    if (!inCopyOfOriginMode())
+        return false;
+    m_cues.JouerSon(Cue::Son004);
+    return true;
+}
+
+void EntryPage::ppmChoixDocumentPopup()
+{
+    const std::optional<Kind> current = DocumentKinds::fromCode(m_service.lblCheckedDocu->text());
     if (!current)
         return;
     for (const DocumentKind &kind : DocumentKinds::all())
-        conversionItem(saisie, kind.kind)->setEnabled(kind.kind != *current);
-    saisie->lblDocEnCours->setText(DocumentKinds::of(*current).name);
+        itemKind[std::size_t(kind.kind)]->setEnabled(kind.kind != *current);
+    lblDocEnCours->setText(DocumentKinds::of(*current).name);
 }
 
-void TMainForm::itemKindClick(Kind kind)
+void EntryPage::itemKindClick(Kind kind)
 {
     // Only an invoice can carry a deposit: converting into an invoice asks nothing.
-    if (kind != Kind::Facture && !dropInvoiceDeposit(this, kind))
+    if (kind != Kind::Facture && !dropInvoiceDeposit(kind))
         return;
     // Checking the radio selects the kind: code, name, the other radios, colours, title.
-    Events::setChecked(kindRadio(kind), true);
+    Events::setChecked(m_kinds.radio(kind), true);
     SetPageColours(kind);
-    saisie->lblDocEnCours->setText(DocumentKinds::of(kind).name);
+    lblDocEnCours->setText(DocumentKinds::of(kind).name);
     for (const DocumentKind &other : DocumentKinds::all())
         if (other.kind != kind)
-            Events::setChecked(kindRadio(other.kind), false);
+            Events::setChecked(m_kinds.radio(other.kind), false);
     PanelNavyLines();
 }
 
-void TMainForm::connectConversion()
+void EntryPage::connectConversion()
 {
     // A right click on the scroll area, or on a control on it without a menu of its own.
-    QScrollArea *box = saisie->ScrollBox;
+    QScrollArea *box = ScrollBox;
     box->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(box, &QWidget::customContextMenuRequested, this, [this, box](const QPoint &position) {
         bool refused = true;
         Events::run([&] { refused = ScrollBoxContextPopup(); });
         if (!refused)
-            saisie->ppmChoixDocument->popup(box->viewport()->mapToGlobal(position));
+            ppmChoixDocument->popup(box->viewport()->mapToGlobal(position));
     });
-    connect(saisie->ppmChoixDocument, &QMenu::aboutToShow, this, [this] { Events::run([this] { ppmChoixDocumentPopup(); }); });
+    connect(ppmChoixDocument, &QMenu::aboutToShow, this, [this] { Events::run([this] { ppmChoixDocumentPopup(); }); });
     for (const DocumentKind &kind : DocumentKinds::all())
-        connect(conversionItem(saisie, kind.kind), &QAction::triggered, this,
+        connect(itemKind[std::size_t(kind.kind)], &QAction::triggered, this,
                 [this, k = kind.kind] { Events::run([this, k] { itemKindClick(k); }); });
 }

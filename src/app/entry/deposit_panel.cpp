@@ -1,17 +1,16 @@
 // The deposit panel of an invoice: it takes the totals panel's place while the user types the
 // amount and the label of a deposit or credit, and gives the place back when validated.
 
-#include "frame/main_form.h"
+#include "entry/entry_page.h"
 
-#include "archive/clients_page.h"
 #include "controls/cp1252_guard.h"
+#include "controls/cues.h"
 #include "controls/event_hook.h"
 #include "controls/events.h"
+#include "controls/pages.h"
 #include "core/format/numbers.h"
-#include "entry/entry_page.h"
+#include "entry/document.h"
 #include "entry/key_filters.h"
-#include "frame/cues.h"
-#include "frame/pages.h"
 #include "seam/interaction.h"
 
 #include <QEvent>
@@ -19,14 +18,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QTabWidget>
 
-void TMainForm::lblIndicAcompteDblClick()
+void EntryPage::lblIndicAcompteDblClick()
 {
-    if (!kindRadio(Kind::Facture)->isChecked())
+    if (!m_kinds.radio(Kind::Facture)->isChecked())
         return;
-    if (saisie->lblRefClient->isHidden()) {
-        JouerSon(Cue::Son001);
+    if (lblRefClient->isHidden()) {
+        m_cues.JouerSon(Cue::Son001);
         const Ui::Button answer = Ui::message(
             {QStringLiteral("Tambourelle - Liste des clients"),
              QStringLiteral("Avant de saisir et gérer cet acompte,\r\n"
@@ -35,20 +33,20 @@ void TMainForm::lblIndicAcompteDblClick()
                             "Souhaitez-vous y aller directement ?"),
              Ui::Icon::Question, Ui::Button::Yes | Ui::Button::No, Ui::Button::Yes});
         if (answer == Ui::Button::Yes)
-            showPage(Page::Clients);
+            m_frame.showPage(Page::Clients);
         return;
     }
-    if (!saisie->pnlAcompte->isHidden())
+    if (!pnlAcompte->isHidden())
         return;
-    saisie->pnlAcompte->move(saisie->pnlValiderMove->pos());
-    saisie->pnlValiderMove->hide();
-    saisie->pnlAcompte->show();
-    saisie->edtPanelSaisieSommeAcompte->setFocus();
+    pnlAcompte->move(pnlValiderMove->pos());
+    pnlValiderMove->hide();
+    pnlAcompte->show();
+    edtPanelSaisieSommeAcompte->setFocus();
 }
 
-void TMainForm::edtPanelSaisieSommeAcompteKeyPress(QChar &key)
+void EntryPage::edtPanelSaisieSommeAcompteKeyPress(QChar &key)
 {
-    QLineEdit *amount = saisie->edtPanelSaisieSommeAcompte;
+    QLineEdit *amount = edtPanelSaisieSommeAcompte;
     if (key == u'.')
         key = u',';
     if (key != u'\b' && key != u'\r' && key != u',' && !(key >= u'0' && key <= u'9'))
@@ -56,10 +54,10 @@ void TMainForm::edtPanelSaisieSommeAcompteKeyPress(QChar &key)
     if (key == u'\r') {
         if (amount->text().isEmpty())
             Events::setText(amount, QStringLiteral("0,00"));
-        MontantAcompte = Numbers::toFloat(amount->text());
+        m_document.MontantAcompte = Numbers::toFloat(amount->text());
         btnValiderClick();
-        saisie->pnlAcompte->hide();
-        saisie->pnlValiderMove->show();
+        pnlAcompte->hide();
+        pnlValiderMove->show();
         key = QChar();
     }
     if (KeyFilters::refusedByDecimalRules(amount, key))
@@ -67,7 +65,7 @@ void TMainForm::edtPanelSaisieSommeAcompteKeyPress(QChar &key)
     EnabledsVisiblesDirect();
 }
 
-void TMainForm::edtPanelSaisieLibelleAcompteKeyPress(QChar &key)
+void EntryPage::edtPanelSaisieLibelleAcompteKeyPress(QChar &key)
 {
     if (key == u'\r') {
         btnPanelValiderAcompteClick();
@@ -76,32 +74,33 @@ void TMainForm::edtPanelSaisieLibelleAcompteKeyPress(QChar &key)
     EnabledsVisiblesDirect();
 }
 
-void TMainForm::btnPanelValiderAcompteClick()
+void EntryPage::btnPanelValiderAcompteClick()
 {
-    saisie->pnlAcompte->hide();
-    saisie->pnlValiderMove->show();
-    saisie->pnlValiderMove->move(saisie->pnlAcompte->pos());
-    QLineEdit *amount = saisie->edtPanelSaisieSommeAcompte;
+    pnlAcompte->hide();
+    pnlValiderMove->show();
+    pnlValiderMove->move(pnlAcompte->pos());
+    QLineEdit *amount = edtPanelSaisieSommeAcompte;
     if (amount->text() == u"0" || amount->text().isEmpty())
         Events::setText(amount, QStringLiteral("0,00"));
-    MontantAcompte = Numbers::toFloat(amount->text());
+    m_document.MontantAcompte = Numbers::toFloat(amount->text());
     btnValiderClick();
 }
 
-void TMainForm::connectDepositPanel()
+void EntryPage::connectDepositPanel()
 {
-    EventHook::install(saisie->lblIndicAcompte, [this](QObject *, QEvent *event) {
+    EventHook::install(lblIndicAcompte, [this](QObject *, QEvent *event) {
         if (event->type() != QEvent::MouseButtonDblClick)
             return false;
         Events::run([this] { lblIndicAcompteDblClick(); });
         return true;
     });
     // The amount shares the prices' key-down handler; its typed characters have their own.
-    KeyFilters::install(saisie->edtPanelSaisieSommeAcompte, KeyFilters::Input::Number,
-                        {[this](QWidget *sender, int &key, Qt::KeyboardModifiers shift) { edtSommeKeyDown(sender, key, shift); },
-                         [this](QWidget *, QChar &key) { edtPanelSaisieSommeAcompteKeyPress(key); }, {}});
+    QLineEdit *amount = edtPanelSaisieSommeAcompte;
+    KeyFilters::install(amount, KeyFilters::Input::Number,
+                        {[this, amount](int &key, Qt::KeyboardModifiers shift) { edtSommeKeyDown(amount, key, shift); },
+                         [this](QChar &key) { edtPanelSaisieSommeAcompteKeyPress(key); }, {}});
     // The label reaches the archive and the journal.
-    Cp1252Guard::install(saisie->edtPanelSaisieLibelleAcompte);
-    KeyFilters::install(saisie->edtPanelSaisieLibelleAcompte, KeyFilters::Input::Text,
-                        {{}, [this](QWidget *, QChar &key) { edtPanelSaisieLibelleAcompteKeyPress(key); }, {}});
+    Cp1252Guard::install(edtPanelSaisieLibelleAcompte);
+    KeyFilters::install(edtPanelSaisieLibelleAcompte, KeyFilters::Input::Text,
+                        {{}, [this](QChar &key) { edtPanelSaisieLibelleAcompteKeyPress(key); }, {}});
 }

@@ -4,17 +4,16 @@
 // a line that once held a title and holds none any more comes back with the red price "0,01".
 // Line 48 refuses titles.
 
-#include "frame/main_form.h"
+#include "entry/entry_page.h"
 
 #include "controls/colours.h"
+#include "controls/cues.h"
 #include "controls/event_hook.h"
 #include "controls/events.h"
 #include "controls/valid_edit.h"
 #include "core/text/upper_case.h"
-#include "entry/entry_page.h"
+#include "entry/document.h"
 #include "entry/keyboard.h"
-#include "entry/origin_mode.h"
-#include "frame/cues.h"
 #include "seam/interaction.h"
 
 #include <QEvent>
@@ -37,19 +36,19 @@ void setBold(QLineEdit *edit, bool bold)
 
 // The Enter keys that follow a recognised title: one stroke on lines 2 to 10, two presses
 // without release on the others.
-void queueTitleKeys(int line)
+void queueTitleKeys(QObject *context, int line)
 {
     if (line >= 2 && line <= 10) {
-        Keyboard::queueEnter(true);
+        Keyboard::queueEnter(context, true);
     } else {
-        Keyboard::queueEnter();
-        Keyboard::queueEnter();
+        Keyboard::queueEnter(context);
+        Keyboard::queueEnter(context);
     }
 }
 
 } // namespace
 
-void TMainForm::edtDescripNAChange(int line)
+void EntryPage::edtDescripNAChange(int line)
 {
     if (line == EntryLine::Count) {
         edtDescrip48AChange();
@@ -57,21 +56,21 @@ void TMainForm::edtDescripNAChange(int line)
     }
     if (!clientRequiredCheck())
         return;
-    const EntryLine &l = saisie->line(line);
+    const EntryLine &l = this->line(line);
     QLineEdit *description = l.edtDescripA;
     lineWidthCheck(description->text());
 
     if (l.isTitle()) {
-        TitrageLigne[std::size_t(line)] = true;
+        m_document.TitrageLigne[std::size_t(line)] = true;
         Events::setText(l.edtPrixUnit, NoPrice);
         Events::setText(description, EnMajuscules(description->text()));
         setBold(description, true);
-        queueTitleKeys(line);
+        queueTitleKeys(this, line);
     } else if (!l.holdsDollar()) {
         setBold(description, false);
     }
 
-    if (TitrageLigne[std::size_t(line)] && l.edtPrixUnit->text() == NoPrice) {
+    if (m_document.TitrageLigne[std::size_t(line)] && l.edtPrixUnit->text() == NoPrice) {
         Events::setText(l.edtPrixUnit, PlaceholderPrice);
         Colours::setRole(l.edtPrixUnit, QPalette::Base, QColor(255, 0, 0));
         for (QWidget *field : {static_cast<QWidget *>(l.edtDescripB), static_cast<QWidget *>(l.edtQte),
@@ -82,11 +81,11 @@ void TMainForm::edtDescripNAChange(int line)
     EnabledsVisiblesDirect();
 }
 
-void TMainForm::edtDescrip48AChange()
+void EntryPage::edtDescrip48AChange()
 {
     if (!clientRequiredCheck())
         return;
-    QLineEdit *description = saisie->line(EntryLine::Count).edtDescripA;
+    QLineEdit *description = line(EntryLine::Count).edtDescripA;
     lineWidthCheck(description->text());
     if (description->text().startsWith(u'$')) {
         Ui::message({QStringLiteral("Tambourelle - Restriction"), QStringLiteral("En cette dernière ligne, le titrage est désactivé."),
@@ -97,33 +96,33 @@ void TMainForm::edtDescrip48AChange()
     EnabledsVisiblesDirect();
 }
 
-void TMainForm::edtUnitChange(QWidget *sender)
+void EntryPage::edtUnitChange(int line)
 {
     if (inCopyOfOriginMode()) {
-        JouerSon(Cue::Son004);
+        m_cues.JouerSon(Cue::Son004);
         return;
     }
-    sender->show();
+    this->line(line).edtUnit->show();
     EnabledsVisiblesDirect();
 }
 
-void TMainForm::lblSommeMouseEnter()
+void EntryPage::lblSommeMouseEnter()
 {
     QGuiApplication::setOverrideCursor(Qt::BlankCursor);
-    JouerSon(Cue::Son008);
+    m_cues.JouerSon(Cue::Son008);
 }
 
-void TMainForm::lblSommeMouseLeave()
+void EntryPage::lblSommeMouseLeave()
 {
     // Only the pointer that the entry hid: a leave without its entry restores nothing else.
     if (const QCursor *cursor = QGuiApplication::overrideCursor(); cursor && cursor->shape() == Qt::BlankCursor)
         QGuiApplication::restoreOverrideCursor();
 }
 
-void TMainForm::RefreshInject()
+void EntryPage::RefreshInject()
 {
     for (int n = 2; n <= EntryLine::Count; ++n) {
-        const EntryLine &l = saisie->line(n);
+        const EntryLine &l = line(n);
         if (l.edtPrixUnit->isHidden())
             continue;
         for (QWidget *field : {static_cast<QWidget *>(l.edtQte), static_cast<QWidget *>(l.edtUnit),
@@ -131,16 +130,16 @@ void TMainForm::RefreshInject()
                                static_cast<QWidget *>(l.edtDescripB)})
             field->show();
         if (n == EntryLine::Count)
-            saisie->lblIndicSaisieEnd->show();
+            lblIndicSaisieEnd->show();
     }
 }
 
-void TMainForm::connectDescriptions()
+void EntryPage::connectDescriptions()
 {
     for (int n = 1; n <= EntryLine::Count; ++n) {
-        const EntryLine &l = saisie->line(n);
+        const EntryLine &l = line(n);
         Events::onChange(l.edtDescripA, [this, n] { edtDescripNAChange(n); });
-        Events::onChange(l.edtUnit, [this, unit = l.edtUnit] { edtUnitChange(unit); });
+        Events::onChange(l.edtUnit, [this, n] { edtUnitChange(n); });
         EventHook::install(l.lblSomme, [this](QObject *, QEvent *event) {
             if (event->type() == QEvent::Enter)
                 Events::run([this] { lblSommeMouseEnter(); });
@@ -149,5 +148,4 @@ void TMainForm::connectDescriptions()
             return false;
         });
     }
-    connectClientDropDown();
 }

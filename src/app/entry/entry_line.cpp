@@ -4,7 +4,6 @@
 #include "controls/events.h"
 #include "controls/fonts.h"
 #include "controls/valid_edit.h"
-#include "core/text/characters.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -41,11 +40,6 @@ int EntryLine::top(int number)
     if (number <= 28)
         return 650 + 56 * (number - 9);
     return 1802 + 56 * (number - 29);
-}
-
-int EntryLine::numberOf(const QWidget *field)
-{
-    return FiltrerCaracteres(field->objectName(), QStringLiteral("1234567890")).toInt();
 }
 
 EntryLine EntryLine::build(int n, QWidget *surface)

@@ -18,9 +18,6 @@ struct EntryLine
     // The light blue of the line fields.
     static inline const QColor Blue{217, 217, 255};
 
-    // The line number in a field's name (edtPrixUnit12 gives 12); 0 for a name without one.
-    static int numberOf(const QWidget *field);
-
     int number = 0;
     QLineEdit *edtDescripA = nullptr;  // edtDescripNA
     QLineEdit *edtDescripB = nullptr;  // edtDescripNB

@@ -1,16 +1,21 @@
 #include "entry/entry_page.h"
 
-#include "controls/colours.h"
 #include "controls/bouton.h"
+#include "controls/colours.h"
+#include "controls/event_hook.h"
+#include "controls/events.h"
 #include "controls/fonts.h"
+#include "controls/nav_bar.h"
+#include "controls/pages.h"
 #include "controls/plain_label.h"
 #include "controls/speed_bouton.h"
 #include "controls/valid_edit.h"
-#include "frame/nav_bar.h"
-#include "frame/pages.h"
+#include "entry/document.h"
+#include "entry/service_page.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,14 +57,41 @@ QComboBox *dropDown(QWidget *parent, const QString &name, const QRect &geometry,
     return list;
 }
 
+QFont sans(int pixels, bool bold = false)
+{
+    return Fonts::font(QStringLiteral("MS Sans Serif"), pixels, bold);
+}
+
 } // namespace
 
-EntryPage::EntryPage(QWidget *parent) : QWidget(parent)
+EntryPage::EntryPage(Document &document, ServicePage &service, const SoundCues &cues, Frame frame, QWidget *parent)
+    : QWidget(parent), m_document(document), m_service(service), m_cues(cues), m_frame(std::move(frame)),
+      m_navette(*this, document)
 {
     setObjectName(QStringLiteral("TabSheetPageSaisie"));
-    const QFont sans13 = Fonts::font(QStringLiteral("MS Sans Serif"), 13);
-    const QFont sans15 = Fonts::font(QStringLiteral("MS Sans Serif"), 15);
+    buildSurface();
+    buildTitleAndClient();
+    buildFreeLines();
+    buildClientDropDown();
+    buildLines();
+    buildPageMarkers();
+    buildTotalsPanel();
+    buildDepositPanel();
+    buildConversionMenu();
+    pnlNav = new NavBar(Page::Saisie, content);
 
+    connectKeyFilters();
+    connectValidation();
+    connectConversion();
+    connectFreeLines();
+    connectScrolling();
+    connectDescriptions();
+    connectClientCaption();
+}
+
+// The page's panel and the scroll box over it, whose surface holds everything else.
+void EntryPage::buildSurface()
+{
     pnlCorpsDePage = new QFrame(this);
     pnlCorpsDePage->setObjectName(QStringLiteral("pnlCorpsDePage"));
     pnlCorpsDePage->setGeometry(0, 0, 1007, 603);
@@ -77,17 +109,24 @@ EntryPage::EntryPage(QWidget *parent) : QWidget(parent)
     content->setObjectName(QStringLiteral("ScrollBoxContent"));
     content->resize(988, 2950);
     ScrollBox->setWidget(content);
+}
 
+// The document's title and the client caption under it.
+void EntryPage::buildTitleAndClient()
+{
     lblNomDocu = plainLabel(content, QStringLiteral("lblNomDocu"), QStringLiteral("Nom et numéro de document"),
                        QRect(20, 8, 777, 24), Fonts::font(QStringLiteral("MS Sans Serif"), 19, true));
     lblNomDocu->setAlignment(Qt::AlignCenter);
 
-    lblRefClient = plainLabel(content, QStringLiteral("lblRefClient"), QString(), QRect(20, 44, 777, 20), sans15);
+    lblRefClient = plainLabel(content, QStringLiteral("lblRefClient"), QString(), QRect(20, 44, 777, 20), sans(15));
     lblRefClient->setAlignment(Qt::AlignCenter);
     lblRefClient->setToolTip(QStringLiteral(" Double-clic afin d'aller directement en interface \"Clients\"   "));
     lblRefClient->hide();
+}
 
-    // The object and reference lines.
+// The object and reference lines, each with its hidden list of prefixes.
+void EntryPage::buildFreeLines()
+{
     const QStringList objectPrefixes = {"Date de livraison : ", "DOCUMENT N° :  ", "N° Client : ", "OBJET : ",
                                         "RÉF : ", "RÉFÉRENCE : ", "SAVOIR : ", "SUIVANT : "};
     QStringList referencePrefixes = objectPrefixes;
@@ -116,9 +155,12 @@ EntryPage::EntryPage(QWidget *parent) : QWidget(parent)
         Colours::setRole(f.edit, QPalette::Text, QColor(0, 0, 128));
         f.list = dropDown(content, QString::fromUtf16(f.listName), QRect(24, f.y - 2, 147, 26), f.prefixes, 15);
     }
+}
 
-    // The direct list of the clients, right under the two lines and as wide as they are; its
-    // names come from a model, so that a large client book fills it at once.
+// The direct list of the clients, right under the two lines and as wide as they are; its names
+// come from a model, so that a large client book fills it at once.
+void EntryPage::buildClientDropDown()
+{
     btnListClient = new TSpeedBouton(QStringLiteral("btnListClient"), content);
     btnListClient->setGeometry(24, 137, 513, 20);
     btnListClient->setFocusPolicy(Qt::NoFocus);  // a speed button never takes the focus
@@ -126,15 +168,17 @@ EntryPage::EntryPage(QWidget *parent) : QWidget(parent)
     btnListClient->setToolTip(QStringLiteral(" Liste directe des clients "));
     ComboListClients = dropDown(content, QStringLiteral("ComboListClients"), QRect(24, 134, 185, 26), {}, 15);
     ComboListClients->setModel(new QStringListModel(ComboListClients));
+}
 
-    // Column headings above line 1.
-    const QFont greyFont = sans13;
+// The column headings above line 1 and the 48 lines, in focus order after the object and
+// reference lines.
+void EntryPage::buildLines()
+{
     for (const auto &[caption, x] : {std::pair{u"Qté", 559}, {u"Unité", 605}, {u"Prix Unit.", 656}, {u"Prix Total", 730}}) {
-        QLabel *heading = plainLabel(content, QString(), QString::fromUtf16(caption), QRect(x, 148, 60, 16), greyFont);
+        QLabel *heading = plainLabel(content, QString(), QString::fromUtf16(caption), QRect(x, 148, 60, 16), sans(13));
         Colours::setRole(heading, QPalette::WindowText, QColor(128, 128, 128));
     }
 
-    // The 48 lines, in focus order after the object and reference lines.
     QWidget *previous = edtDivers2;
     QWidget::setTabOrder(edtDivers1, edtDivers2);
     for (int n = 1; n <= EntryLine::Count; ++n) {
@@ -153,43 +197,50 @@ EntryPage::EntryPage(QWidget *parent) : QWidget(parent)
                 l.lblNum->hide();
         }
     }
+}
 
-    // The markers of the screen pages.
+// The markers of the screen pages.
+void EntryPage::buildPageMarkers()
+{
     const QColor grey(128, 128, 128);
-    lblDebPage2 = plainLabel(content, QStringLiteral("lblDebPage2"), QStringLiteral("Saut de page deux"), QRect(225, 630, 300, 18), sans15);
-    lblDebPage3 = plainLabel(content, QStringLiteral("lblDebPage3"), QStringLiteral("Saut de page trois"), QRect(226, 1784, 300, 18), sans15);
+    lblDebPage2 = plainLabel(content, QStringLiteral("lblDebPage2"), QStringLiteral("Saut de page deux"), QRect(225, 630, 300, 18), sans(15));
+    lblDebPage3 = plainLabel(content, QStringLiteral("lblDebPage3"), QStringLiteral("Saut de page trois"), QRect(226, 1784, 300, 18), sans(15));
     lblIndicSaisieEnd = plainLabel(content, QStringLiteral("lblIndicSaisieEnd"),
                               QStringLiteral("Tambourelle possède la capacité de trois pages de saisie"),
-                              QRect(104, 2920, 600, 18), sans15);
+                              QRect(104, 2920, 600, 18), sans(15));
     for (QLabel *marker : {lblDebPage2, lblDebPage3, lblIndicSaisieEnd}) {
         Colours::setRole(marker, QPalette::WindowText, grey);
         marker->hide();
     }
+}
 
-    // The totals panel.
+// The floating totals panel: kind, totals, date, amount in words, Valider, the print button and
+// the print target.
+void EntryPage::buildTotalsPanel()
+{
     pnlValiderMove = navyPanel(content, QStringLiteral("pnlValiderMove"), QRect(66, 221, 431, 220));
     lblDocEnCours = plainLabel(pnlValiderMove, QStringLiteral("lblDocEnCours"), QStringLiteral("Document en cours"),
-                          QRect(176, 4, 150, 20), sans15);
+                          QRect(176, 4, 150, 20), sans(15));
     Colours::setRole(lblDocEnCours, QPalette::WindowText, QColor(0x2F, 0x83, 0xDF));
 
-    const QFont totals = Fonts::font(QStringLiteral("MS Sans Serif"), 13, true);
+    const QFont totals = sans(13, true);
     lblIndicTotalHT = plainLabel(pnlValiderMove, QStringLiteral("lblIndicTotalHT"), QStringLiteral("TOTAL  HT"),
                             QRect(176, 48, 90, 16), totals);
     lblTotalHT = plainLabel(pnlValiderMove, QStringLiteral("lblTotalHT"), QStringLiteral("0,00 €"), QRect(271, 46, 150, 18), totals);
     lblIndicAcompte = plainLabel(pnlValiderMove, QStringLiteral("lblIndicAcompte"), QStringLiteral("Acompte"),
-                            QRect(176, 72, 95, 16), sans13);
+                            QRect(176, 72, 95, 16), sans(13));
     lblIndicAcompte->setToolTip(QStringLiteral("Double-clic pour saisir l'acompte ou autre "));
-    lblAcompte = plainLabel(pnlValiderMove, QStringLiteral("lblAcompte"), QStringLiteral("0,00 €"), QRect(271, 71, 150, 18), sans13);
+    lblAcompte = plainLabel(pnlValiderMove, QStringLiteral("lblAcompte"), QStringLiteral("0,00 €"), QRect(271, 71, 150, 18), sans(13));
     lblIndicNetAPayer = plainLabel(pnlValiderMove, QStringLiteral("lblIndicNetAPayer"), QStringLiteral("NET  À  PAYER"),
                               QRect(176, 98, 95, 16), totals);
     lblNetAPayer = plainLabel(pnlValiderMove, QStringLiteral("lblNetAPayer"), QStringLiteral("0,00 €"), QRect(271, 96, 150, 18), totals);
     for (QLabel *amount : {lblTotalHT, lblAcompte, lblNetAPayer})
         amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    lblDateJour = plainLabel(pnlValiderMove, QStringLiteral("lblDateJour"), QString(), QRect(10, 4, 160, 16), sans13);
-    lblSomme = plainLabel(pnlValiderMove, QStringLiteral("lblSomme"), QString(), QRect(0, 186, 431, 30), sans13);
+    lblDateJour = plainLabel(pnlValiderMove, QStringLiteral("lblDateJour"), QString(), QRect(10, 4, 160, 16), sans(13));
+    lblSomme = plainLabel(pnlValiderMove, QStringLiteral("lblSomme"), QString(), QRect(0, 186, 431, 30), sans(13));
     lblSomme->setAlignment(Qt::AlignCenter);
-    lblNbrPagesPrint = plainLabel(pnlValiderMove, QStringLiteral("lblNbrPagesPrint"), QString(), QRect(20, 162, 130, 16), sans13);
+    lblNbrPagesPrint = plainLabel(pnlValiderMove, QStringLiteral("lblNbrPagesPrint"), QString(), QRect(20, 162, 130, 16), sans(13));
     lblNbrPagesPrint->hide();
 
     btnValider = new QPushButton(QStringLiteral("Valider"), pnlValiderMove);
@@ -209,15 +260,18 @@ EntryPage::EntryPage(QWidget *parent) : QWidget(parent)
     rbPrintPDF->setObjectName(QStringLiteral("rbPrintPDF"));
     rbPrintPDF->setGeometry(266, 130, 80, 18);
     rbPrintPDF->setChecked(true);
+}
 
-    // The deposit panel, hidden until it takes the totals panel's place.
+// The deposit panel, hidden until it takes the totals panel's place.
+void EntryPage::buildDepositPanel()
+{
     pnlAcompte = navyPanel(content, QStringLiteral("pnlAcompte"), QRect(124, 328, 431, 220));
     const QColor yellow(255, 255, 0);
     lblAcompteSomme = plainLabel(pnlAcompte, QStringLiteral("lblAcompteSomme"), QStringLiteral("Somme de l'acompte"),
-                            QRect(26, 15, 300, 18), sans15);
+                            QRect(26, 15, 300, 18), sans(15));
     lblAcompteSomme->setToolTip(QStringLiteral(" Double-clic pour changer de libellé "));
     lblAcompteLibelle = plainLabel(pnlAcompte, QStringLiteral("lblAcompteLibelle"), QStringLiteral("Son libellé"),
-                              QRect(26, 91, 300, 18), sans15);
+                              QRect(26, 91, 300, 18), sans(15));
     for (QLabel *caption : {lblAcompteSomme, lblAcompteLibelle})
         Colours::setRole(caption, QPalette::WindowText, yellow);
     edtPanelSaisieSommeAcompte = new QLineEdit(QStringLiteral("0,00"), pnlAcompte);
@@ -232,21 +286,27 @@ EntryPage::EntryPage(QWidget *parent) : QWidget(parent)
                                "Acomptes et avoirs"},
                               15);
     pnlAcompte->hide();
+}
 
-    // The conversion menu of the page.
+// The conversion menu of the page, one item a kind in the order of the kinds.
+void EntryPage::buildConversionMenu()
+{
     ppmChoixDocument = new QMenu(this);
     ppmChoixDocument->setObjectName(QStringLiteral("ppmChoixDocument"));
-    const auto item = [this](const QString &name, const QString &caption) {
-        QAction *action = ppmChoixDocument->addAction(caption);
-        action->setObjectName(name);
-        return action;
+    const struct
+    {
+        const char16_t *name;
+        const char16_t *caption;
+    } items[] = {
+        {u"itemDevis", u"Transformer en devis"},
+        {u"itemFacture", u"Transformer en facture"},
+        {u"itemFactureAc", u"Transformer en facture d'acompte"},
+        {u"itemFactureAv", u"Tranformer en facture d'avoir"},
     };
-    itemDevis = item(QStringLiteral("itemDevis"), QStringLiteral("Transformer en devis"));
-    itemFacture = item(QStringLiteral("itemFacture"), QStringLiteral("Transformer en facture"));
-    itemFactureAc = item(QStringLiteral("itemFactureAc"), QStringLiteral("Transformer en facture d'acompte"));
-    itemFactureAv = item(QStringLiteral("itemFactureAv"), QStringLiteral("Tranformer en facture d'avoir"));
-
-    pnlNav = new NavBar(Page::Saisie, content);
+    for (std::size_t kind = 0; kind < itemKind.size(); ++kind) {
+        itemKind[kind] = ppmChoixDocument->addAction(QString::fromUtf16(items[kind].caption));
+        itemKind[kind]->setObjectName(QString::fromUtf16(items[kind].name));
+    }
 }
 
 void EntryPage::enlargeClientCaption()
@@ -254,4 +314,19 @@ void EntryPage::enlargeClientCaption()
     QFont font = lblRefClient->font();
     font.setPointSize(12);
     lblRefClient->setFont(font);
+}
+
+void EntryPage::lblRefClientDblClick()
+{
+    m_frame.showPage(Page::Clients);
+}
+
+void EntryPage::connectClientCaption()
+{
+    EventHook::install(lblRefClient, [this](QObject *, QEvent *event) {
+        if (event->type() != QEvent::MouseButtonDblClick)
+            return false;
+        Events::run([this] { lblRefClientDblClick(); });
+        return true;
+    });
 }

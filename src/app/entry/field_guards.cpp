@@ -2,24 +2,20 @@
 // stays empty, a title line's price stays at "0,00", a second description needs a client on the
 // page and fits the printed line.
 
-#include "frame/main_form.h"
-
-#include "controls/colours.h"
-#include "archive/clients_page.h"
-#include "controls/bouton.h"
-#include "controls/events.h"
-#include "controls/valid_edit.h"
 #include "entry/entry_page.h"
-#include "entry/origin_mode.h"
-#include "frame/cues.h"
-#include "frame/pages.h"
-#include "frame/service_page.h"
+
+#include "controls/bouton.h"
+#include "controls/colours.h"
+#include "controls/cues.h"
+#include "controls/events.h"
+#include "controls/pages.h"
+#include "controls/valid_edit.h"
+#include "entry/service_page.h"
 #include "seam/interaction.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTabWidget>
 
 namespace {
 
@@ -40,12 +36,14 @@ void reportEmptyField()
                  Ui::Icon::Information, Ui::Button::Ok});
 }
 
+} // namespace
+
 // What a price and a quantity share: refused in copy-of-origin mode (false); otherwise the field
 // is shown, and an empty text (announced) or one that begins with `badStart` becomes `standard`.
-bool keepFieldFilled(QLineEdit *field, const QString &standard, QStringView badStart)
+bool EntryPage::keepFieldFilled(QLineEdit *field, const QString &standard, QStringView badStart)
 {
     if (inCopyOfOriginMode()) {
-        JouerSon(Cue::Son004);
+        m_cues.JouerSon(Cue::Son004);
         return false;
     }
     field->show();
@@ -54,28 +52,24 @@ bool keepFieldFilled(QLineEdit *field, const QString &standard, QStringView badS
         reportEmptyField();
     if (text.isEmpty() || text.startsWith(badStart))
         Events::setText(field, standard);
-    MainForm->saisie->btnImprimer->hide();
+    btnImprimer->hide();
     return true;
 }
 
-} // namespace
-
-void TMainForm::EmpecherEditVide_0(QWidget *sender)
+void EntryPage::EmpecherEditVide_0(QLineEdit *field, int line)
 {
-    auto *field = static_cast<QLineEdit *>(sender);
     if (!keepFieldFilled(field, QStringLiteral("0,00"), u"00"))
         return;
 
-    // A title line's price stays at "0,00"; the deposit amount's name holds no line number.
-    const int n = EntryLine::numberOf(field);
-    if (n >= 1 && n <= EntryLine::Count && saisie->line(n).isTitle()) {
-        Events::setText(saisie->line(n).edtPrixUnit, QStringLiteral("0,00"));
+    // A title line's price stays at "0,00"; the deposit amount has no line (0).
+    if (line >= 1 && this->line(line).isTitle()) {
+        Events::setText(this->line(line).edtPrixUnit, QStringLiteral("0,00"));
         btnValiderClick();
     }
 
     // Every price but a placeholder "0,01" gets its light blue back; line 48 keeps its colour.
-    for (int line = 1; line < EntryLine::Count; ++line) {
-        TValidEdit *price = saisie->line(line).edtPrixUnit;
+    for (int n = 1; n < EntryLine::Count; ++n) {
+        TValidEdit *price = this->line(n).edtPrixUnit;
         if (price->text() != u"0,01")
             Colours::setRole(price, QPalette::Base, EntryLine::Blue);
     }
@@ -83,26 +77,25 @@ void TMainForm::EmpecherEditVide_0(QWidget *sender)
 }
 
 // "0", "05" and "0,5" are no quantity either.
-void TMainForm::EmpecherEditVide_1(QWidget *sender)
+void EntryPage::EmpecherEditVide_1(int line)
 {
-    if (keepFieldFilled(static_cast<QLineEdit *>(sender), QStringLiteral("1"), u"0"))
+    if (keepFieldFilled(this->line(line).edtQte, QStringLiteral("1"), u"0"))
         EnabledsVisiblesDirect();
 }
 
-void TMainForm::GetWidthLineB(QWidget *sender)
+void EntryPage::GetWidthLineB(int line)
 {
     if (!clientRequiredCheck())
         return;
-    sender->show();
-    QString text;
-    LireTexteEdit(sender, text);
-    lineWidthCheck(text);
+    QLineEdit *description = this->line(line).edtDescripB;
+    description->show();
+    lineWidthCheck(description->text());
     EnabledsVisiblesDirect();
 }
 
-bool TMainForm::clientRequiredCheck()
+bool EntryPage::clientRequiredCheck()
 {
-    if (!saisie->lblRefClient->text().isEmpty() && !saisie->lblRefClient->isHidden())
+    if (!lblRefClient->text().isEmpty() && !lblRefClient->isHidden())
         return true;
     const Ui::Button answer = Ui::message(
         {QStringLiteral("Tambourelle - Création nouveau document"),
@@ -112,21 +105,15 @@ bool TMainForm::clientRequiredCheck()
                         "et vous reviendrez ici en page de saisie automatiquement)"),
          Ui::Icon::Information, Ui::Button::Ok | Ui::Button::Cancel});
     if (answer == Ui::Button::Ok)
-        showPage(Page::Clients);
+        m_frame.showPage(Page::Clients);
     return false;
 }
 
-void TMainForm::lineWidthCheck(const QString &text)
+void EntryPage::lineWidthCheck(const QString &text)
 {
-    Events::setText(service->edtMesureText, text);
+    Events::setText(m_service.edtMesureText, text);
     // The printable width of a description line ends at 112,7 mm.
     if (int(StringToMM()) > 1127)
         Ui::message({QStringLiteral("Tambourelle - Ligne trop longue"), QStringLiteral("Le texte de cette ligne déborde à droite."),
                      Ui::Icon::Information, Ui::Button::Ok});
-}
-
-void TMainForm::LireTexteEdit(const QObject *control, QString &text)
-{
-    if (const auto *edit = qobject_cast<const QLineEdit *>(control))
-        text = edit->text();
 }

@@ -1,17 +1,15 @@
 // The object line edtDivers1 and the reference line edtDivers2: a double click offers a list of
 // ready-made prefixes; every typed key marks the document modified; Enter validates.
 
-#include "frame/main_form.h"
+#include "entry/entry_page.h"
 
-#include "controls/striped_list_delegate.h"
+#include "controls/cues.h"
 #include "controls/drop_down.h"
 #include "controls/event_hook.h"
 #include "controls/events.h"
-#include "entry/entry_page.h"
+#include "controls/striped_list_delegate.h"
 #include "entry/key_filters.h"
 #include "entry/keyboard.h"
-#include "entry/origin_mode.h"
-#include "frame/cues.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -36,58 +34,58 @@ FreeLine freeLine(const EntryPage *page, int line)
 
 } // namespace
 
-void TMainForm::edtDiversDblClick(int line)
+void EntryPage::edtDiversDblClick(int line)
 {
-    dropDownOnDoubleClick(freeLine(saisie, line).list);
+    dropDownOnDoubleClick(freeLine(this, line).list);
 }
 
-void TMainForm::ListBoxDiversCloseUp(int line)
+void EntryPage::ListBoxDiversCloseUp(int line)
 {
-    freeLine(saisie, line).list->hide();
+    freeLine(this, line).list->hide();
 }
 
-void TMainForm::ListBoxDiversChange(int line)
+void EntryPage::ListBoxDiversChange(int line)
 {
     if (inCopyOfOriginMode()) {
-        JouerSon(Cue::Son004);
+        m_cues.JouerSon(Cue::Son004);
         return;
     }
-    const FreeLine f = freeLine(saisie, line);
+    const FreeLine f = freeLine(this, line);
     Events::setText(f.edit, f.list->currentText());
     // The caret waits at the end of the prefix for the rest of the line: placed after the focus,
     // which selects the whole text.
     f.edit->setFocus();
     f.edit->setCursorPosition(int(f.edit->text().size()));
-    JouerSon(Cue::Son011);
+    m_cues.JouerSon(Cue::Son011);
     EnabledsVisiblesDirect();
 }
 
-void TMainForm::edtDiversKeyPress(int line, QChar &key)
+void EntryPage::edtDiversKeyPress(int line, QChar &key)
 {
     if (inCopyOfOriginMode()) {
-        JouerSon(Cue::Son004);
+        m_cues.JouerSon(Cue::Son004);
         key = QChar();
         return;
     }
     if (key == u'\r') {
-        Keyboard::focusNextControl(freeLine(saisie, line).edit);
+        Keyboard::focusNextControl(freeLine(this, line).edit);
         btnValiderClick();
         key = QChar();
     }
     EnabledsVisiblesDirect();
 }
 
-void TMainForm::connectFreeLines()
+void EntryPage::connectFreeLines()
 {
     for (int line : {1, 2}) {
-        const FreeLine f = freeLine(saisie, line);
+        const FreeLine f = freeLine(this, line);
         EventHook::install(f.edit, [this, line](QObject *, QEvent *event) {
             if (event->type() == QEvent::MouseButtonDblClick)
                 Events::run([this, line] { edtDiversDblClick(line); });
             return false;  // the edit selects the word as well
         });
         KeyFilters::install(f.edit, KeyFilters::Input::Text,
-                            {{}, [this, line](QWidget *, QChar &key) { edtDiversKeyPress(line, key); }, {}});
+                            {{}, [this, line](QChar &key) { edtDiversKeyPress(line, key); }, {}});
 
         // No prefix is chosen before the first choice.
         f.list->setCurrentIndex(-1);

@@ -15,11 +15,11 @@ namespace {
 
 // The characters of a committed text that the typed-character step lets through, in their
 // order and as it leaves them.
-QString passed(QLineEdit *field, const Handlers &handlers, const QString &typed)
+QString passed(const Handlers &handlers, const QString &typed)
 {
     QString kept;
     for (QChar key : typed) {
-        handlers.keyPress(field, key);
+        handlers.keyPress(key);
         if (!key.isNull())
             kept.append(key);
     }
@@ -31,14 +31,14 @@ bool keyPress(QLineEdit *field, Input input, const Handlers &handlers, const QKe
     bool dropped = false;
     if (handlers.keyDown) {
         int key = press.key();
-        handlers.keyDown(field, key, press.modifiers());
+        handlers.keyDown(key, press.modifiers());
         dropped = key == 0;
     }
     // The typed-character step sees the character of a dropped key too.
     const QChar typed = TypedKeys::character(&press);
     QChar key = typed;
     if (!typed.isNull() && handlers.keyPress)
-        handlers.keyPress(field, key);
+        handlers.keyPress(key);
     if (dropped || (!typed.isNull() && key.isNull()))
         return true;
     if (input == Input::Number && press.matches(QKeySequence::Paste))
@@ -50,12 +50,12 @@ bool keyPress(QLineEdit *field, Input input, const Handlers &handlers, const QKe
     return true;
 }
 
-bool inputMethod(QLineEdit *field, Input input, const Handlers &handlers, QInputMethodEvent &event)
+bool inputMethod(Input input, const Handlers &handlers, QInputMethodEvent &event)
 {
     if (input == Input::Number)
         return true;
     if (handlers.keyPress && !event.commitString().isEmpty()) {
-        const QString kept = passed(field, handlers, event.commitString());
+        const QString kept = passed(handlers, event.commitString());
         if (kept != event.commitString())
             event.setCommitString(kept, event.replacementStart(), event.replacementLength());
     }
@@ -66,10 +66,10 @@ bool filter(QLineEdit *field, Input input, const Handlers &handlers, QEvent *eve
 {
     switch (event->type()) {
     case QEvent::KeyPress: return keyPress(field, input, handlers, *static_cast<QKeyEvent *>(event));
-    case QEvent::InputMethod: return inputMethod(field, input, handlers, *static_cast<QInputMethodEvent *>(event));
+    case QEvent::InputMethod: return inputMethod(input, handlers, *static_cast<QInputMethodEvent *>(event));
     case QEvent::MouseButtonRelease:
         if (handlers.mouseUp)
-            handlers.mouseUp(field);
+            handlers.mouseUp();
         return input == Input::Number && static_cast<QMouseEvent *>(event)->button() == Qt::MiddleButton;
     case QEvent::DragEnter:
     case QEvent::DragMove:
@@ -81,6 +81,12 @@ bool filter(QLineEdit *field, Input input, const Handlers &handlers, QEvent *eve
         return true;
     default: return false;
     }
+}
+
+// The caret as the typed-character rules read it: the start of the selection, or the cursor.
+int caret(const QLineEdit *field)
+{
+    return field->hasSelectedText() ? int(field->selectionStart()) : field->cursorPosition();
 }
 
 } // namespace
@@ -96,6 +102,15 @@ void install(QLineEdit *field, Input input, Handlers handlers)
         Events::run([&] { stopped = filter(field, input, handlers, event); });
         return stopped;
     });
+}
+
+bool refusedByDecimalRules(const QLineEdit *field, QChar key)
+{
+    const QString text = field->text();
+    if (key == u',' && (text.contains(u',') || text.contains(u'.')))
+        return true;
+    const qsizetype separator = text.indexOf(u',') + 1;  // counted from 1, 0 when there is none
+    return separator > 0 && text.size() == separator + 2 && caret(field) >= separator;
 }
 
 } // namespace KeyFilters

@@ -4,10 +4,10 @@
 #include <functional>
 
 class QLineEdit;
-class QWidget;
 
-// The key filter of an entry field: one event filter that runs, on each key press, the field's
-// key-down step and then its typed-character step, as the original's key events came.
+// The key filter of an entry field: the key-event form of an EventHook (see controls/events.h),
+// which runs, on each key press, the field's key-down step and then its typed-character step, as
+// the original's key events came.
 namespace KeyFilters {
 
 // A field of free text keeps its input method, and the typed-character step also runs on each
@@ -19,12 +19,12 @@ struct Handlers
 {
     // Gets the Qt key and the modifiers; a key set to 0 is dropped: the field never sees it,
     // while the typed-character step still gets the character that the key types.
-    std::function<void(QWidget *sender, int &key, Qt::KeyboardModifiers shift)> keyDown;
+    std::function<void(int &key, Qt::KeyboardModifiers shift)> keyDown;
     // Gets each typed character (see TypedKeys::character); a null character afterwards refuses
     // it, another character is typed in its place.
-    std::function<void(QWidget *sender, QChar &key)> keyPress;
+    std::function<void(QChar &key)> keyPress;
     // Run when a mouse button is released over the field.
-    std::function<void(QWidget *sender)> mouseUp;
+    std::function<void()> mouseUp;
 };
 
 // Binds the handlers (any of them may be empty) for as long as the field lives. A ProgramError

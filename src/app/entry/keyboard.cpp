@@ -1,9 +1,8 @@
 #include "entry/keyboard.h"
 
-#include "frame/main_form.h"
-
 #include <QApplication>
 #include <QKeyEvent>
+#include <QWidget>
 
 namespace Keyboard {
 
@@ -19,10 +18,10 @@ void focusNextControl(QWidget *from)
     }
 }
 
-void queueEnter(bool release)
+void queueEnter(QObject *context, bool release)
 {
     QMetaObject::invokeMethod(
-        MainForm,
+        context,
         [release] {
             // Each event goes to the focus of its own time: the press may move the focus on.
             const auto send = [](QEvent::Type type) {

@@ -1,5 +1,6 @@
 #pragma once
 
+class QObject;
 class QWidget;
 
 // The keyboard as the entry page's handlers see it.
@@ -11,7 +12,8 @@ namespace Keyboard {
 void focusNextControl(QWidget *from);
 
 // Queues an Enter key press (with its release when `release` is true) to the keyboard input: it
-// is handled after the running event, by whichever control has the focus then.
-void queueEnter(bool release = false);
+// is handled after the running event, by whichever control has the focus then, as long as
+// `context` still stands.
+void queueEnter(QObject *context, bool release = false);
 
 } // namespace Keyboard

@@ -1,13 +1,13 @@
 // Applying a document kind to the window: colours, title, kind name, totals lines and layout.
 
-#include "frame/main_form.h"
+#include "entry/entry_page.h"
 
 #include "controls/bouton.h"
 #include "controls/colours.h"
 #include "controls/gradient_menu_bar.h"
 #include "controls/up_down.h"
-#include "entry/entry_page.h"
-#include "frame/service_page.h"
+#include "entry/document.h"
+#include "entry/service_page.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -37,49 +37,49 @@ const TotalsLayout &totalsLayout(Kind kind)
 
 } // namespace
 
-void TMainForm::SetPageColours(Kind kind)
+void EntryPage::SetPageColours(Kind kind)
 {
     const auto i = std::size_t(kind);
-    const QColor font = Colours::fromText(service->lblColorFont[i]->text());
-    const QColor page = Colours::fromText(service->lblColorPage[i]->text());
-    Colours::setRole(saisie->lblNomDocu, QPalette::WindowText, font);
-    Colours::setRole(service->edtSommeEnLettres, QPalette::Text, font);
-    Colours::setRole(saisie->pnlCorpsDePage, QPalette::Window, page);
-    Colours::setRole(service->edtSommeEnLettres, QPalette::Base, page);
+    const QColor font = Colours::fromText(m_service.lblColorFont[i]->text());
+    const QColor page = Colours::fromText(m_service.lblColorPage[i]->text());
+    Colours::setRole(lblNomDocu, QPalette::WindowText, font);
+    Colours::setRole(m_service.edtSommeEnLettres, QPalette::Text, font);
+    Colours::setRole(pnlCorpsDePage, QPalette::Window, page);
+    Colours::setRole(m_service.edtSommeEnLettres, QPalette::Base, page);
 }
 
-void TMainForm::GetColors(Kind kind)
+void EntryPage::GetColors(Kind kind)
 {
     const DocumentKind &k = DocumentKinds::of(kind);
     const auto i = std::size_t(kind);
     SetPageColours(kind);
-    MainMenu->setGradient(Colours::fromText(service->lblColorPage[i]->text()),
-                          Colours::fromText(service->lblColorFont[i]->text()));
+    m_frame.menuBar->setGradient(Colours::fromText(m_service.lblColorPage[i]->text()),
+                          Colours::fromText(m_service.lblColorFont[i]->text()));
 
-    saisie->lblNomDocu->setText(k.title(service->lblDateAnMois->text(), counter(kind)->position()));
-    saisie->lblDocEnCours->setText(k.name);
-    saisie->lblAcompte->setVisible(k.depositLine);
-    saisie->lblIndicAcompte->setVisible(k.depositLine);
-    saisie->lblNetAPayer->setVisible(!k.netCaption.isEmpty());
-    saisie->lblIndicNetAPayer->setVisible(!k.netCaption.isEmpty());
+    lblNomDocu->setText(k.title(m_service.lblDateAnMois->text(), m_kinds.counter(kind)->position()));
+    lblDocEnCours->setText(k.name);
+    lblAcompte->setVisible(k.depositLine);
+    lblIndicAcompte->setVisible(k.depositLine);
+    lblNetAPayer->setVisible(!k.netCaption.isEmpty());
+    lblIndicNetAPayer->setVisible(!k.netCaption.isEmpty());
 }
 
-void TMainForm::PanelNavyLines()
+void EntryPage::PanelNavyLines()
 {
-    const std::optional<Kind> kind = DocumentKinds::fromCode(service->lblCheckedDocu->text());
+    const std::optional<Kind> kind = DocumentKinds::fromCode(m_service.lblCheckedDocu->text());
     if (!kind)
         return;
     const TotalsLayout &layout = totalsLayout(*kind);
-    saisie->lblTotalHT->move(layout.totalHT);
-    saisie->lblIndicTotalHT->move(layout.indicTotalHT);
-    saisie->lblDocEnCours->move(layout.indicTotalHT.x(), saisie->lblDocEnCours->y());
+    lblTotalHT->move(layout.totalHT);
+    lblIndicTotalHT->move(layout.indicTotalHT);
+    lblDocEnCours->move(layout.indicTotalHT.x(), lblDocEnCours->y());
     if (layout.acompte) {
-        saisie->lblAcompte->move(*layout.acompte);
-        saisie->lblIndicAcompte->move(*layout.indicAcompte);
-        saisie->lblNetAPayer->move(*layout.netAPayer);
-        saisie->lblIndicNetAPayer->move(*layout.indicNetAPayer);
-        saisie->lblIndicNetAPayer->setText(DocumentKinds::of(*kind).netCaption);
+        lblAcompte->move(*layout.acompte);
+        lblIndicAcompte->move(*layout.indicAcompte);
+        lblNetAPayer->move(*layout.netAPayer);
+        lblIndicNetAPayer->move(*layout.indicNetAPayer);
+        lblIndicNetAPayer->setText(DocumentKinds::of(*kind).netCaption);
     }
-    saisie->btnValider->move(layout.valider);
-    saisie->btnImprimer->move(layout.imprimer);
+    btnValider->move(layout.valider);
+    btnImprimer->move(layout.imprimer);
 }

@@ -1,17 +1,15 @@
 // The key filters of the entry lines: what each field takes of the keyboard, Enter moving the
 // focus on and validating, the Delete key that never leaves a quantity, unit or price empty.
 
-#include "frame/main_form.h"
+#include "entry/entry_page.h"
 
 #include "controls/cp1252_guard.h"
+#include "controls/cues.h"
 #include "controls/events.h"
 #include "controls/valid_edit.h"
 #include "core/text/characters.h"
-#include "entry/entry_page.h"
 #include "entry/key_filters.h"
 #include "entry/keyboard.h"
-#include "entry/origin_mode.h"
-#include "frame/cues.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -25,31 +23,6 @@ namespace {
 bool isDigit(QChar c)
 {
     return c >= u'0' && c <= u'9';
-}
-
-// First step of every typed-character handler: a copy of origin refuses every key, audibly.
-bool refusedInCopyOfOrigin(QChar &key)
-{
-    if (!inCopyOfOriginMode())
-        return false;
-    JouerSon(Cue::Son004);
-    key = QChar();
-    return true;
-}
-
-// Enter moves the focus on and runs the validation; the character itself is refused.
-void enterStep(QWidget *sender, QChar &key)
-{
-    Keyboard::focusNextControl(sender);
-    // Called, not clicked through Qt's signal: an error of the validation stops the whole key.
-    MainForm->btnValiderClick();
-    key = QChar();
-}
-
-// The caret as the typed-character rules read it: the start of the selection, or the cursor.
-int caret(const QLineEdit *field)
-{
-    return field->hasSelectedText() ? int(field->selectionStart()) : field->cursorPosition();
 }
 
 // Delete over a selection is swallowed.
@@ -72,25 +45,32 @@ bool deleteLastCharacter(QLineEdit *field, int &key, const QString &defaultText)
 }
 
 // Quantity and unit: Delete never leaves them empty, and never acts on a selection.
-void countKeyDown(QWidget *sender, int &key, const QString &defaultText)
+void countKeyDown(QLineEdit *field, int &key, const QString &defaultText)
 {
-    auto *field = static_cast<QLineEdit *>(sender);
     if (!deleteLastCharacter(field, key, defaultText))
         deleteOverSelection(field, key);
 }
 
 } // namespace
 
-bool KeyFilters::refusedByDecimalRules(const QLineEdit *field, QChar key)
+bool EntryPage::refusedInCopyOfOrigin(QChar &key)
 {
-    const QString text = field->text();
-    if (key == u',' && (text.contains(u',') || text.contains(u'.')))
-        return true;
-    const qsizetype separator = text.indexOf(u',') + 1;  // counted from 1, 0 when there is none
-    return separator > 0 && text.size() == separator + 2 && caret(field) >= separator;
+    if (!inCopyOfOriginMode())
+        return false;
+    m_cues.JouerSon(Cue::Son004);
+    key = QChar();
+    return true;
 }
 
-void TMainForm::edtSommeKeyPress(QWidget *sender, QChar &key)
+void EntryPage::enterStep(QWidget *field, QChar &key)
+{
+    Keyboard::focusNextControl(field);
+    // Called, not clicked through Qt's signal: an error of the validation stops the whole key.
+    btnValiderClick();
+    key = QChar();
+}
+
+void EntryPage::edtSommeKeyPress(int line, QChar &key)
 {
     if (refusedInCopyOfOrigin(key))
         return;
@@ -100,18 +80,17 @@ void TMainForm::edtSommeKeyPress(QWidget *sender, QChar &key)
         key = QChar();
         return;
     }
+    QLineEdit *field = this->line(line).edtPrixUnit;
     if (key == u'\r') {
-        enterStep(sender, key);
-        Keyboard::queueEnter();
-        Keyboard::queueEnter();
+        enterStep(field, key);
+        Keyboard::queueEnter(this);
+        Keyboard::queueEnter(this);
         // The last line of a screen page scrolls on to the next page.
-        const int line = EntryLine::numberOf(sender);
-        QScrollBar *bar = saisie->ScrollBox->verticalScrollBar();
+        QScrollBar *bar = ScrollBox->verticalScrollBar();
         for (int step = (line == 8 || line == 28) ? 10 : 8; step > 0; --step)
             bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
         return;
     }
-    const auto *field = static_cast<QLineEdit *>(sender);
     const QString text = field->text();
     if (key == u'\b' && (field->hasSelectedText() || text.size() == 1)) {
         key = QChar();
@@ -121,24 +100,24 @@ void TMainForm::edtSommeKeyPress(QWidget *sender, QChar &key)
         key = QChar();
 }
 
-void TMainForm::edtQteKeyPress(QWidget *sender, QChar &key)
+void EntryPage::edtQteKeyPress(int line, QChar &key)
 {
     if (refusedInCopyOfOrigin(key))
         return;
     if (key == u'.')
         key = u',';
     if (key == u'\r')
-        enterStep(sender, key);
+        enterStep(this->line(line).edtQte, key);
     else if (key != u',' && !isDigit(key))
         key = QChar();
 }
 
-void TMainForm::edtUnitKeyPress(QWidget *sender, QChar &key)
+void EntryPage::edtUnitKeyPress(int line, QChar &key)
 {
     if (refusedInCopyOfOrigin(key))
         return;
     if (key == u'\r') {
-        enterStep(sender, key);
+        enterStep(this->line(line).edtUnit, key);
         return;
     }
     const bool letter = (key >= u'A' && key <= u'Z') || (key >= u'a' && key <= u'z');
@@ -146,77 +125,75 @@ void TMainForm::edtUnitKeyPress(QWidget *sender, QChar &key)
         key = QChar();
 }
 
-void TMainForm::edtLinestKeyPress(QWidget *sender, QChar &key)
+void EntryPage::edtLinestKeyPress(QLineEdit *description, QChar &key)
 {
     if (refusedInCopyOfOrigin(key))
         return;
     if (key == u'\r')
-        enterStep(sender, key);
+        enterStep(description, key);
     // Every key counts as a change of the document, even one that changes no text.
     EnabledsVisiblesDirect();
 }
 
-void TMainForm::edtSommeKeyDown(QWidget *sender, int &key, Qt::KeyboardModifiers shift)
+void EntryPage::edtSommeKeyDown(QLineEdit *field, int &key, Qt::KeyboardModifiers shift)
 {
-    auto *field = static_cast<QLineEdit *>(sender);
     if (deleteOverSelection(field, key) || deleteLastCharacter(field, key, QStringLiteral("0,00")))
         return;
     if (key == Qt::Key_V && shift.testFlag(Qt::ControlModifier) && !QGuiApplication::clipboard()->text().isEmpty())
         key = 0;
 }
 
-void TMainForm::edtQteKeyDown(QWidget *sender, int &key, Qt::KeyboardModifiers)
+void EntryPage::edtQteKeyDown(QLineEdit *field, int &key)
 {
-    countKeyDown(sender, key, QStringLiteral("1"));
+    countKeyDown(field, key, QStringLiteral("1"));
 }
 
-void TMainForm::edtUnitKeyDown(QWidget *sender, int &key, Qt::KeyboardModifiers)
+void EntryPage::edtUnitKeyDown(QLineEdit *field, int &key)
 {
-    countKeyDown(sender, key, QStringLiteral("Unit"));
+    countKeyDown(field, key, QStringLiteral("Unit"));
 }
 
-void TMainForm::edtSelectAll(QWidget *sender)
+void EntryPage::edtSelectAll(QLineEdit *field)
 {
-    static_cast<QLineEdit *>(sender)->selectAll();
+    field->selectAll();
 }
 
-void TMainForm::connectKeyFilters()
+void EntryPage::connectKeyFilters()
 {
     using KeyFilters::Input;
-    using KeyPress = void (TMainForm::*)(QWidget *, QChar &);
-    using KeyDown = void (TMainForm::*)(QWidget *, int &, Qt::KeyboardModifiers);
-    const auto keyPress = [this](KeyPress handler) {
-        return [this, handler](QWidget *sender, QChar &key) { (this->*handler)(sender, key); };
-    };
-    const auto keyDown = [this](KeyDown handler) {
-        return [this, handler](QWidget *sender, int &key, Qt::KeyboardModifiers shift) { (this->*handler)(sender, key, shift); };
-    };
-    const auto selectAll = [this](QWidget *sender) { edtSelectAll(sender); };
-
+    // Each line's handlers get the line number (and the field) from this loop.
     for (int n = 1; n <= EntryLine::Count; ++n) {
-        const EntryLine &line = saisie->line(n);
-        for (QLineEdit *description : {line.edtDescripA, line.edtDescripB}) {
+        const EntryLine &l = line(n);
+        for (QLineEdit *description : {l.edtDescripA, l.edtDescripB}) {
             Cp1252Guard::install(description);
-            KeyFilters::install(description, Input::Text, {{}, keyPress(&TMainForm::edtLinestKeyPress), {}});
+            KeyFilters::install(description, Input::Text,
+                                {{}, [this, description](QChar &key) { edtLinestKeyPress(description, key); }, {}});
         }
-        KeyFilters::install(line.edtQte, Input::Number,
-                            {keyDown(&TMainForm::edtQteKeyDown), keyPress(&TMainForm::edtQteKeyPress), selectAll});
-        KeyFilters::install(line.edtUnit, Input::Number,
-                            {keyDown(&TMainForm::edtUnitKeyDown), keyPress(&TMainForm::edtUnitKeyPress), selectAll});
-        KeyFilters::install(line.edtPrixUnit, Input::Number,
-                            {keyDown(&TMainForm::edtSommeKeyDown), keyPress(&TMainForm::edtSommeKeyPress), selectAll});
+        QLineEdit *quantity = l.edtQte, *unit = l.edtUnit, *price = l.edtPrixUnit;
+        KeyFilters::install(quantity, Input::Number,
+                            {[this, quantity](int &key, Qt::KeyboardModifiers) { edtQteKeyDown(quantity, key); },
+                             [this, n](QChar &key) { edtQteKeyPress(n, key); },
+                             [this, quantity] { edtSelectAll(quantity); }});
+        KeyFilters::install(unit, Input::Number,
+                            {[this, unit](int &key, Qt::KeyboardModifiers) { edtUnitKeyDown(unit, key); },
+                             [this, n](QChar &key) { edtUnitKeyPress(n, key); },
+                             [this, unit] { edtSelectAll(unit); }});
+        KeyFilters::install(price, Input::Number,
+                            {[this, price](int &key, Qt::KeyboardModifiers shift) { edtSommeKeyDown(price, key, shift); },
+                             [this, n](QChar &key) { edtSommeKeyPress(n, key); },
+                             [this, price] { edtSelectAll(price); }});
 
-        Events::onChange(line.edtPrixUnit, [this, field = line.edtPrixUnit] { EmpecherEditVide_0(field); });
-        Events::onChange(line.edtQte, [this, field = line.edtQte] { EmpecherEditVide_1(field); });
-        Events::onChange(line.edtDescripB, [this, field = line.edtDescripB] { GetWidthLineB(field); });
+        Events::onChange(price, [this, price, n] { EmpecherEditVide_0(price, n); });
+        Events::onChange(quantity, [this, n] { EmpecherEditVide_1(n); });
+        Events::onChange(l.edtDescripB, [this, n] { GetWidthLineB(n); });
     }
 
-    // The deposit amount shares the prices' change guard (its keys are bound with the deposit
-    // panel).
-    QLineEdit *deposit = saisie->edtPanelSaisieSommeAcompte;
-    Events::onChange(deposit, [this, deposit] { EmpecherEditVide_0(deposit); });
+    // The deposit amount shares the prices' change guard, without a line (its keys are bound with
+    // the deposit panel).
+    QLineEdit *deposit = edtPanelSaisieSommeAcompte;
+    Events::onChange(deposit, [this, deposit] { EmpecherEditVide_0(deposit, 0); });
 
     // The object and reference lines reach the archive too.
-    for (QLineEdit *freeLine : {saisie->edtDivers1, saisie->edtDivers2})
+    for (QLineEdit *freeLine : {edtDivers1, edtDivers2})
         Cp1252Guard::install(freeLine);
 }

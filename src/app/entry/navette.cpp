@@ -3,25 +3,14 @@
 #include "controls/events.h"
 #include "controls/list_box.h"
 #include "controls/valid_edit.h"
+#include "entry/document.h"
 #include "entry/entry_page.h"
-#include "frame/main_form.h"
 #include "seam/waits.h"
 
 #include <QLabel>
 #include <QLineEdit>
 
-namespace Navette {
 namespace {
-
-EntryPage &page()
-{
-    return *MainForm->saisie;
-}
-
-EntryLine &line(int number)
-{
-    return page().line(number);
-}
 
 // Markers for the revealed line M: (page two, page three, end), each shown, hidden or unchanged.
 enum class Marker { Unchanged, Show, Hide };
@@ -33,7 +22,14 @@ void setMarker(QLabel *marker, Marker state)
         marker->hide();
 }
 
-void setMarkersForRevealed(int m)
+} // namespace
+
+EntryLine &Navette::line(int number)
+{
+    return m_page.line(number);
+}
+
+void Navette::setMarkersForRevealed(int m)
 {
     struct Row { int line; Marker two, three, end; };
     static constexpr Row rows[] = {
@@ -46,15 +42,13 @@ void setMarkersForRevealed(int m)
     for (const Row &row : rows) {
         if (row.line != m)
             continue;
-        setMarker(page().lblDebPage2, row.two);
-        setMarker(page().lblDebPage3, row.three);
-        setMarker(page().lblIndicSaisieEnd, row.end);
+        setMarker(m_page.lblDebPage2, row.two);
+        setMarker(m_page.lblDebPage3, row.three);
+        setMarker(m_page.lblIndicSaisieEnd, row.end);
     }
 }
 
-} // namespace
-
-void AfficherLignesSaisie()
+void Navette::AfficherLignesSaisie()
 {
     // Line 1 is always on the page; its number is never touched.
     for (QWidget *field : line(1).fields())
@@ -75,17 +69,17 @@ void AfficherLignesSaisie()
         if (line(n).holdsDollar() || !line(n).isEmpty())
             continue;
         const int m = n + 1;
-        line(m).hide([m] {
+        line(m).hide([this, m] {
             if (m == 9)
-                page().lblDebPage2->hide();
+                m_page.lblDebPage2->hide();
             if (m == 29)
-                page().lblDebPage3->hide();
-            page().lblIndicSaisieEnd->hide();
+                m_page.lblDebPage3->hide();
+            m_page.lblIndicSaisieEnd->hide();
         });
     }
 }
 
-void MasquerLignesTitre()
+void Navette::MasquerLignesTitre()
 {
     for (int n = 1; n <= 48; ++n) {
         const EntryLine &l = line(n);
@@ -99,7 +93,7 @@ void MasquerLignesTitre()
     }
 }
 
-void CouperLignesVides()
+void Navette::CouperLignesVides()
 {
     for (int n = 2; n <= 47; ++n) {
         if (line(n).holdsDollar() || !line(n).isEmpty())
@@ -107,17 +101,17 @@ void CouperLignesVides()
         for (int m = n + 1; m <= 48; ++m)
             line(m).hide();
         if (n <= 7)
-            page().lblIndicSaisieEnd->hide();
+            m_page.lblIndicSaisieEnd->hide();
         else if (n == 8)
-            page().lblDebPage2->hide();
+            m_page.lblDebPage2->hide();
         else if (n == 28)
-            page().lblDebPage3->hide();
+            m_page.lblDebPage3->hide();
     }
 }
 
-void RAZSaisie()
+void Navette::RAZSaisie()
 {
-    EntryPage &p = page();
+    EntryPage &p = m_page;
     Events::setText(p.edtDivers1, QString());
     Events::setText(p.edtDivers2, QString());
     for (int n = 1; n <= 48; ++n) {
@@ -146,18 +140,18 @@ void RAZSaisie()
     }
     for (QLabel *total : {p.lblTotalHT, p.lblAcompte, p.lblNetAPayer})
         total->setText(QStringLiteral("0,00 €"));
-    MainForm->MontantAcompte = 0;
+    m_document.MontantAcompte = 0;
     Events::setText(p.edtPanelSaisieSommeAcompte, QStringLiteral("0,00"));
     Events::setText(p.edtPanelSaisieLibelleAcompte, QString());
 }
 
-void Attendre(int milliseconds)
+void Navette::Attendre(int milliseconds)
 {
     if (milliseconds > 0)
         Waits::processEventsFor(milliseconds);
 }
 
-void ScrollHorizontalListBox(TListBox *list)
+void Navette::ScrollHorizontalListBox(TListBox *list)
 {
     const QFontMetrics metrics(list->font());
     int widest = 0;
@@ -166,20 +160,19 @@ void ScrollHorizontalListBox(TListBox *list)
     list->setHorizontalExtent(widest);
 }
 
-} // namespace Navette
-
-void TMainForm::ShowNumLines()
+// The numbers of the lines on the page, which the validation shows once the engine has run.
+void EntryPage::ShowNumLines()
 {
     for (int n = 2; n <= 48; ++n) {
-        const EntryLine &l = saisie->line(n);
+        const EntryLine &l = line(n);
         if (l.edtDescripA->isHidden())
             continue;
         l.lblNum->show();
         if (n == 9)
-            saisie->lblDebPage2->show();
+            lblDebPage2->show();
         if (n == 29)
-            saisie->lblDebPage3->show();
+            lblDebPage3->show();
         if (n == 48)
-            saisie->lblIndicSaisieEnd->show();
+            lblIndicSaisieEnd->show();
     }
 }

@@ -4,11 +4,10 @@
 // scroll area; the panels stay where they are dropped. A click on the deposit panel's surface
 // that moved nothing validates the deposit.
 
-#include "frame/main_form.h"
+#include "entry/entry_page.h"
 
 #include "controls/event_hook.h"
 #include "controls/events.h"
-#include "entry/entry_page.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -109,11 +108,11 @@ void installDrag(QWidget *panel, QScrollArea *area, std::function<bool(QWidget *
 
 } // namespace
 
-void TMainForm::connectPanelDragging()
+void EntryPage::connectPanelDragging()
 {
     // Mouse events over a label reach the panel under it: the labels' own moves drag the panel.
-    installDrag(saisie->pnlValiderMove, saisie->ScrollBox,
+    installDrag(pnlValiderMove, ScrollBox,
                 [](QWidget *under) { return !under || qobject_cast<QLabel *>(under); });
-    installDrag(saisie->pnlAcompte, saisie->ScrollBox, [](QWidget *under) { return !under; },
+    installDrag(pnlAcompte, ScrollBox, [](QWidget *under) { return !under; },
                 [this] { btnPanelValiderAcompteClick(); });
 }

@@ -2,14 +2,13 @@
 // the Valider panel stays between 250 and 300 pixels below the visible top, the navigation bar
 // 162 pixels above it.
 
-#include "frame/main_form.h"
+#include "entry/entry_page.h"
 
 #include "controls/event_hook.h"
 #include "controls/events.h"
+#include "controls/nav_bar.h"
 #include "core/format/numbers.h"
-#include "entry/entry_page.h"
-#include "frame/nav_bar.h"
-#include "frame/service_page.h"
+#include "entry/service_page.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -39,56 +38,56 @@ void setVisibleTop(QWidget *control, int top, int scroll)
 
 } // namespace
 
-void TMainForm::ScrollBoxMouseWheel(int wheelDelta)
+void EntryPage::ScrollBoxMouseWheel(int wheelDelta)
 {
-    QScrollBar *bar = saisie->ScrollBox->verticalScrollBar();
+    QScrollBar *bar = ScrollBox->verticalScrollBar();
     // A notch (120) moves 12 pixels; the bar keeps the position within its range, while the
     // panel follows the position asked for.
     const int position = bar->value() - wheelDelta / 10;
     bar->setValue(position);
-    setVisibleTop(saisie->pnlValiderMove, std::max(std::min(position, LowestPanelTop), HighestPanelTop), bar->value());
+    setVisibleTop(pnlValiderMove, std::max(std::min(position, LowestPanelTop), HighestPanelTop), bar->value());
 }
 
-void TMainForm::FormMouseWheel(int wheelDelta)
+void EntryPage::FormMouseWheel(int wheelDelta)
 {
-    QScrollBar *bar = saisie->ScrollBox->verticalScrollBar();
-    const int step = saisie->pnlCorpsDePage->contentsRect().height() / 20;
+    QScrollBar *bar = ScrollBox->verticalScrollBar();
+    const int step = pnlCorpsDePage->contentsRect().height() / 20;
     if (wheelDelta > 0)
         bar->setValue(bar->value() - step);
     else if (wheelDelta < 0)
         bar->setValue(bar->value() + step);
 }
 
-void TMainForm::ScrollBoxMouseMove()
+void EntryPage::ScrollBoxMouseMove()
 {
     GetScrollPos();
 }
 
-int TMainForm::GetScrollPos()
+int EntryPage::GetScrollPos()
 {
-    const int position = saisie->ScrollBox->verticalScrollBar()->value();
-    Events::setText(service->edtMove, QString::number(position));
+    const int position = ScrollBox->verticalScrollBar()->value();
+    Events::setText(m_service.edtMove, QString::number(position));
     return position;
 }
 
-void TMainForm::edtMoveChange()
+void EntryPage::edtMoveChange()
 {
-    const int scroll = saisie->ScrollBox->verticalScrollBar()->value();
-    QFrame *panel = saisie->pnlValiderMove;
+    const int scroll = ScrollBox->verticalScrollBar()->value();
+    QFrame *panel = pnlValiderMove;
     int top = visibleTop(panel, scroll);
-    if (const QString text = service->edtMove->text(); !text.isEmpty())
+    if (const QString text = m_service.edtMove->text(); !text.isEmpty())
         top = Numbers::toInt(text);
     top = std::max(std::min(top, LowestPanelTop), HighestPanelTop);
     setVisibleTop(panel, top, scroll);
-    setVisibleTop(saisie->pnlNav, top - NavAbovePanel, scroll);
+    setVisibleTop(pnlNav, top - NavAbovePanel, scroll);
 }
 
-void TMainForm::connectScrolling()
+void EntryPage::connectScrolling()
 {
-    Events::onChange(service->edtMove, [this] { edtMoveChange(); });
+    Events::onChange(m_service.edtMove, [this] { edtMoveChange(); });
 
     // Moves over the bare surface of the scroll box, not over its controls.
-    QWidget *surface = saisie->content;
+    QWidget *surface = content;
     surface->setMouseTracking(true);
     EventHook::install(surface, [this, surface](QObject *, QEvent *event) {
         if (event->type() == QEvent::MouseMove
@@ -104,21 +103,23 @@ void TMainForm::connectScrolling()
     EventHook::install(
         qApp,
         [this](QObject *watched, QEvent *event) {
-            // A dropped-down list or an open menu takes the wheel for itself.
-            if (event->type() != QEvent::Wheel || watched != windowHandle() || QApplication::activePopupWidget())
+            // The turns over the page's window; a dropped-down list or an open menu takes the wheel
+            // for itself.
+            QWidget *frame = window();
+            if (event->type() != QEvent::Wheel || watched != frame->windowHandle() || QApplication::activePopupWidget())
                 return false;
             const auto *wheel = static_cast<QWheelEvent *>(event);
             const int delta = wheel->angleDelta().y();
             if (delta == 0)
                 return false;
-            const QScrollArea *box = saisie->ScrollBox;
+            const QScrollArea *box = ScrollBox;
             const auto inBox = [box](const QWidget *control) { return control && (control == box || box->isAncestorOf(control)); };
-            if (inBox(focusWidget())) {
+            if (inBox(frame->focusWidget())) {
                 Events::run([this, delta] { ScrollBoxMouseWheel(delta); });
                 return true;
             }
             Events::run([this, delta] { FormMouseWheel(delta); });
-            return inBox(childAt(wheel->position().toPoint()));
+            return inBox(frame->childAt(wheel->position().toPoint()));
         },
         this);
 }

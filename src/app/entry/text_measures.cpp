@@ -4,8 +4,7 @@
 #include "entry/text_measures.h"
 
 #include "entry/entry_page.h"
-#include "frame/main_form.h"
-#include "frame/service_page.h"
+#include "entry/service_page.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -28,16 +27,16 @@ int lineWidth(const QFontMetrics &metrics, const QString &line)
     return width;
 }
 
-// Pixels per millimetre of the screen, from its logical resolution: the physical size that a
-// virtual or remote screen reports means nothing.
-float pixelsPerMillimetre()
+// Pixels per millimetre of the screen that shows `page`, from its logical resolution: the
+// physical size that a virtual or remote screen reports means nothing.
+float pixelsPerMillimetre(const QWidget &page)
 {
-    return float(static_cast<long double>(MainForm->logicalDpiX()) / 25.4L);
+    return float(static_cast<long double>(page.logicalDpiX()) / 25.4L);
 }
 
-float printedWidth(const QString &text, const QFont &font, long double factor)
+float printedWidth(const QWidget &page, const QString &text, const QFont &font, long double factor)
 {
-    return float(static_cast<long double>(StringToPixels(text, font).width()) / pixelsPerMillimetre() * factor);
+    return float(static_cast<long double>(StringToPixels(text, font).width()) / pixelsPerMillimetre(page) * factor);
 }
 
 } // namespace
@@ -58,17 +57,17 @@ QSize StringToPixels(const QString &text)
     return StringToPixels(text, QGuiApplication::font());
 }
 
-float TMainForm::StringToMM() const
+float EntryPage::StringToMM() const
 {
-    return printedWidth(service->edtMesureText->text(), service->edtMesureText->font(), 6.2L);
+    return printedWidth(*this, m_service.edtMesureText->text(), m_service.edtMesureText->font(), 6.2L);
 }
 
-float TMainForm::StringToMM_edtAcompte() const
+float EntryPage::StringToMM_edtAcompte() const
 {
-    return printedWidth(service->edtAcompteMesur->text(), service->edtAcompteMesur->font(), 5.0L);
+    return printedWidth(*this, m_service.edtAcompteMesur->text(), m_service.edtAcompteMesur->font(), 5.0L);
 }
 
-float TMainForm::StringToMM_lblSomme() const
+float EntryPage::StringToMM_lblSomme() const
 {
-    return printedWidth(saisie->lblSomme->text(), service->edtMesureSomme->font(), 5.0L);
+    return printedWidth(*this, lblSomme->text(), m_service.edtMesureSomme->font(), 5.0L);
 }

@@ -1,18 +1,17 @@
 // Validation ("Valider"): the amounts of the 48 lines, TOTAL HT, the deposit and the NET written
 // back to the page, then the amount in words and the tidying of the lines by the line engine.
 
-#include "frame/main_form.h"
+#include "entry/entry_page.h"
 
 #include "controls/bouton.h"
+#include "controls/cues.h"
 #include "controls/events.h"
 #include "controls/valid_edit.h"
 #include "core/document/totals.h"
 #include "core/format/amounts.h"
 #include "core/format/numbers.h"
-#include "entry/entry_page.h"
-#include "entry/navette.h"
-#include "frame/cues.h"
-#include "frame/service_page.h"
+#include "entry/document.h"
+#include "entry/service_page.h"
 #include "seam/interaction.h"
 
 #include <QLabel>
@@ -32,75 +31,75 @@ QString depositRefusal(float deposit, float totalHT)
 
 } // namespace
 
-void TMainForm::btnValiderClick()
+void EntryPage::btnValiderClick()
 {
-    if (!FormeAffichee)
+    if (!m_document.FormeAffichee)
         return;
-    JouerSon(Cue::Son006);
-    Navette::AfficherLignesSaisie();
+    m_cues.JouerSon(Cue::Son006);
+    m_navette.AfficherLignesSaisie();
 
     // Every line, shown or hidden. A text that does not convert stops the whole operation at its
     // line, before any text is written; the prices converted before it are kept.
     std::array<float, EntryLine::Count + 1> quantities{};
     for (int n = 1; n <= EntryLine::Count; ++n) {
-        const EntryLine &line = saisie->line(n);
-        quantities[std::size_t(n)] = Numbers::toFloat(line.edtQte->text());
-        PrixUnitaires[std::size_t(n)] = Numbers::toFloat(line.edtPrixUnit->text());
+        const EntryLine &l = line(n);
+        quantities[std::size_t(n)] = Numbers::toFloat(l.edtQte->text());
+        m_document.PrixUnitaires[std::size_t(n)] = Numbers::toFloat(l.edtPrixUnit->text());
     }
     for (std::size_t n = 1; n <= EntryLine::Count; ++n)
-        MontantsLignes[n] = Totals::lineAmount(quantities[n], PrixUnitaires[n]);
+        m_document.MontantsLignes[n] = Totals::lineAmount(quantities[n], m_document.PrixUnitaires[n]);
     for (int n = 1; n <= EntryLine::Count; ++n) {
-        const QString amount = Amounts::amount(MontantsLignes[std::size_t(n)]);
-        Events::setText(saisie->line(n).edtSomme, amount);
-        Events::setText(service->edtSommeMesur[std::size_t(n)], amount);
+        const QString amount = Amounts::amount(m_document.MontantsLignes[std::size_t(n)]);
+        Events::setText(line(n).edtSomme, amount);
+        Events::setText(m_service.edtSommeMesur[std::size_t(n)], amount);
     }
     // A rewritten price runs its field's guard, which hides the print button and may validate a
     // title line once more inside this run: what follows reads the totals that run left.
     for (int n = 1; n <= EntryLine::Count; ++n) {
-        Events::setText(saisie->line(n).edtPrixUnit, Amounts::price(PrixUnitaires[std::size_t(n)]));
-        Events::setText(service->edtPrixUnitMesur[std::size_t(n)], Amounts::amount(PrixUnitaires[std::size_t(n)]));
+        Events::setText(line(n).edtPrixUnit, Amounts::price(m_document.PrixUnitaires[std::size_t(n)]));
+        Events::setText(m_service.edtPrixUnitMesur[std::size_t(n)], Amounts::amount(m_document.PrixUnitaires[std::size_t(n)]));
     }
 
-    MontantTotalHT = Totals::totalHT(std::span(MontantsLignes).subspan(1));
-    Events::setText(service->edtTotalHTMesur, Amounts::total(MontantTotalHT));
-    Events::setText(service->edtAcompteMesur, Amounts::total(MontantAcompte));
-    MontantNet = Totals::net(MontantTotalHT, MontantAcompte);
-    Events::setText(service->edtNetAPayerMesur, Amounts::total(MontantNet));
-    saisie->lblNetAPayer->setText(service->edtNetAPayerMesur->text());
-    saisie->lblAcompte->setText(service->edtAcompteMesur->text());
-    saisie->lblTotalHT->setText(service->edtTotalHTMesur->text());
-    saisie->btnImprimer->show();
+    m_document.MontantTotalHT = Totals::totalHT(std::span(m_document.MontantsLignes).subspan(1));
+    Events::setText(m_service.edtTotalHTMesur, Amounts::total(m_document.MontantTotalHT));
+    Events::setText(m_service.edtAcompteMesur, Amounts::total(m_document.MontantAcompte));
+    m_document.MontantNet = Totals::net(m_document.MontantTotalHT, m_document.MontantAcompte);
+    Events::setText(m_service.edtNetAPayerMesur, Amounts::total(m_document.MontantNet));
+    lblNetAPayer->setText(m_service.edtNetAPayerMesur->text());
+    lblAcompte->setText(m_service.edtAcompteMesur->text());
+    lblTotalHT->setText(m_service.edtTotalHTMesur->text());
+    btnImprimer->show();
 
     // A deposit above the total is refused, and the whole validation runs again without it. A
     // zero deposit is never refused: a negative total, which no typed text gives, would
     // otherwise refuse it again and again.
-    if (MontantAcompte > MontantTotalHT && MontantAcompte != 0) {
-        Ui::warn(QStringLiteral("Tambourelle - Erreur sur acompte"), depositRefusal(MontantAcompte, MontantTotalHT));
-        saisie->lblAcompte->setText(QStringLiteral("0,00"));
-        Events::setText(saisie->edtPanelSaisieSommeAcompte, QStringLiteral("0,00"));
-        MontantAcompte = 0;
+    if (m_document.MontantAcompte > m_document.MontantTotalHT && m_document.MontantAcompte != 0) {
+        Ui::warn(QStringLiteral("Tambourelle - Erreur sur acompte"), depositRefusal(m_document.MontantAcompte, m_document.MontantTotalHT));
+        lblAcompte->setText(QStringLiteral("0,00"));
+        Events::setText(edtPanelSaisieSommeAcompte, QStringLiteral("0,00"));
+        m_document.MontantAcompte = 0;
         btnPanelValiderAcompteClick();
     }
 
-    Navette::MasquerLignesTitre();
-    if (!(MontantAcompte > MontantTotalHT))
+    m_navette.MasquerLignesTitre();
+    if (!(m_document.MontantAcompte > m_document.MontantTotalHT))
         MiseEnLettres();
     ShowNumLines();
-    Navette::CouperLignesVides();
+    m_navette.CouperLignesVides();
 }
 
-void TMainForm::edtSommeNChange(int line)
+void EntryPage::edtSommeNChange(int line)
 {
-    const EntryLine &l = saisie->line(line);
+    const EntryLine &l = this->line(line);
     l.lblSomme->setText(l.edtSomme->text());
 }
 
-void TMainForm::connectValidation()
+void EntryPage::connectValidation()
 {
-    Events::onClick(saisie->btnValider, [this] { btnValiderClick(); });
+    Events::onClick(btnValider, [this] { btnValiderClick(); });
     for (int n = 1; n <= EntryLine::Count; ++n)
-        Events::onChange(saisie->line(n).edtSomme, [this, n] { edtSommeNChange(n); });
-    Events::onChange(service->edtMesureSomme, [this] { edtMesureSommeChange(); });
+        Events::onChange(line(n).edtSomme, [this, n] { edtSommeNChange(n); });
+    Events::onChange(m_service.edtMesureSomme, [this] { edtMesureSommeChange(); });
     connectDepositPanel();
     connectDepositKinds();
     connectPanelDragging();

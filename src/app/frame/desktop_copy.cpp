@@ -2,11 +2,11 @@
 
 #include "frame/main_form.h"
 
+#include "controls/cues.h"
 #include "core/format/french_date.h"
-#include "frame/cues.h"
+#include "entry/navette.h"
 #include "frame/folder_copy.h"
 #include "seam/interaction.h"
-#include "entry/navette.h"
 
 #include <QApplication>
 #include <QDir>
@@ -31,7 +31,7 @@ void TMainForm::ToolButtonSaveDataClick()
     const QString target = desktop + QStringLiteral("/Data") + suffix;
     const bool replacing = QFileInfo::exists(target);
     if (replacing) {
-        JouerSon(Cue::Son001);
+        m_cues.JouerSon(Cue::Son001);
         const Ui::Button answer = Ui::message(
             {QStringLiteral("Tambourelle - Sauvegarde présente"),
              QStringLiteral("Un dossier sauvegardé ce jour même, nommé :\r\nData") + suffix
@@ -48,7 +48,7 @@ void TMainForm::ToolButtonSaveDataClick()
         // it take the dated name. The user's own folders are never written into, and the day's
         // earlier copy stays until the new one is complete.
         QTemporaryDir staging(desktop + QStringLiteral("/.Data") + suffix + QStringLiteral("-XXXXXX"));
-        if (!staging.isValid() || !CopyFolder(DonnePathAppli() + QStringLiteral("Syst/Data"), staging.path())) {
+        if (!staging.isValid() || !CopyFolder(m_folder.DonnePathAppli() + QStringLiteral("Syst/Data"), staging.path())) {
             if (replacing)
                 Ui::error(QStringLiteral("Tambourelle - Échec copie de sauvegarde"),
                           QStringLiteral("Échec à cette procédure de sauvegarde.\r\n\r\n"

@@ -1,16 +1,18 @@
 #include "frame/header_page.h"
 
 #include "controls/cp1252_guard.h"
+#include "controls/events.h"
 #include "controls/fonts.h"
+#include "controls/help_box.h"
+#include "controls/nav_bar.h"
+#include "controls/pages.h"
 #include "controls/rb_button.h"
-#include "frame/help_box.h"
-#include "frame/nav_bar.h"
-#include "frame/pages.h"
 
 #include <QLabel>
 #include <QLineEdit>
 
-HeaderPage::HeaderPage(QWidget *parent) : QWidget(parent)
+HeaderPage::HeaderPage(ServicePage &service, const ProgramFolder &folder, QWidget *parent)
+    : QWidget(parent), m_service(service), m_folder(folder)
 {
     setObjectName(QStringLiteral("TabSheetEnTete"));
 
@@ -33,4 +35,12 @@ HeaderPage::HeaderPage(QWidget *parent) : QWidget(parent)
 
     RichEdDocEnTete = helpBox(QStringLiteral("RichEdDocEnTete"), QRect(24, 420, 790, 170), this);
     new NavBar(Page::EnTete, this);
+
+    Events::onClick(btnChangerLogo, [this] { btnChangerLogoClick(); });
+}
+
+void HeaderPage::showLogo(const QPixmap &picture)
+{
+    imgLogo->setPixmap(picture);
+    imgLogo->resize(picture.size());
 }

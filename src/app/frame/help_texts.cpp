@@ -2,7 +2,7 @@
 
 #include "frame/main_form.h"
 
-#include "controls/rtf_reader.h"
+#include "controls/rtf_document.h"
 #include "seam/interaction.h"
 
 #include <QFile>
@@ -18,7 +18,7 @@ void TMainForm::reportMissingHelp(const QString &fileName)
 
 void TMainForm::loadHelp(QTextEdit *box, const QString &fileName)
 {
-    QFile file(DonnePathAppli() + QStringLiteral("Doc/") + fileName);
+    QFile file(m_folder.DonnePathAppli() + QStringLiteral("Doc/") + fileName);
     if (!file.open(QIODevice::ReadOnly)) {
         reportMissingHelp(fileName);
         return;

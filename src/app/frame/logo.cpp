@@ -1,20 +1,19 @@
 // The letterhead logo: chosen by the user, shown on the En-tête page, kept in Syst/Data/SavLogo.
 
-#include "frame/main_form.h"
-
-#include "frame/folder_copy.h"
 #include "frame/header_page.h"
-#include "frame/service_page.h"
+
+#include "entry/service_page.h"
+#include "frame/folder_copy.h"
 #include "seam/interaction.h"
 
 #include <QFileInfo>
 #include <QLabel>
 
-void TMainForm::btnChangerLogoClick()
+void HeaderPage::btnChangerLogoClick()
 {
-    if (!QFileInfo::exists(DonnePathIni())) {
+    if (!QFileInfo::exists(m_folder.DonnePathIni())) {
         Ui::message({QStringLiteral("Tambourelle"),
-                     QStringLiteral("Fichier INI absent en INI_Write_Close/ECRITURE : ") + DonnePathIni(), Ui::Icon::None,
+                     QStringLiteral("Fichier INI absent en INI_Write_Close/ECRITURE : ") + m_folder.DonnePathIni(), Ui::Icon::None,
                      Ui::Button::Ok, Ui::Button::Ok});
         return;
     }
@@ -31,14 +30,13 @@ void TMainForm::btnChangerLogoClick()
         return;
     }
     // The full path is kept, so that the logo is found again whatever the current folder.
-    service->sPathLogo->setText(QFileInfo(file).absoluteFilePath());
-    enTete->imgLogo->setPixmap(picture);
-    enTete->imgLogo->resize(picture.size());
+    m_service.sPathLogo->setText(QFileInfo(file).absoluteFilePath());
+    showLogo(picture);
     Ui::inform(QStringLiteral("Tambourelle - Dimensions logo BMP"),
                QStringLiteral("Les dimensions de votre logo sont :\r\n\r\nlongueur %1 pixels et\r\nlargeur %2 pixels")
                    .arg(picture.width())
                    .arg(picture.height()));
-    if (!CopyFolder(file, DonnePathAppli() + QStringLiteral("Syst/Data/SavLogo/") + name))
+    if (!CopyFolder(file, m_folder.DonnePathAppli() + QStringLiteral("Syst/Data/SavLogo/") + name))
         Ui::error(QStringLiteral("Tambourelle - Échec copie silencieuse"),
                   QStringLiteral("Échec procédure SavLogo.\r\n\r\nÉchec copie de sauvegarde de votre logo en "
                                  "\"Syst/Data/SavLogo\""));

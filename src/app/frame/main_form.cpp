@@ -4,19 +4,15 @@
 #include "archive/clients_page.h"
 #include "controls/bouton.h"
 #include "controls/event_hook.h"
-#include "controls/events.h"
 #include "controls/fonts.h"
-#include "controls/gradient_menu_bar.h"
 #include "controls/list_box.h"
-#include "controls/up_down.h"
+#include "controls/pages.h"
 #include "core/format/french_date.h"
-#include "core/program_error.h"
 #include "core/text/text_file.h"
 #include "entry/entry_page.h"
 #include "entry/navette.h"
+#include "entry/service_page.h"
 #include "frame/header_page.h"
-#include "frame/pages.h"
-#include "frame/service_page.h"
 #include "frame/single_instance.h"
 #include "journal/journal_page.h"
 #include "print/letter_page.h"
@@ -24,17 +20,12 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLockFile>
 #include <QPainterPath>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QSignalBlocker>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QWindow>
@@ -42,10 +33,9 @@
 TMainForm *MainForm = nullptr;
 
 TMainForm::TMainForm(const QString &programFolder)
-    : QMainWindow(nullptr), m_programFolder(QDir(programFolder).absolutePath())
+    : QMainWindow(nullptr), m_folder(programFolder), m_cues(m_folder)
 {
-    // The window is the program's main window from its construction on: the operations that its
-    // creation runs reach it through MainForm.
+    // The window is the program's main window from its construction on.
     MainForm = this;
     setObjectName(QStringLiteral("MainForm"));
     // A fixed frame with the system menu and the minimise box, no maximise box.
@@ -60,8 +50,6 @@ TMainForm::TMainForm(const QString &programFolder)
     buildMenu();
     buildToolBar();
     buildPages();
-    Events::onClick(clients->rbClientsLister, [this] { rbClientsListerClick(); });
-    Events::onClick(clients->rbClientsSuppr, [this] { rbClientsSupprClick(); });
     connectCommands();
     FormCreate();
 }
@@ -73,56 +61,6 @@ TMainForm::~TMainForm()
         MainForm = nullptr;
 }
 
-QString TMainForm::DonnePathAppli() const
-{
-    return m_programFolder.endsWith(u'/') ? m_programFolder : m_programFolder + u'/';
-}
-
-QString TMainForm::DonnePathIni() const
-{
-    return dataPath(QStringLiteral("Data.ini"));
-}
-
-QString TMainForm::dataPath(const QString &fileName) const
-{
-    return DonnePathAppli() + QStringLiteral("Syst/Data/") + fileName;
-}
-
-QString TMainForm::resourcePath(const QString &fileName) const
-{
-    return DonnePathAppli() + QStringLiteral("Syst/Ressources/") + fileName;
-}
-
-QString TMainForm::SpecialFolder(int folder)
-{
-    if (folder != 0)
-        return {};
-    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    QDir().mkpath(desktop);
-    return desktop;
-}
-
-QString &TMainForm::titre(Kind kind)
-{
-    switch (kind) {
-    case Kind::Devis: return TitreDevis;
-    case Kind::Facture: return TitreFacture;
-    case Kind::FactureAc: return TitreFactureAc;
-    case Kind::FactureAv: break;
-    }
-    return TitreFactureAv;
-}
-
-QRadioButton *TMainForm::kindRadio(Kind kind) const
-{
-    return archive(kind)->rbKind;
-}
-
-TUpDown *TMainForm::counter(Kind kind) const
-{
-    return archive(kind == Kind::Devis ? Kind::Devis : Kind::Facture)->upDown;
-}
-
 void TMainForm::buildPages()
 {
     PageCrtl = new QTabWidget(this);
@@ -130,13 +68,16 @@ void TMainForm::buildPages()
     PageCrtl->setDocumentMode(true);
     setCentralWidget(PageCrtl);
 
-    enTete = new HeaderPage(PageCrtl);
-    saisie = new EntryPage(PageCrtl);
-    clients = new ClientsPage(PageCrtl);
+    // The SERVICE page comes first: the other pages keep values in its labels and edits.
+    service = new ServicePage(PageCrtl);
+    enTete = new HeaderPage(*service, m_folder, PageCrtl);
+    const auto navigate = [this](Page::Index page) { showPage(page); };
+    saisie = new EntryPage(m_document, *service, m_cues,
+                           {navigate, [this](bool enabled) { setDocumentCommandsEnabled(enabled); }, MainMenu}, PageCrtl);
+    clients = new ClientsPage(*saisie, m_document, m_folder, m_cues, navigate, PageCrtl);
     for (const DocumentKind &kind : DocumentKinds::all())
         archives[std::size_t(kind.kind)] = new ArchivePage(kind, PageCrtl);
     journal = new JournalPage(PageCrtl);
-    service = new ServicePage(PageCrtl);
     feuille = new LetterPage(PageCrtl);
 
     // In the order of Page::Index.
@@ -150,6 +91,16 @@ void TMainForm::buildPages()
     PageCrtl->addTab(journal, QStringLiteral("Journal des écritures"));
     PageCrtl->addTab(service, QStringLiteral("SERVICE"));
     PageCrtl->addTab(feuille, QStringLiteral("Feuille"));
+
+    // The kind radios and the counters stand on the archive pages; the entry page's kind logic
+    // reads and sets them.
+    for (const DocumentKind &kind : DocumentKinds::all()) {
+        m_kinds.radios[std::size_t(kind.kind)] = archive(kind.kind)->rbKind;
+        m_kinds.numbers[std::size_t(kind.kind)] = archive(kind.kind)->edtNum;
+    }
+    m_kinds.quoteCounter = archive(Kind::Devis)->upDown;
+    m_kinds.invoiceCounter = archive(Kind::Facture)->upDown;
+    saisie->connectKinds(m_kinds);
 }
 
 // --- Creation ---------------------------------------------------------------------------------
@@ -176,10 +127,10 @@ void TMainForm::FormCreate()
         m_terminated = true;
         return;
     }
-    Navette::AfficherLignesSaisie();
-    FormeAffichee = false;
-    bRecord = true;
-    TitrageLigne.fill(false);
+    saisie->navette().AfficherLignesSaisie();
+    m_document.FormeAffichee = false;
+    m_document.bRecord = true;
+    m_document.TitrageLigne.fill(false);
     // Amounts are read and written with a decimal comma by the program's own conversions,
     // whatever the system's locale: there is no separator to force here.
     DrawRounded(saisie->pnlAcompte);
@@ -223,34 +174,21 @@ void TMainForm::FormShow()
 
     Sound::stop();
 
-    loadClientBook();
+    clients->keepBookAtStart(loadDataFile(QStringLiteral("Clients.tbq")));
     for (const DocumentKind &kind : DocumentKinds::all())
         loadArchive(kind.kind);
 
     INI_Read_Show();
-
-    // The client list ends in "Selectionner" mode with both lists loaded, sorted. Each mode's
-    // radio reloads them: the "Supprimer" one is passed through without its reload, which the
-    // "Selectionner" one does at once. A client book that cannot be read was reported above: its
-    // reload stops at once, and the start goes on.
-    {
-        const QSignalBlocker quietly(clients->rbClientsSuppr);
-        clients->rbClientsSuppr->setChecked(true);
-    }
-    try {
-        Events::setChecked(clients->rbClientsLister, true);
-    } catch (const ProgramError &) {
-    }
-    m_clientBookAtStart.reset();
+    clients->listAtStart();
 
     clients->hideNewClientOffer();
-    EnabledsRun();
+    saisie->EnabledsRun();
     saisie->btnImprimer->hide();
 }
 
 std::optional<QStringList> TMainForm::loadDataFile(const QString &fileName)
 {
-    const QString path = dataPath(fileName);
+    const QString path = m_folder.dataPath(fileName);
     if (!QFileInfo(path).isFile()) {
         Ui::warn(QStringLiteral("Tambourelle - Fichier introuvable"),
                  QStringLiteral("Le fichier \"%1\" est absent.\r\n\r\nVeuillez vérifier en :\r\n").arg(fileName) + path);
@@ -268,14 +206,7 @@ void TMainForm::reportUnreadable(const QString &fileName, const QString &error)
     Ui::error(QStringLiteral("Tambourelle - Fichier illisible"),
               QStringLiteral("Le fichier \"%1\" n'a pas pu être lu.\r\n\r\n%2\r\n\r\nVeuillez vérifier en :\r\n")
                       .arg(fileName, error)
-                  + dataPath(fileName));
-}
-
-void TMainForm::loadClientBook()
-{
-    m_clientBookAtStart = loadDataFile(QStringLiteral("Clients.tbq"));
-    if (m_clientBookAtStart)
-        clients->ListBoxHiddenClients->setItems(*m_clientBookAtStart);
+                  + m_folder.dataPath(fileName));
 }
 
 void TMainForm::loadArchive(Kind kind)
@@ -285,7 +216,7 @@ void TMainForm::loadArchive(Kind kind)
     if (!lines)
         return;
     page->listVisible->setItems(*lines);
-    ListerArchive(kind);
+    page->ListerArchive();
     page->listHidden->setItems(*lines);
     Navette::ScrollHorizontalListBox(page->listVisible);
 }
@@ -308,7 +239,7 @@ bool TMainForm::eventFilter(QObject *watched, QEvent *event)
 
 void TMainForm::FormPaint()
 {
-    FormeAffichee = true;
+    m_document.FormeAffichee = true;
 }
 
 // --- Close and destruction ---------------------------------------------------------------------

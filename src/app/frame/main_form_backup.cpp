@@ -6,7 +6,7 @@
 #include "controls/up_down.h"
 #include "core/settings/settings_backup.h"
 #include "core/text/text_file.h"
-#include "frame/service_page.h"
+#include "entry/service_page.h"
 #include "seam/interaction.h"
 
 #include <QDateTime>
@@ -29,9 +29,9 @@ void reportWriteFailure(const QString &fileName, const QString &path, const QStr
 
 void TMainForm::SAVAUTO()
 {
-    const QString ini = DonnePathIni();
-    const QString save1 = dataPath(QStringLiteral("SaveParam1.tbq"));
-    const QString save2 = dataPath(QStringLiteral("SaveParam2.tbq"));
+    const QString ini = m_folder.DonnePathIni();
+    const QString save1 = m_folder.dataPath(QStringLiteral("SaveParam1.tbq"));
+    const QString save2 = m_folder.dataPath(QStringLiteral("SaveParam2.tbq"));
 
     const QString caption = QStringLiteral("Tambourelle - Fichier introuvable");
     const QString check = QStringLiteral("\r\n\r\nVeuillez vérifier en :\r\n");

@@ -3,19 +3,16 @@
 #include "frame/main_form.h"
 
 #include "archive/clients_page.h"
-#include "controls/event_hook.h"
 #include "controls/events.h"
 #include "controls/gradient_menu_bar.h"
-#include "controls/rb_button.h"
+#include "controls/nav_bar.h"
+#include "controls/pages.h"
 #include "entry/entry_page.h"
 #include "frame/header_page.h"
-#include "frame/nav_bar.h"
-#include "frame/pages.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFrame>
-#include <QLabel>
 #include <QMenu>
 #include <QStyle>
 #include <QTabWidget>
@@ -122,12 +119,6 @@ void TMainForm::buildToolBar()
 
 void TMainForm::connectCommands()
 {
-    connectKeyFilters();
-    connectValidation();
-    connectKinds();
-    connectClientBook();
-    connectDescriptions();
-
     const auto on = [this](QAction *item, void (TMainForm::*handler)()) {
         connect(item, &QAction::triggered, this, [this, handler] { Events::run([this, handler] { (this->*handler)(); }); });
     };
@@ -143,23 +134,14 @@ void TMainForm::connectCommands()
     on(Credits, &TMainForm::CreditsClick);
 
     Events::onClick(ToolButtonSaveData, [this] { ToolButtonSaveDataClick(); });
-    Events::onClick(enTete->btnChangerLogo, [this] { btnChangerLogoClick(); });
 
     for (NavBar *bar : findChildren<NavBar *>()) {
-        connect(bar, &NavBar::pageChosen, this, [this](int page) { Events::run([this, page] { showPage(page); }); });
-        connect(bar, &NavBar::copyOfOriginChosen, this, [this] { Events::run([this] { CopieDorigine(); }); });
+        connect(bar, &NavBar::pageChosen, this, [this](Page::Index page) { Events::run([this, page] { showPage(page); }); });
+        connect(bar, &NavBar::copyOfOriginChosen, this, [this] { Events::run([this] { saisie->CopieDorigine(); }); });
     }
     // On the Journal page, a click between the bar's buttons shows the En-tête page too.
     connect(findChild<NavBar *>(QStringLiteral("Panel1")), &NavBar::bareClicked, this,
             [this] { Events::run([this] { showPage(Page::EnTete); }); });
-
-    // A double click on the client caption leads to the Clients page.
-    EventHook::install(saisie->lblRefClient, [this](QObject *, QEvent *event) {
-        if (event->type() != QEvent::MouseButtonDblClick)
-            return false;
-        Events::run([this] { lblRefClientDblClick(); });
-        return true;
-    });
 
     connect(PageCrtl, &QTabWidget::currentChanged, this, [this](int index) { Events::run([this, index] { TabSheetShow(index); }); });
     // The focus leaving the Clients page.

@@ -3,16 +3,16 @@
 
 #include "frame/main_form.h"
 
-#include "archive/archive_page.h"
+#include "archive/clients_page.h"
 #include "controls/bouton.h"
 #include "controls/events.h"
 #include "controls/up_down.h"
-#include "core/program_error.h"
 #include "core/settings/settings_keys.h"
 #include "core/text/ini_file.h"
 #include "entry/entry_page.h"
+#include "entry/service_page.h"
 #include "frame/header_page.h"
-#include "frame/service_page.h"
+#include "frame/settings_table.h"
 #include "journal/journal_page.h"
 #include "seam/interaction.h"
 
@@ -20,17 +20,14 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QTabWidget>
 
 namespace {
 
-const QString Devis = QStringLiteral("DEVIS");
 const QString Facture = QStringLiteral("FACTURE");
 const QString Print = QStringLiteral("PRINT");
 const QString PathLogo = QStringLiteral("PATH LOGO");
-const QString Document = QStringLiteral("DOCUMENT");
+const QString DocumentSection = QStringLiteral("DOCUMENT");
 const QString SavAuto = QStringLiteral("SAVAUTO");
 const QString Num = QStringLiteral("Num");
 
@@ -62,7 +59,7 @@ QString crashWarning(const QString &programFolder)
 
 void TMainForm::INI_Read_Show()
 {
-    const QString path = DonnePathIni();
+    const QString path = m_folder.DonnePathIni();
     if (QFileInfo::exists(path)) {
         QString error;
         if (const std::optional<IniFile> ini = IniFile::load(path, &error)) {
@@ -77,80 +74,143 @@ void TMainForm::INI_Read_Show()
                  QStringLiteral("Fichier Data.ini absent en \"INI_Read_Show/LECTURE\".\r\n\r\nVeuillez vérifier en :\r\n")
                      + path);
     }
-    ChoixDirectListeClients();
+    clients->ChoixDirectListeClients();
     SAVAUTO();
     PageCrtl->setCurrentWidget(saisie);
 }
 
-void TMainForm::readSettings(const IniFile &ini)
+std::vector<Setting> TMainForm::settingsTable()
 {
+    using Value = Setting::Value;
+    const auto text = [](const Value &value) { return std::get<QString>(value); };
+    const auto flag = [](const Value &value) { return std::get<bool>(value); };
+    const auto number = [](const Value &value) { return std::get<int>(value); };
+    // A label that holds a setting as it is read and written.
+    const auto label = [&](const QString &section, const QString &key, const QString &fallback, QLabel *control) {
+        return Setting{section, key, fallback, {},
+                       [=](const Value &value) { control->setText(text(value)); },
+                       [control]() -> std::optional<Value> { return control->text(); }, {}};
+    };
+
+    std::vector<Setting> table;
     // The lines of the kinds, the company header and place, the current client.
-    for (const TextSetting &setting : SettingsKeys::texts())
-        Events::setText(findChild<QLineEdit *>(setting.control), ini.readString(setting.section, setting.key, {}));
+    for (const TextSetting &setting : SettingsKeys::texts()) {
+        QLineEdit *edit = findChild<QLineEdit *>(setting.control);
+        table.push_back({setting.section, setting.key, QString(), {},
+                         [=](const Value &value) { Events::setText(edit, text(value)); },
+                         [edit]() -> std::optional<Value> { return edit->text(); }, {}});
+    }
 
-    // Printers and print target.
-    service->lblPrinteusePapier->setText(ini.readString(Print, QStringLiteral("PrinterIndexPapier"), QStringLiteral("0")));
-    service->lblPrinteusePDF->setText(ini.readString(Print, QStringLiteral("PrinterIndexPDF"), QStringLiteral("0")));
-    if (ini.readBool(Print, QStringLiteral("ChoixModePrint"), false))
-        Events::setChecked(saisie->rbPrintPapier, true);
-    if (const QPixmap picture = printPicture(); !picture.isNull())
-        saisie->btnImprimer->setIcon(picture);
+    // Printers and print target; an empty printer index is not written.
+    for (const auto &[key, control] : {std::pair{QStringLiteral("PrinterIndexPapier"), service->lblPrinteusePapier},
+                                        std::pair{QStringLiteral("PrinterIndexPDF"), service->lblPrinteusePDF}}) {
+        Setting printer = label(Print, key, QStringLiteral("0"), control);
+        printer.keep = [control = control]() -> std::optional<Value> {
+            if (control->text().isEmpty())
+                return std::nullopt;
+            return control->text();
+        };
+        table.push_back(printer);
+    }
+    table.push_back({Print, QStringLiteral("ChoixModePrint"), false, {},
+                     [=, this](const Value &value) {
+                         if (flag(value))
+                             Events::setChecked(saisie->rbPrintPapier, true);
+                     },
+                     [this]() -> std::optional<Value> { return saisie->rbPrintPapier->isChecked(); }, {}});
+    table.push_back(Setting::startStep([this] {
+        if (const QPixmap picture = printPicture(); !picture.isNull())
+            saisie->btnImprimer->setIcon(picture);
+    }));
 
-    service->sPathLogo->setText(ini.readString(PathLogo, QStringLiteral("PathLogo"), {}));
+    table.push_back({Facture, QStringLiteral("EnregDescript"), true, {},
+                     [=, this](const Value &value) { Events::setChecked(journal->cbLinesDescriptif, flag(value)); },
+                     [this]() -> std::optional<Value> { return journal->cbLinesDescriptif->isChecked(); }, {}});
 
-    // The two counters, kept within their range.
-    Events::setPosition(counter(Kind::Devis), std::clamp(ini.readInteger(Devis, Num, 0), FirstNumber, LastNumber));
-    Events::setPosition(counter(Kind::Facture), std::clamp(ini.readInteger(Facture, Num, 0), FirstNumber, LastNumber));
-    const QString invoiceNumber = QString::number(counter(Kind::Facture)->position());
-    Events::setText(archive(Kind::FactureAc)->edtNum, invoiceNumber);
-    Events::setText(archive(Kind::FactureAv)->edtNum, invoiceNumber);
-
+    // The two counters, kept within their range, and the colours of each kind. The deposit
+    // invoices and the credit notes show the invoice number.
     for (const DocumentKind &kind : DocumentKinds::all()) {
         const auto i = std::size_t(kind.kind);
-        service->lblColorPage[i]->setText(ini.readString(kind.section, QStringLiteral("ColorPage"), {}));
-        service->lblColorFont[i]->setText(ini.readString(kind.section, QStringLiteral("ColorFont"), {}));
+        if (kind.ownsCounter) {
+            TUpDown *counter = m_kinds.counter(kind.kind);
+            table.push_back({kind.section, Num, 0, Setting::Range{FirstNumber, LastNumber},
+                             [=](const Value &value) { Events::setPosition(counter, number(value)); },
+                             [counter]() -> std::optional<Value> { return counter->position(); }, {}});
+        }
+        if (kind.kind == Kind::Facture) {
+            table.push_back(Setting::startStep([this] {
+                const QString invoiceNumber = QString::number(m_kinds.counter(Kind::Facture)->position());
+                Events::setText(m_kinds.number(Kind::FactureAc), invoiceNumber);
+                Events::setText(m_kinds.number(Kind::FactureAv), invoiceNumber);
+            }));
+        }
+        table.push_back(label(kind.section, QStringLiteral("ColorPage"), QString(), service->lblColorPage[i]));
+        table.push_back(label(kind.section, QStringLiteral("ColorFont"), QString(), service->lblColorFont[i]));
     }
+    table.push_back(Setting::startStep([this] {
+        for (const DocumentKind &kind : DocumentKinds::all())
+            m_document.titre(kind.kind) = kind.title(service->lblDateAnMois->text(), m_kinds.counter(kind.kind)->position());
+    }));
 
-    for (const DocumentKind &kind : DocumentKinds::all())
-        titre(kind.kind) = kind.title(service->lblDateAnMois->text(), counter(kind.kind)->position());
-
-    service->lblCheckedDocu->setText(ini.readString(Document, QStringLiteral("ChoixDocument"), {}));
-    selectKindAtStart();
+    table.push_back(label(DocumentSection, QStringLiteral("ChoixDocument"), QString(), service->lblCheckedDocu));
+    table.push_back(Setting::startStep([this] { selectKindAtStart(); }));
 
     // The backup state: one more start counted on the active file.
-    Events::setPosition(service->UpDownCptSav, ini.readInteger(SavAuto, Num, 0));
-    Events::setPosition(service->UpDownCptSav, service->UpDownCptSav->position() + 1);
-    Events::setChecked(ini.readBool(SavAuto, QStringLiteral("Checked"), true) ? service->rbSav1 : service->rbSav2, true);
+    TUpDown *starts = service->UpDownCptSav;
+    table.push_back({SavAuto, Num, 0, {},
+                     [=](const Value &value) {
+                         Events::setPosition(starts, number(value));
+                         Events::setPosition(starts, starts->position() + 1);
+                     },
+                     [starts]() -> std::optional<Value> { return starts->position(); }, {}});
+    table.push_back({SavAuto, QStringLiteral("Checked"), true, {},
+                     [=, this](const Value &value) {
+                         Events::setChecked(flag(value) ? service->rbSav1 : service->rbSav2, true);
+                     },
+                     [this]() -> std::optional<Value> { return service->rbSav1->isChecked(); }, {}});
 
-    switch (ini.readInteger(Document, QStringLiteral("ChoixCSV"), 0)) {
-    case 0: Events::setChecked(journal->rbPVir, true); break;
-    case 1: Events::setChecked(journal->rbTabu, true); break;
-    case 2: Events::setChecked(journal->rbVirg, true); break;
-    default: break;
-    }
+    table.push_back(label(PathLogo, QStringLiteral("PathLogo"), QString(), service->sPathLogo));
 
-    Events::setChecked(journal->cbLinesDescriptif, ini.readBool(Facture, QStringLiteral("EnregDescript"), true));
+    // The separator of the CSV export, which its buttons write themselves.
+    table.push_back({DocumentSection, QStringLiteral("ChoixCSV"), 0, {},
+                     [=, this](const Value &value) {
+                         const std::array<QRadioButton *, 3> separators{journal->rbPVir, journal->rbTabu, journal->rbVirg};
+                         if (const int choice = number(value); choice >= 0 && choice < int(separators.size()))
+                             Events::setChecked(separators[std::size_t(choice)], true);
+                     },
+                     {}, {}});
 
     // Four page colours at their design value: the file was written by a close whose start
     // never read it.
-    const QString designColour = QStringLiteral("$00000000");
-    if (std::all_of(service->lblColorPage.begin(), service->lblColorPage.end(),
-                    [&](const QLabel *label) { return label->text() == designColour; }))
-        Ui::warn(QStringLiteral("Tambourelle - Gestion de crash"), crashWarning(DonnePathAppli()));
+    table.push_back(Setting::startStep([this] {
+        const QString designColour = QStringLiteral("$00000000");
+        if (std::all_of(service->lblColorPage.begin(), service->lblColorPage.end(),
+                        [&](const QLabel *label) { return label->text() == designColour; }))
+            Ui::warn(QStringLiteral("Tambourelle - Gestion de crash"), crashWarning(m_folder.DonnePathAppli()));
+    }));
+    table.push_back(Setting::startStep([this] { saisie->PanelNavyLines(); }));
 
-    PanelNavyLines();
-
-    const QString web = QStringLiteral("WEB");
-    AdresseSiteEditeur = ini.readString(web, QStringLiteral("AdresseSiteEditeur"), AdresseSiteEditeur);
-    AdresseMailAuteur = ini.readString(web, QStringLiteral("AdresseMailAuteur"), AdresseMailAuteur);
-    AdresseTestInternet = ini.readString(web, QStringLiteral("AdresseTestInternet"), AdresseTestInternet);
-
-    const QString logo = service->sPathLogo->text();
-    const QPixmap picture = QFileInfo(logo).isFile() ? QPixmap(logo) : QPixmap();
-    if (!picture.isNull()) {
-        enTete->imgLogo->setPixmap(picture);
-        enTete->imgLogo->resize(picture.size());
+    // The maker's web addresses: read, never written.
+    for (const auto &[key, address] : {std::pair{QStringLiteral("AdresseSiteEditeur"), &AdresseSiteEditeur},
+                                        std::pair{QStringLiteral("AdresseMailAuteur"), &AdresseMailAuteur},
+                                        std::pair{QStringLiteral("AdresseTestInternet"), &AdresseTestInternet}}) {
+        table.push_back({QStringLiteral("WEB"), key, *address, {},
+                         [=, address = address](const Value &value) { *address = text(value); }, {}, {}});
     }
+
+    table.push_back(Setting::startStep([this] {
+        const QString logo = service->sPathLogo->text();
+        const QPixmap picture = QFileInfo(logo).isFile() ? QPixmap(logo) : QPixmap();
+        if (!picture.isNull())
+            enTete->showLogo(picture);
+    }));
+    return table;
+}
+
+void TMainForm::readSettings(const IniFile &ini)
+{
+    for (const Setting &setting : settingsTable())
+        readSetting(ini, setting);
 }
 
 void TMainForm::selectKindAtStart()
@@ -164,25 +224,25 @@ void TMainForm::selectKindAtStart()
     if (!selected)
         return;  // no kind: the radios stay unchecked and the title keeps its design text
     for (const DocumentKind &kind : DocumentKinds::all())
-        Events::setChecked(kindRadio(kind.kind), kind.kind == *selected);
-    saisie->lblNomDocu->setText(titre(*selected));
+        Events::setChecked(m_kinds.radio(kind.kind), kind.kind == *selected);
+    saisie->lblNomDocu->setText(m_document.titre(*selected));
     // A colour text that does not convert is reported and the start goes on.
-    Events::run([&] { GetColors(*selected); });
+    Events::run([&] { saisie->GetColors(*selected); });
     saisie->lblDocEnCours->setText(DocumentKinds::of(*selected).name);
 }
 
 QPixmap TMainForm::printPicture() const
 {
     if (saisie->rbPrintPapier->isChecked())
-        return QPixmap(resourcePath(QStringLiteral("PrintPapier.bmp")));
+        return QPixmap(m_folder.resourcePath(QStringLiteral("PrintPapier.bmp")));
     if (saisie->rbPrintPDF->isChecked())
-        return QPixmap(resourcePath(QStringLiteral("PrintPDF.bmp")));
+        return QPixmap(m_folder.resourcePath(QStringLiteral("PrintPDF.bmp")));
     return {};
 }
 
 void TMainForm::INI_Write_Close()
 {
-    const QString path = DonnePathIni();
+    const QString path = m_folder.DonnePathIni();
     if (!QFileInfo::exists(path)) {
         Ui::warn(NotFoundCaption, QStringLiteral("Fichier Data.ini absent en \"INI_Write_Close/ECRITURE\".\r\n\r\n"
                                                  "Veuillez vérifier en :\r\n")
@@ -207,29 +267,8 @@ void TMainForm::INI_Write_Close()
         return;
     }
 
-    for (const TextSetting &setting : SettingsKeys::texts())
-        ini->writeString(setting.section, setting.key, findChild<QLineEdit *>(setting.control)->text());
-
-    if (!service->lblPrinteusePapier->text().isEmpty())
-        ini->writeString(Print, QStringLiteral("PrinterIndexPapier"), service->lblPrinteusePapier->text());
-    if (!service->lblPrinteusePDF->text().isEmpty())
-        ini->writeString(Print, QStringLiteral("PrinterIndexPDF"), service->lblPrinteusePDF->text());
-    ini->writeBool(Print, QStringLiteral("ChoixModePrint"), saisie->rbPrintPapier->isChecked());
-
-    ini->writeBool(Facture, QStringLiteral("EnregDescript"), journal->cbLinesDescriptif->isChecked());
-
-    for (const DocumentKind &kind : DocumentKinds::all()) {
-        const auto i = std::size_t(kind.kind);
-        if (kind.ownsCounter)
-            ini->writeInteger(kind.section, Num, counter(kind.kind)->position());
-        ini->writeString(kind.section, QStringLiteral("ColorPage"), service->lblColorPage[i]->text());
-        ini->writeString(kind.section, QStringLiteral("ColorFont"), service->lblColorFont[i]->text());
-    }
-
-    ini->writeString(Document, QStringLiteral("ChoixDocument"), service->lblCheckedDocu->text());
-    ini->writeInteger(SavAuto, Num, service->UpDownCptSav->position());
-    ini->writeBool(SavAuto, QStringLiteral("Checked"), service->rbSav1->isChecked());
-    ini->writeString(PathLogo, QStringLiteral("PathLogo"), service->sPathLogo->text());
+    for (const Setting &setting : settingsTable())
+        writeSetting(*ini, setting);
 
     if (!ini->save(path, &error))
         failed(error);

@@ -2,6 +2,7 @@
 
 #include "frame/main_form.h"
 
+#include "controls/cues.h"
 #include "dialogs/about.h"
 #include "dialogs/credits.h"
 #include "dialogs/dialog_services.h"
@@ -9,8 +10,7 @@
 #include "dialogs/licence.h"
 #include "dialogs/preferences.h"
 #include "dialogs/verif_maj.h"
-#include "frame/cues.h"
-#include "frame/service_page.h"
+#include "entry/service_page.h"
 #include "seam/interaction.h"
 
 #include <QFileInfo>
@@ -30,12 +30,12 @@ void showModal(QWidget *owner, const Arguments &...arguments)
 DialogServices TMainForm::dialogServices() const
 {
     DialogServices services;
-    services.programFolder = DonnePathAppli();
+    services.programFolder = m_folder.DonnePathAppli();
     services.siteAddress = AdresseSiteEditeur;
     services.mailAddress = AdresseMailAuteur;
     services.probeAddress = AdresseTestInternet;
     services.programCaption = windowTitle();
-    services.playCue = [](int cue) { JouerSon(Cue(cue)); };
+    services.playCue = [this](int cue) { m_cues.JouerSon(Cue(cue)); };
     services.colourPage = service->lblColorPage;
     services.colourFont = service->lblColorFont;
     return services;
@@ -50,12 +50,12 @@ void TMainForm::itemMiseaJourClick() { showModal<TVerifMAJ>(this, dialogServices
 void TMainForm::btnToolBarInfoClick()
 {
     const QString page = QStringLiteral("DocGenerale.rtf");
-    if (!QFileInfo(DonnePathAppli() + QStringLiteral("Doc/") + page).isFile()) {
+    if (!QFileInfo(m_folder.DonnePathAppli() + QStringLiteral("Doc/") + page).isFile()) {
         reportMissingHelp(page);
         return;
     }
     if (!Infos)
-        Infos = new TInfos(DonnePathAppli());  // owned by the application; closing it only hides it
+        Infos = new TInfos(m_folder.DonnePathAppli());  // owned by the application; closing it only hides it
     // Already open behind the main window, it comes to the front.
     Infos->show();
     Infos->raise();

@@ -7,13 +7,12 @@
 #include "controls/bouton.h"
 #include "controls/colours.h"
 #include "controls/events.h"
+#include "controls/pages.h"
 #include "controls/speed_bouton.h"
 #include "controls/up_down.h"
 #include "entry/entry_page.h"
-#include "entry/origin_mode.h"
+#include "entry/service_page.h"
 #include "frame/header_page.h"
-#include "frame/pages.h"
-#include "frame/service_page.h"
 #include "journal/journal_page.h"
 #include "print/letter_page.h"
 #include "seam/interaction.h"
@@ -21,21 +20,14 @@
 #include <QAction>
 #include <QFileInfo>
 #include <QLabel>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
-#include <QToolButton>
 
-void TMainForm::showPage(int index)
+void TMainForm::showPage(Page::Index index)
 {
     PageCrtl->setCurrentIndex(index);
-}
-
-void TMainForm::lblRefClientDblClick()
-{
-    showPage(Page::Clients);
 }
 
 void TMainForm::TabSheetShow(int index)
@@ -67,39 +59,39 @@ void TMainForm::btnToolBarHiddens()
 
 void TMainForm::TabSheetEnTeteShow()
 {
-    EnabledsGrisesDirect();
+    saisie->EnabledsGrisesDirect();
     btnToolBarVisibles();
-    if (FormeAffichee)
+    if (m_document.FormeAffichee)
         loadHelp(enTete->RichEdDocEnTete, QStringLiteral("DocEnTete.rtf"));
 }
 
 void TMainForm::TabSheetPageSaisieShow()
 {
-    if (!FormeAffichee || inCopyOfOriginMode())
+    if (!m_document.FormeAffichee || saisie->inCopyOfOriginMode())
         return;
     btnToolBarVisibles();
-    if (bRecord)
+    if (m_document.bRecord)
         setCommandEnabled(btnToolBarNewPage, false);
     else
-        EnabledsVisiblesDirect();
+        saisie->EnabledsVisiblesDirect();
 
     // The kind of the first checked radio: its colours and a title rebuilt from its counter.
     for (const DocumentKind &kind : DocumentKinds::all()) {
-        if (!kindRadio(kind.kind)->isChecked())
+        if (!m_kinds.radio(kind.kind)->isChecked())
             continue;
         if (saisie->lblNomDocu->text().contains(kind.titlePrefix)) {
-            GetColors(kind.kind);
-            titre(kind.kind) = kind.title(service->lblDateAnMois->text(), counter(kind.kind)->position());
-            saisie->lblNomDocu->setText(titre(kind.kind));
+            saisie->GetColors(kind.kind);
+            m_document.titre(kind.kind) = kind.title(service->lblDateAnMois->text(), m_kinds.counter(kind.kind)->position());
+            saisie->lblNomDocu->setText(m_document.titre(kind.kind));
             Colours::setRole(saisie->lblRefClient, QPalette::WindowText,
                              Colours::fromText(service->lblColorFont[std::size_t(kind.kind)]->text()));
         }
         break;
     }
 
-    btnValiderClick();
+    saisie->btnValiderClick();
     saisie->btnImprimer->hide();
-    PanelNavyLines();
+    saisie->PanelNavyLines();
     saisie->lblNbrPagesPrint->hide();
     for (int step = 0; step < 15; ++step)
         saisie->ScrollBox->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub);
@@ -107,10 +99,10 @@ void TMainForm::TabSheetPageSaisieShow()
 
 void TMainForm::TabSheetClientsShow()
 {
-    if (!FormeAffichee)
+    if (!m_document.FormeAffichee)
         return;
     btnToolBarVisibles();
-    EnabledsGrisesDirect();
+    saisie->EnabledsGrisesDirect();
     TabSheetClientsExit();
     Events::setChecked(clients->rbClientsLister, true);
     loadHelp(clients->RichEdDocClients, QStringLiteral("DocClients.rtf"));
@@ -124,7 +116,7 @@ void TMainForm::TabSheetClientsExit()
 void TMainForm::TabSheetArchiveShow(Kind kind)
 {
     btnToolBarVisibles();
-    EnabledsGrisesDirect();
+    saisie->EnabledsGrisesDirect();
     ArchivePage *page = archive(kind);
     Events::setChecked(page->rbSelection, true);
     Colours::setRole(page->pnl, QPalette::Window, Colours::fromText(service->lblColorPage[std::size_t(kind)]->text()));
@@ -133,8 +125,8 @@ void TMainForm::TabSheetArchiveShow(Kind kind)
 void TMainForm::TabSheetJournalShow()
 {
     btnToolBarVisibles();
-    EnabledsGrisesDirect();
-    if (FormeAffichee)
+    saisie->EnabledsGrisesDirect();
+    if (m_document.FormeAffichee)
         loadHelp(journal->RichEdDocJournal, QStringLiteral("DocJournal.rtf"));
 }
 
@@ -143,7 +135,7 @@ void TMainForm::TabSheetFeuilleShow()
     btnToolBarHiddens();
     if (const QPixmap picture = printPicture(); !picture.isNull())
         feuille->btnFeuille->setIcon(picture);
-    const QString letters = dataPath(QStringLiteral("Feuille.txt"));
+    const QString letters = m_folder.dataPath(QStringLiteral("Feuille.txt"));
     if (QFileInfo(letters).isFile())
         feuille->btnFeuilleVoir->show();
     else

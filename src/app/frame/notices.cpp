@@ -1,29 +1,14 @@
-// The self-closing notices of the frame: the CSV export and the desktop copy.
+// The self-closing notices of the dated desktop copy.
 
 #include "frame/main_form.h"
 
+#include "controls/cues.h"
 #include "core/format/french_date.h"
-#include "frame/cues.h"
 #include "seam/interaction.h"
-
-void TMainForm::MsgOKExportCsv()
-{
-    JouerSon(Cue::Son011);
-    Ui::Notice notice;
-    notice.text = QStringLiteral("CONFIRMATION DE CRÉATION\r\n\r\nLe fichier classeur CSV nommé :\r\n\r\nJournal.csv\r\n\r\n"
-                                 "vient d'être généré avec succès.\r\n\r\nCe fichier est disposé sur votre bureau.");
-    notice.caption = QStringLiteral("Tambourelle - Gestion d'exportation");
-    notice.size = QSize(300, 200);
-    notice.background = QColor(0, 0, 255);
-    notice.textColour = QColor(255, 255, 0);
-    notice.passes = 401;
-    notice.sleepMs = [] { return 10; };
-    Ui::notice(notice);
-}
 
 void TMainForm::confirmDesktopCopy(const QString &title, const QString &done)
 {
-    JouerSon(Cue::Son011);
+    m_cues.JouerSon(Cue::Son011);
     Ui::Notice notice;
     notice.informationIcon = true;
     notice.text = title + QStringLiteral("\r\n\r\nLe dossier nommé \"Data") + JourMoisAn(QDate::currentDate()) + u'"' + done

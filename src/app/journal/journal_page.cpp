@@ -1,8 +1,8 @@
 #include "journal/journal_page.h"
 
-#include "frame/help_box.h"
-#include "frame/nav_bar.h"
-#include "frame/pages.h"
+#include "controls/help_box.h"
+#include "controls/nav_bar.h"
+#include "controls/pages.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -3,9 +3,9 @@
 #include "controls/bouton.h"
 #include "controls/cp1252_guard.h"
 #include "controls/fonts.h"
+#include "controls/nav_bar.h"
+#include "controls/pages.h"
 #include "controls/speed_bouton.h"
-#include "frame/nav_bar.h"
-#include "frame/pages.h"
 
 #include <QLineEdit>
 #include <QPushButton>

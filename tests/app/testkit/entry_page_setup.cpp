@@ -6,16 +6,18 @@
 #include "frame/main_form.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QToolButton>
 #include <QtTest>
 
 namespace {
 
 void putCaption(const QString &text)
 {
-    QLabel *caption = MainForm->saisie->lblRefClient;
+    QLabel *caption = entryPage().lblRefClient;
     caption->setText(text);
     caption->show();
 }
@@ -33,9 +35,30 @@ Qt::Key keyOf(QChar c)
 
 } // namespace
 
+EntryPage &entryPage()
+{
+    return *MainForm->saisie;
+}
+
 EntryLine &line(int n)
 {
-    return MainForm->saisie->line(n);
+    return entryPage().line(n);
+}
+
+void markSaved()
+{
+    MainForm->document().bRecord = true;
+    entryPage().EnabledsGrisesDirect();
+}
+
+bool saveEnabled()
+{
+    return MainForm->mmEnregistrer->isEnabled() && MainForm->btnToolBarEnregistrer->isEnabled();
+}
+
+QColor background(const QLineEdit *field)
+{
+    return field->palette().color(QPalette::Base);
 }
 
 void putClient()
@@ -52,7 +75,7 @@ void fillLines(int k)
 {
     for (int n = 1; n <= k; ++n)
         line(n).edtPrixUnit->setText(QStringLiteral("1,00"));
-    Navette::AfficherLignesSaisie();
+    entryPage().navette().AfficherLignesSaisie();
 }
 
 void clickOpenListEntry(QComboBox *list, const QString &entry)

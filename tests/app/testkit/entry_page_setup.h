@@ -2,16 +2,30 @@
 
 #include "entry/entry_line.h"
 
+#include <QColor>
 #include <QString>
 
 class QComboBox;
 class QLineEdit;
 class QWidget;
 
-// Ways the tests set up the entry page of the running MainForm.
+class EntryPage;
+
+// Ways the tests set up the entry page of the running program.
+
+// The entry page, for the helpers that have no TestApp at hand.
+EntryPage &entryPage();
 
 // Entry line n (1 to 48).
 EntryLine &line(int n);
+
+// The page as a saved document leaves it: nothing modified, the document commands greyed.
+void markSaved();
+// The save command of the tool bar and of the menu are both enabled.
+bool saveEnabled();
+
+// The background colour of a field.
+QColor background(const QLineEdit *field);
 
 // A client on the page, as the client book puts it there.
 void putClient();

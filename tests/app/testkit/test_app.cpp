@@ -2,7 +2,11 @@
 
 #include "core/text/cp1252.h"
 #include "frame/application_forms.h"
-#include "frame/cues.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QTabWidget>
+#include <QToolButton>
 
 #include <QDir>
 #include <QDirIterator>
@@ -85,7 +89,7 @@ bool TestApp::start()
     if (!createApplicationForms(m_folder.path()))
         return false;
     MainForm->show();
-    if (!QTest::qWaitFor([] { return MainForm->FormeAffichee; }, 5000))
+    if (!QTest::qWaitFor([] { return MainForm->document().FormeAffichee; }, 5000))
         qFatal("the main window was never painted");
     return true;
 }
@@ -103,10 +107,83 @@ void TestApp::destroy()
         destroyApplicationForms();
 }
 
+Document &TestApp::document() const
+{
+    return MainForm->document();
+}
+
+EntryPage &TestApp::entry() const
+{
+    return *MainForm->saisie;
+}
+
+ClientsPage &TestApp::clients() const
+{
+    return *MainForm->clients;
+}
+
+ArchivePage &TestApp::archive(Kind kind) const
+{
+    return *MainForm->archive(kind);
+}
+
+ServicePage &TestApp::service() const
+{
+    return *MainForm->service;
+}
+
+const SoundCues &TestApp::cues() const
+{
+    return MainForm->cues();
+}
+
+Page::Index TestApp::currentPage() const
+{
+    return Page::Index(MainForm->PageCrtl->currentIndex());
+}
+
 int Validations::count() const
 {
     const QString cue = cuePath(Cue::Son006);
     return int(std::count(m_app.seam().cues.cbegin() + m_from, m_app.seam().cues.cend(), cue));
+}
+
+QString labelText(TestApp &app, const QString &name)
+{
+    return app.control<QLabel>(name)->text();
+}
+
+bool shown(TestApp &app, const QString &name)
+{
+    return !app.control<QWidget>(name)->isHidden();
+}
+
+QList<int> shownLines(TestApp &app, const QString &pattern)
+{
+    QList<int> lines;
+    for (int line = 1; line <= 48; ++line)
+        if (shown(app, pattern.arg(line)))
+            lines << line;
+    return lines;
+}
+
+const QStringList DocumentCommands = {"btnToolBarNewPage", "btnToolBarEnregistrer", "btnToolBarChoixPrinterPap",
+                                      "btnToolBarChoixPrinterPDF", "mmEnregistrer"};
+
+QStringList enabledCommands(TestApp &app)
+{
+    QStringList enabled;
+    for (const QString &name : DocumentCommands.mid(0, 4))
+        if (app.control<QToolButton>(name)->isEnabled())
+            enabled << name;
+    if (app.control<QAction>("mmEnregistrer")->isEnabled())
+        enabled << QStringLiteral("mmEnregistrer");
+    return enabled;
+}
+
+QString cuePath(Cue cue)
+{
+    return MainForm->cues().path(cue);
 }
 
 QByteArray cp1252(const QString &text)

@@ -2,11 +2,17 @@
 
 #include "frame/main_form.h"
 #include "recording_interaction.h"
+#include "testkit/files.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
 #include <QtTest>
+
+class ArchivePage;
+class ClientsPage;
+class EntryPage;
+class ServicePage;
 
 // A private world for one test process: its own HOME, XDG folders, runtime folder (mode 0700)
 // and temporary folder, so that tests run in parallel and never touch the user's files.
@@ -45,7 +51,17 @@ public:
     void destroy();
 
     RecordingInteraction &seam() { return *m_seam; }
+    // The frame: its window, menu, tool bar and navigation.
     TMainForm *form() const { return MainForm; }
+    // The parts of the running program, reached through their owners.
+    Document &document() const;
+    EntryPage &entry() const;
+    ClientsPage &clients() const;
+    ArchivePage &archive(Kind kind) const;
+    ServicePage &service() const;
+    const SoundCues &cues() const;
+    // The page being shown.
+    Page::Index currentPage() const;
 
     template<typename T>
     T *control(const QString &name) const
@@ -73,6 +89,21 @@ private:
     TestApp &m_app;
     qsizetype m_from;
 };
+
+// The text of the label of that name.
+QString labelText(TestApp &app, const QString &name);
+// The control of that name stands on its page (its own flag: not hidden).
+bool shown(TestApp &app, const QString &name);
+// The lines (1 to 48) whose control named `pattern` with the line number (edtDescrip%1A,
+// lbl%1...) is shown.
+QList<int> shownLines(TestApp &app, const QString &pattern);
+
+// The document commands (the four tool bar buttons, then the menu's save) and those enabled.
+extern const QStringList DocumentCommands;
+QStringList enabledCommands(TestApp &app);
+
+// The path of a cue's recording in the running program's folder.
+QString cuePath(Cue cue);
 
 // The bytes of a text in Windows-1252.
 QByteArray cp1252(const QString &text);

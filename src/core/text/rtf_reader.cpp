@@ -1,17 +1,11 @@
-#include "controls/rtf_reader.h"
+#include "core/text/rtf_reader.h"
 
-#include "controls/fonts.h"
 #include "core/text/cp1252.h"
 
-#include <QColor>
 #include <QHash>
 #include <QList>
 #include <QSet>
 #include <QStringList>
-#include <QTextBlockFormat>
-#include <QTextCharFormat>
-#include <QTextCursor>
-#include <QTextDocument>
 
 #include <algorithm>
 #include <climits>
@@ -23,7 +17,6 @@
 namespace {
 
 constexpr std::size_t MaxDepth = 512;       // deeper groups are read but not shown
-constexpr double TwipsPerPixel = 15.0;      // 1440 twips an inch, 96 pixels an inch
 constexpr int MaxTwips = 1440 * 22;         // margins beyond 22 inches are cut there
 constexpr int DefaultHalfPoints = 24;       // 12 points
 constexpr int MaxHalfPoints = 3276;         // 1638 points, the largest size of Word
@@ -300,7 +293,7 @@ struct CharacterFormat
     bool underline = false;
     bool strike = false;
     bool hidden = false;
-    QTextCharFormat::VerticalAlignment vertical = QTextCharFormat::AlignNormal;
+    Rtf::VerticalAlignment vertical = Rtf::VerticalAlignment::Normal;
     int font = -1;
     int halfPoints = DefaultHalfPoints;
     int foreground = 0;
@@ -310,15 +303,7 @@ struct CharacterFormat
     bool operator==(const CharacterFormat &) const = default;
 };
 
-struct ParagraphFormat
-{
-    Qt::Alignment alignment = Qt::AlignLeft;
-    int spaceBefore = 0;  // twips, as are the others
-    int spaceAfter = 0;
-    int leftIndent = 0;
-    int rightIndent = 0;
-    int firstIndent = 0;
-};
+using Rtf::ParagraphFormat;
 
 struct State
 {
@@ -335,25 +320,6 @@ struct Field
     QString target;
 };
 
-double pixels(int twips) { return twips / TwipsPerPixel; }
-
-QTextBlockFormat blockFormat(const ParagraphFormat &paragraph)
-{
-    QTextBlockFormat format;
-    format.setAlignment(paragraph.alignment);
-    format.setTopMargin(pixels(paragraph.spaceBefore));
-    format.setBottomMargin(pixels(paragraph.spaceAfter));
-    format.setLeftMargin(pixels(paragraph.leftIndent));
-    format.setRightMargin(pixels(paragraph.rightIndent));
-    format.setTextIndent(pixels(paragraph.firstIndent));
-    // A hanging first line has a tab stop at the left indent, where the text of a list item
-    // starts after its bullet or number (Qt counts tab positions from the first line's start).
-    if (paragraph.firstIndent < 0)
-        format.setTabPositions(
-            {QTextOption::Tab(pixels(-paragraph.firstIndent), QTextOption::LeftTab)});
-    return format;
-}
-
 // Only the tab of the control characters is shown; the others (NUL, line ends…) are dropped.
 QString visible(QString text)
 {
@@ -364,12 +330,10 @@ QString visible(QString text)
 class Reader
 {
 public:
-    explicit Reader(QTextDocument *document) : m_cursor(document) {}
-
-    void read(QByteArrayView rtf)
+    // The paragraphs read; the reader starts with one, empty.
+    QList<Rtf::Paragraph> read(QByteArrayView rtf)
     {
         Lexer lexer(rtf);
-        m_cursor.beginEditBlock();
         for (Token token = lexer.next(); token.kind != Token::End; token = lexer.next()) {
             if (token.kind == Token::GroupOpen) {
                 openGroup();
@@ -381,7 +345,7 @@ public:
             }
         }
         finish();
-        m_cursor.endEditBlock();
+        return std::move(m_paragraphs);
     }
 
 private:
@@ -554,9 +518,9 @@ private:
         case Action::UnderlineNone: c.underline = false; return true;
         case Action::Strike: c.strike = on; return true;
         case Action::Hidden: c.hidden = on; return true;
-        case Action::Superscript: c.vertical = QTextCharFormat::AlignSuperScript; return true;
-        case Action::Subscript: c.vertical = QTextCharFormat::AlignSubScript; return true;
-        case Action::NoSuperSub: c.vertical = QTextCharFormat::AlignNormal; return true;
+        case Action::Superscript: c.vertical = Rtf::VerticalAlignment::Superscript; return true;
+        case Action::Subscript: c.vertical = Rtf::VerticalAlignment::Subscript; return true;
+        case Action::NoSuperSub: c.vertical = Rtf::VerticalAlignment::Normal; return true;
         case Action::FontSize:
             c.halfPoints = hasParameter ? std::clamp(parameter, 2, MaxHalfPoints) : DefaultHalfPoints;
             return true;
@@ -651,7 +615,7 @@ private:
         m_fontName.clear();
         if (name.isEmpty())
             return;
-        m_fonts.insert(m_fontEntry, Fonts::family(name));
+        m_fonts.insert(m_fontEntry, name);
         if (m_fontCharset == 2)  // the symbol character set
             m_symbolFonts.insert(m_fontEntry);
     }
@@ -664,42 +628,36 @@ private:
                 continue;
             const auto component = [](int value) { return std::clamp(value, 0, 255); };
             m_colours.append(m_colourGiven
-                                 ? QColor(component(m_red), component(m_green), component(m_blue))
-                                 : QColor());
+                                 ? std::optional(Rtf::Colour{component(m_red), component(m_green), component(m_blue)})
+                                 : std::nullopt);
             m_red = m_green = m_blue = 0;
             m_colourGiven = false;
         }
     }
 
     // Index 0 and the indexes out of the table are the automatic colour.
-    QColor colour(int index) const
+    std::optional<Rtf::Colour> colour(int index) const
     {
-        return index > 0 && index < m_colours.size() ? m_colours[index] : QColor();
+        return index > 0 && index < m_colours.size() ? m_colours[index] : std::nullopt;
     }
 
-    QTextCharFormat charFormat(const CharacterFormat &c) const
+    // The text in the character format, with its font name, colours and link looked up.
+    Rtf::Run run(const QString &text, const CharacterFormat &c) const
     {
-        QTextCharFormat format;
-        const bool link = c.link >= 0;
-        format.setFontWeight(c.bold ? QFont::Bold : QFont::Normal);
-        format.setFontItalic(c.italic);
-        format.setFontUnderline(c.underline || link);
-        format.setFontStrikeOut(c.strike);
-        format.setFontPointSize(c.halfPoints / 2.0);
-        format.setVerticalAlignment(c.vertical);
-        if (const auto family = m_fonts.constFind(c.font); family != m_fonts.cend())
-            format.setFontFamilies(QStringList{*family});
-        if (const QColor foreground = colour(c.foreground); foreground.isValid())
-            format.setForeground(foreground);
-        else if (link)
-            format.setForeground(QColor(Qt::blue));
-        if (const QColor background = colour(c.background); background.isValid())
-            format.setBackground(background);
-        if (link) {
-            format.setAnchor(true);
-            format.setAnchorHref(m_fields[std::size_t(c.link)].target);
-        }
-        return format;
+        Rtf::Run run;
+        run.text = text;
+        run.bold = c.bold;
+        run.italic = c.italic;
+        run.underline = c.underline;
+        run.strike = c.strike;
+        run.halfPoints = c.halfPoints;
+        run.vertical = c.vertical;
+        run.fontName = m_fonts.value(c.font);
+        run.foreground = colour(c.foreground);
+        run.background = colour(c.background);
+        if (c.link >= 0)
+            run.link = m_fields[std::size_t(c.link)].target;
+        return run;
     }
 
     // Text gathers in a run as long as its format stays the same.
@@ -720,7 +678,7 @@ private:
         if (m_run.isEmpty())
             return;
         startPendingBlock();
-        m_cursor.insertText(m_run, charFormat(m_runFormat));
+        m_paragraphs.last().runs.append(run(m_run, m_runFormat));
         m_run.clear();
     }
 
@@ -729,7 +687,7 @@ private:
     void startPendingBlock()
     {
         if (std::exchange(m_breakPending, false))
-            m_cursor.insertBlock();
+            m_paragraphs.append(Rtf::Paragraph{});
     }
 
     void endParagraph()
@@ -738,7 +696,7 @@ private:
             return;
         flush();
         startPendingBlock();
-        m_cursor.setBlockFormat(blockFormat(state().paragraph));
+        m_paragraphs.last().format = state().paragraph;
         m_breakPending = true;
     }
 
@@ -746,10 +704,10 @@ private:
     {
         flush();
         if (!m_breakPending)
-            m_cursor.setBlockFormat(blockFormat(m_lastParagraph));
+            m_paragraphs.last().format = m_lastParagraph;
     }
 
-    QTextCursor m_cursor;
+    QList<Rtf::Paragraph> m_paragraphs{Rtf::Paragraph{}};
     std::vector<State> m_stack;
     int m_overflow = 0;          // groups open beyond the depth limit
     bool m_starred = false;      // "\*" was the last token
@@ -767,7 +725,7 @@ private:
     int m_fontCharset = 0;
     QString m_fontName;
 
-    QList<QColor> m_colours;
+    QList<std::optional<Rtf::Colour>> m_colours;
     int m_red = 0;
     int m_green = 0;
     int m_blue = 0;
@@ -780,19 +738,11 @@ private:
 
 namespace Rtf {
 
-bool load(const QByteArray &rtf, QTextDocument *document)
+std::optional<QList<Paragraph>> read(const QByteArray &rtf)
 {
-    document->clear();
     if (!rtf.startsWith("{\\rtf"))
-        return false;
-    const bool undo = document->isUndoRedoEnabled();
-    document->setUndoRedoEnabled(false);
-    {
-        Reader reader(document);
-        reader.read(rtf);
-    }
-    document->setUndoRedoEnabled(undo);
-    return true;
+        return std::nullopt;
+    return Reader().read(rtf);
 }
 
 } // namespace Rtf

@@ -1,4 +1,4 @@
-#include "frame/service_page.h"
+#include "entry/service_page.h"
 
 #include "controls/fonts.h"
 #include "controls/plain_label.h"

@@ -19,9 +19,9 @@ enum Index : int {
 };
 
 // The archive page of a document kind.
-constexpr int archive(Kind kind)
+constexpr Index archive(Kind kind)
 {
-    return Devis + int(kind);
+    return Index(Devis + int(kind));
 }
 
 } // namespace Page

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/pages.h"
+
 #include <QFrame>
 
 class TRbButton;
@@ -10,13 +12,13 @@ class NavBar : public QFrame
 {
     Q_OBJECT
 public:
-    // The bar of that page (a Page::Index; none on the SERVICE page).
-    NavBar(int page, QWidget *parent);
+    // The bar of that page (none on the SERVICE page).
+    NavBar(Page::Index page, QWidget *parent);
 
     TRbButton *button(const QString &name) const;
 
 signals:
-    void pageChosen(int page);
+    void pageChosen(Page::Index page);
     void copyOfOriginChosen();
     // A click on the bar itself, between its buttons.
     void bareClicked();

@@ -1,8 +1,8 @@
-#include "frame/nav_bar.h"
+#include "controls/nav_bar.h"
 
 #include "controls/fonts.h"
+#include "controls/pages.h"
 #include "controls/rb_button.h"
-#include "frame/pages.h"
 
 #include <QMouseEvent>
 
@@ -66,7 +66,7 @@ QList<int> extraSlots(int page)
 
 } // namespace
 
-NavBar::NavBar(int page, QWidget *parent) : QFrame(parent)
+NavBar::NavBar(Page::Index page, QWidget *parent) : QFrame(parent)
 {
     setObjectName(barName(page));
     resize(140, 441);
@@ -95,7 +95,7 @@ NavBar::NavBar(int page, QWidget *parent) : QFrame(parent)
         if (target == NoPage)
             connect(button, &TRbButton::clicked, this, &NavBar::copyOfOriginChosen);
         else
-            connect(button, &TRbButton::clicked, this, [this, target] { emit pageChosen(target); });
+            connect(button, &TRbButton::clicked, this, [this, target] { emit pageChosen(Page::Index(target)); });
     }
 }
 

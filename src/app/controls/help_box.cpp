@@ -1,4 +1,4 @@
-#include "frame/help_box.h"
+#include "controls/help_box.h"
 
 #include <QTextEdit>
 

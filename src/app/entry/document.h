@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/document/document_kind.h"
+
+#include <QString>
+#include <array>
+
+// What the program keeps about the document being written beside its controls: the flags, the
+// amounts of the last validation and the titles of the next documents. The main window owns the
+// one document and hands it to the pages that read or change it.
+class Document
+{
+public:
+    // The main window has been painted at least once: validation, the amount in words, the kind
+    // switches and the pages' show handlers do nothing before.
+    bool FormeAffichee = false;
+    bool bRecord = true;                  // the entry page holds nothing unsaved
+    std::array<bool, 48> TitrageLigne{};  // 1 to 47: a title was typed on that line
+
+    // The amounts of the last validation, in single precision; [0] unused.
+    std::array<float, 49> PrixUnitaires{};
+    std::array<float, 49> MontantsLignes{};
+    float MontantTotalHT = 0;
+    float MontantAcompte = 0;  // the deposit or credit entered in the deposit panel
+    float MontantNet = 0;      // MontantTotalHT - MontantAcompte
+
+    // The title of the next document of each kind (TitreDevis, TitreFacture, TitreFactureAc,
+    // TitreFactureAv).
+    QString &titre(Kind kind) { return m_titres[std::size_t(kind)]; }
+    const QString &titre(Kind kind) const { return m_titres[std::size_t(kind)]; }
+
+private:
+    std::array<QString, 4> m_titres;
+};

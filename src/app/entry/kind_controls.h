@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/document/document_kind.h"
+
+#include <array>
+
+class QLineEdit;
+class QRadioButton;
+class TUpDown;
+
+// The controls of the document kinds that stand on the archive pages and that the entry page's
+// kind logic reads and sets. The frame fills them from the archive pages.
+struct KindControls
+{
+    std::array<QRadioButton *, 4> radios{};  // rbDevis, rbFacture, rbFactureAc, rbFactureAv
+    std::array<QLineEdit *, 4> numbers{};    // edtNumDevis, edtNumFacture, edtNumFactureAc, edtNumFactureAv
+    TUpDown *quoteCounter = nullptr;         // UpDownDevis
+    TUpDown *invoiceCounter = nullptr;       // UpDownFacture, shared by the three invoice kinds
+
+    QRadioButton *radio(Kind kind) const { return radios[std::size_t(kind)]; }
+    QLineEdit *number(Kind kind) const { return numbers[std::size_t(kind)]; }
+    TUpDown *counter(Kind kind) const { return kind == Kind::Devis ? quoteCounter : invoiceCounter; }
+};
