@@ -15,6 +15,7 @@
 #include "frame/header_page.h"
 #include "frame/single_instance.h"
 #include "journal/journal_page.h"
+#include "journal/journal_recording.h"
 #include "print/letter_page.h"
 #include "seam/interaction.h"
 
@@ -78,6 +79,9 @@ void TMainForm::buildPages()
     for (const DocumentKind &kind : DocumentKinds::all())
         archives[std::size_t(kind.kind)] = new ArchivePage(kind, PageCrtl);
     journal = new JournalPage(PageCrtl);
+    // The archive's writers of the invoice kinds come with the archive's saving.
+    journalRecording = std::make_unique<JournalRecording>(*saisie, m_document, *journal, m_folder, m_cues,
+                                                          [](Kind, SaveCommand) {});
     feuille = new LetterPage(PageCrtl);
 
     // In the order of Page::Index.

@@ -21,6 +21,7 @@ class ClientsPage;
 class EntryPage;
 class HeaderPage;
 class JournalPage;
+class JournalRecording;
 class LetterPage;
 class QAction;
 class QLockFile;
@@ -59,6 +60,7 @@ public:
     ClientsPage *clients;
     std::array<ArchivePage *, 4> archives{};
     JournalPage *journal;
+    std::unique_ptr<JournalRecording> journalRecording;  // invoices into the journal, then the archive
     ServicePage *service;
     LetterPage *feuille;
     ArchivePage *archive(Kind kind) const { return archives[std::size_t(kind)]; }
