@@ -156,6 +156,9 @@ void TestJournalPage::viewShowsTheJournal_data()
         << QByteArray("FACTURE N\xB0 9 du 01/01/2024\r\n<b>Dupont & fils</b>\r\nr\xE9" "f. . . .\r\nfacture\rClient FACTURE\n\x80 100\r\nfin")
         << QStringLiteral("FACTURE N° 9 du 01/01/2024\n<b>Dupont & fils</b>\nfacture\nClient FACTURE\n€ 100\nfin")
         << QStringLiteral("Ce journal contient 2 écritures");
+    // A NUL byte, as an outside editor's 16-bit save leaves, is shown as a character of its own.
+    QTest::newRow("NUL byte") << QByteArray("FACTURE\r\nA\0B\r\n", 14) << QStringLiteral("FACTURE\nA") + QChar(0) + QStringLiteral("B")
+                              << QStringLiteral("Ce journal contient une seule écriture");
 }
 
 void TestJournalPage::viewShowsTheJournal()
