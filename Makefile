@@ -45,6 +45,7 @@ bench: build
 	./$(BUILD)/bench/bench_entry
 	./$(BUILD)/bench/bench_clients
 	./$(BUILD)/bench/bench_journal
+	./$(BUILD)/bench/bench_journal_page
 	./$(BUILD)/bench/bench_print
 
 clean:

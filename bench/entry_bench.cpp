@@ -48,6 +48,7 @@ public:
     QString chooseFile(const QString &, const QString &) override { return {}; }
     QString chooseSaveFile(const QString &, const QString &, const QString &, const QString &) override { return {}; }
     bool openUrl(const QUrl &) override { return false; }
+    bool openFile(const QString &) override { return false; }
 };
 
 // Microseconds taken by `step`, the events it posted processed.

@@ -78,10 +78,15 @@ void TMainForm::buildPages()
     clients = new ClientsPage(*saisie, m_document, m_folder, m_cues, navigate, PageCrtl);
     for (const DocumentKind &kind : DocumentKinds::all())
         archives[std::size_t(kind.kind)] = new ArchivePage(kind, PageCrtl);
-    journal = new JournalPage(PageCrtl);
-    // The archive's writers of the invoice kinds come with the archive's saving.
-    journalRecording = std::make_unique<JournalRecording>(*saisie, m_document, *journal, m_folder, m_cues,
-                                                          [](Kind, SaveCommand) {});
+    journal = new JournalPage(m_folder, m_cues, PageCrtl);
+    const auto &client = clients->edtAdresseClient;
+    // Placeholders until the archive's saving comes: every archive takes the document, and
+    // nothing is archived.
+    const JournalRecording::ArchiveCheck archiveAcceptsAll = [](Kind) { return true; };
+    const JournalRecording::Archiver archiveNothing = [](Kind, SaveCommand) {};
+    journalRecording = std::make_unique<JournalRecording>(
+        *saisie, m_document, *journal, JournalRecording::ClientLines{client[1], client[2], client[3], client[4], client[5], client[6]},
+        m_folder, m_cues, archiveAcceptsAll, archiveNothing);
     feuille = new LetterPage(PageCrtl);
 
     // In the order of Page::Index.

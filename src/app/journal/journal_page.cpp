@@ -1,25 +1,58 @@
 #include "journal/journal_page.h"
 
+#include "controls/events.h"
+#include "controls/fonts.h"
 #include "controls/help_box.h"
 #include "controls/nav_bar.h"
 #include "controls/pages.h"
+#include "controls/plain_label.h"
+#include "controls/rb_button.h"
+#include "journal/indenting_layout.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 
-JournalPage::JournalPage(QWidget *parent) : QWidget(parent)
+JournalPage::JournalPage(const ProgramFolder &folder, const SoundCues &cues, QWidget *parent)
+    : QWidget(parent), m_folder(folder), m_cues(cues)
 {
     setObjectName(QStringLiteral("TabSheetJournal"));
 
+    Editor = new QPlainTextEdit(this);
+    Editor->setObjectName(QStringLiteral("Editor"));
+    Editor->setGeometry(24, 16, 790, 300);
+    Editor->setReadOnly(true);
+    Editor->document()->setUndoRedoEnabled(false);
+    Editor->document()->setDocumentLayout(new IndentingLayout(Editor->document()));
+    Editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Editor->setFont(Fonts::font(QStringLiteral("Arial"), 16));
+    Editor->setToolTip(QStringLiteral("Journal des écritures, en lecture seulement"));
+    QPalette navy = Editor->palette();
+    navy.setColor(QPalette::Base, QColor(0, 0, 128));
+    navy.setColor(QPalette::Text, QColor(255, 255, 0));
+    Editor->setPalette(navy);
+
+    lblCountEcr = plainLabel(this, QStringLiteral("lblCountEcr"), QStringLiteral("Nombre d'écritures"),
+                             QRect(24, 330, 400, 20));
+
+    btnAffichageJournal = new TRbButton(QStringLiteral("btnAffichageJournal"), QStringLiteral("Affichage Journal"), this);
+    btnAffichageJournal->move(520, 322);
+    janPanelButton1 = new TRbButton(QStringLiteral("janPanelButton1"), QStringLiteral("Édition Journal"), this);
+    janPanelButton1->move(677, 322);
+    janPanelButton1->setToolTip(QStringLiteral(" Prudence ! "));
+
+    RichEdDocJournal = helpBox(QStringLiteral("RichEdDocJournal"), QRect(24, 372, 500, 150), this);
+
     cbLinesDescriptif = new QCheckBox(QStringLiteral("Factures : enregistrer les lignes de descriptif"), this);
     cbLinesDescriptif->setObjectName(QStringLiteral("cbLinesDescriptif"));
-    cbLinesDescriptif->setGeometry(24, 520, 360, 20);
+    cbLinesDescriptif->setGeometry(24, 534, 360, 20);
     cbLinesDescriptif->setChecked(true);
 
     auto *csv = new QGroupBox(QStringLiteral(" Fichier CSV "), this);
     csv->setObjectName(QStringLiteral("gbFichierCsv"));
-    csv->setGeometry(560, 470, 200, 100);
+    csv->setGeometry(560, 372, 254, 150);
     const struct
     {
         QRadioButton *&button;
@@ -40,7 +73,17 @@ JournalPage::JournalPage(QWidget *parent) : QWidget(parent)
         y += 24;
     }
     rbPVir->setChecked(true);
+    btnExporteFileCsv = new TRbButton(QStringLiteral("btnExporteFileCsv"), QStringLiteral("Export en CSV"), csv);
+    btnExporteFileCsv->move(12, 100);
 
-    RichEdDocJournal = helpBox(QStringLiteral("RichEdDocJournal"), QRect(24, 300, 520, 200), this);
     new NavBar(Page::Journal, this);
+
+    Events::onClick(btnAffichageJournal, [this] { DirectPreview(); });
+    Events::onClick(janPanelButton1, [this] { GestionJournal(); });
+    Events::onClick(btnExporteFileCsv, [this] { ExportCsvClick(); });
+    // Checked by the start as the settings say, each runs its click, which finds its value
+    // already in the file.
+    Events::onClick(rbPVir, [this] { rbSeparatorClick(0); });
+    Events::onClick(rbTabu, [this] { rbSeparatorClick(1); });
+    Events::onClick(rbVirg, [this] { rbSeparatorClick(2); });
 }

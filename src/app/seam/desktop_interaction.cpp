@@ -138,6 +138,8 @@ public:
         return Desktop::isOpenable(url) && QDesktopServices::openUrl(url);
     }
 
+    bool openFile(const QString &path) override { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
+
 private:
     QSoundEffect m_cue;
 };

@@ -77,6 +77,8 @@ public:
 
     // Hands an http, https or mailto address to the desktop; false for any other address.
     virtual bool openUrl(const QUrl &url) = 0;
+    // Opens a local file in the program that the desktop associates with it, without waiting.
+    virtual bool openFile(const QString &path) = 0;
 };
 
 // The implementation in use; the real one unless a test installed its own.
@@ -109,6 +111,8 @@ void beep();
 
 namespace Desktop {
 bool open(const QUrl &url);
+// A local file of the program's own, opened as the desktop's "Open" does.
+bool openFile(const QString &path);
 // http, https and mailto only.
 bool isOpenable(const QUrl &url);
 } // namespace Desktop

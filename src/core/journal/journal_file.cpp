@@ -13,19 +13,6 @@ namespace {
 
 const QByteArray LineEnd = QByteArrayLiteral("\r\n");
 
-// A file whose write permissions are all off, or that this user cannot open for writing. A safe
-// rewrite renames a new file over the old one, which the folder allows even for such a file: it
-// must be refused before.
-bool isReadOnly(const QString &path)
-{
-    constexpr QFile::Permissions Writable = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
-    if (!(QFile::permissions(path) & Writable))
-        return true;
-    // Opened for appending and closed at once: nothing is written.
-    QFile file(path);
-    return !file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::ExistingOnly);
-}
-
 // True when every CR is followed by LF, every LF follows a CR and the last line has its end, so
 // that reading the bytes into lines and writing them back gives the same bytes.
 bool endsEveryLineWithCrLf(QByteArrayView bytes)
@@ -79,12 +66,22 @@ QByteArray appended(QByteArray journal, const QStringList &block)
     return rewritten.append(bytes);
 }
 
+void checkWritable(const QString &path)
+{
+    if (!TextFile::markedReadOnly(path)) {
+        // Opened for appending and closed at once: nothing is written.
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::ExistingOnly))
+            return;
+    }
+    throw ProgramError(QStringLiteral("Impossible de créer le fichier « %1 » : le fichier est en lecture seule").arg(path));
+}
+
 bool appendEntry(const QString &path, const QStringList &block)
 {
     if (!QFileInfo(path).isFile())
         return false;
-    if (isReadOnly(path))
-        throw ProgramError(QStringLiteral("Impossible de créer le fichier « %1 » : le fichier est en lecture seule").arg(path));
+    checkWritable(path);
     QString error;
     std::optional<QByteArray> journal = TextFile::loadBytes(path, &error);
     if (!journal || !TextFile::saveBytes(path, appended(std::move(*journal), block), &error))

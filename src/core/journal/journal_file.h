@@ -20,6 +20,12 @@ QString GetPathJournal(const QString &programFolder);
 // CR LF, as the program writes them, grows in place.
 QByteArray appended(QByteArray journal, const QStringList &block);
 
+// Refuses, before anything is written, an existing file that is marked read-only (no write
+// permission at all, also for a user whom the system would let write it) or that this user
+// cannot open for writing: a safe rewrite renames a new file over the old one, which the folder
+// allows even for such a file. Throws ProgramError naming the path.
+void checkWritable(const QString &path);
+
 // Adds the block at the end of the journal file through a safe rewrite (temporary file, sync,
 // rename). False, with nothing touched, when the file does not exist. Throws ProgramError naming
 // the path when it cannot be read or written, or is read-only; the file then keeps every byte.

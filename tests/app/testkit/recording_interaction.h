@@ -22,6 +22,7 @@ public:
     QStringList cues;
     QList<Tone> tones;
     QList<QUrl> urls;
+    QStringList openedFiles;
     QStringList playedToEnd;
     int stops = 0;
     int beeps = 0;
@@ -55,6 +56,11 @@ public:
                            const QString &filter) override;
     void beep() override { ++beeps; }
     bool openUrl(const QUrl &url) override;
+    bool openFile(const QString &path) override
+    {
+        openedFiles.append(path);
+        return true;
+    }
 
     // Captions of the recorded boxes, in order.
     QStringList captions() const;

@@ -1,0 +1,146 @@
+// Journal page benchmark, in the running program (offscreen, on a temporary copy of the data
+// folder) with a journal of 10 000 entries (about 610 000 lines), then 20 000 so that growth
+// shows: the entry of a 48-line invoice recorded from the page (its snapshot, its block, the safe
+// rewrite of the journal), the view loaded and drawn, and the CSV export written to the desktop,
+// each beside, in the same process and run, the raw read of Journal.txt (its bytes, whole) or
+// that raw read followed by the safe rewrite of the same bytes.
+
+#include "generate_data.h"
+#include "measure.h"
+
+#include "controls/valid_edit.h"
+#include "core/text/text_file.h"
+#include "entry/entry_page.h"
+#include "journal/journal_page.h"
+#include "journal/journal_recording.h"
+#include "testkit/entry_page_setup.h"
+#include "testkit/test_app.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStandardPaths>
+
+#include <malloc.h>
+#include <sys/resource.h>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int Sizes[] = {10000, 20000};
+constexpr int Runs = 7;
+
+template<typename Step>
+double milliseconds(Step step)
+{
+    return double(Measure::timed(step)) / 1e6;
+}
+
+template<typename Step>
+double medianOf(Step step)
+{
+    QList<double> values;
+    for (int run = 0; run < Runs; ++run)
+        values << milliseconds(step);
+    return Measure::median(values);
+}
+
+QByteArray rawRead(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(path));
+    return file.readAll();
+}
+
+long peakKiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+void report(const char *what, double program, const char *baselineName, double baseline)
+{
+    std::printf("  %-40s %9.2f ms   %-24s %8.2f ms   ratio %6.2f\n", what, program, baselineName, baseline, program / baseline);
+}
+
+// An invoice of 48 filled lines with both descriptions, on the page.
+void putInvoice(TestApp &app)
+{
+    app.entry().lblNomDocu->setText(QStringLiteral("FACTURE N° 2026-12-48"));
+    for (int k = 1; k <= 48; ++k) {
+        EntryLine &entry = line(k);
+        entry.edtDescripA->setText(QStringLiteral("Article %1").arg(k));
+        entry.edtDescripB->setText(QStringLiteral("détail du poste %1").arg(k));
+        entry.edtQte->setText(QStringLiteral("2"));
+        entry.edtPrixUnit->setText(QStringLiteral("%1,50").arg(k));
+        entry.edtSomme->setText(QStringLiteral("%1,00").arg(2 * k + 1));
+    }
+}
+
+void measure(int entries)
+{
+    TestApp app;
+    const QString journal = app.dataPath(QStringLiteral("Journal.txt"));
+    GenerateData::journal(journal, entries);
+    if (!app.start())
+        qFatal("the main window could not be created");
+    JournalPage &page = *app.form()->journal;
+    app.form()->showPage(Page::Journal);
+    putInvoice(app);
+
+    const double read = medianOf([&] { rawRead(journal); });
+    const double readWrite = medianOf([&] {
+        if (!TextFile::saveBytes(journal, rawRead(journal)))
+            qFatal("cannot rewrite the journal");
+    });
+    // Each run adds one entry of 157 lines, a trifle beside the journal's size.
+    const qint64 before = QFile(journal).size();
+    const double record = medianOf([&] { app.form()->journalRecording->WriteJournal(SaveCommand::Save); });
+    if (QFile(journal).size() <= before)
+        qFatal("no entry was written");
+    // The user waits until the view is drawn.
+    const double view = medianOf([&] {
+        page.DirectPreview();
+        page.Editor->repaint();
+    });
+    if (!page.lblCountEcr->text().contains(QString::number(entries + Runs)))
+        qFatal("the view counts %s", qPrintable(page.lblCountEcr->text()));
+    // Journal.csv is there after the first run: each export is answered Yes to its replacement.
+    const double csv = medianOf([&] {
+        app.seam().answers = {Ui::Button::Yes};
+        page.ExporterCsv(';');
+    });
+    const QString csvPath = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation) + QStringLiteral("/Journal.csv");
+    if (!app.seam().messages.isEmpty() && app.seam().messages.last().caption == QStringLiteral("Tambourelle"))
+        qFatal("the export failed: %s", qPrintable(app.seam().messages.last().text));
+
+    std::printf("Journal page with %d entries (%.1f MB, Journal.csv %.1f MB), median of %d runs:\n", entries,
+                double(QFile(journal).size()) / 1e6, double(QFile(csvPath).size()) / 1e6, Runs);
+    report("record a 48-line invoice from the page", record, "raw read + rewrite", readWrite);
+    report("view loaded and drawn", view, "raw read of Journal.txt", read);
+    report("CSV export written to the desktop", csv, "raw read of Journal.txt", read);
+    report("CSV export written to the desktop", csv, "raw read + rewrite", readWrite);
+    std::printf("  peak memory of the process so far: %ld KiB\n", peakKiB());
+    app.destroy();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const TestEnvironment environment;
+    // Every large buffer is fresh memory, as on the first read of the journal in a session, for
+    // the baselines and the measured steps alike.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    QApplication application(argc, argv);
+    for (const int entries : Sizes)
+        measure(entries);
+    return 0;
+}

@@ -1,0 +1,503 @@
+// Recording an invoice, a deposit invoice or a credit note in the journal, as the archive's save
+// and new-page commands hand it over: the guard, the question and its three answers, the entry
+// appended to Journal.txt, and what stops it.
+
+#include "testkit/entry_page_setup.h"
+#include "testkit/test_app.h"
+
+#include "archive/clients_page.h"
+#include "controls/events.h"
+#include "controls/nav_bar.h"
+#include "controls/rb_button.h"
+#include "controls/valid_edit.h"
+#include "entry/entry_page.h"
+#include "file_bytes.h"
+#include "journal/journal_page.h"
+#include "journal/journal_recording.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+const QString JournalFile = QStringLiteral("Journal.txt");
+
+QString title(Kind kind)
+{
+    return DocumentKinds::of(kind).titlePrefix + QStringLiteral("2024-03-7");
+}
+
+// An invoice of two lines for the client "Atelier Bleu", validated, with a deposit of 100,00:
+// line 1 with both descriptions, line 2 with description A only. Line 5 holds a description
+// without a price, which no entry may show.
+void putDocument(TestApp &app, Kind kind)
+{
+    EntryPage &entry = app.entry();
+    entry.lblNomDocu->setText(title(kind));
+    const QStringList client = {"Atelier Bleu", "12 rue des Lilas", "Lyon", "", "", ""};
+    for (int i = 1; i <= 6; ++i)
+        app.clients().edtAdresseClient[std::size_t(i)]->setText(client[i - 1]);
+    putClient();
+    line(1).edtDescripA->setText(QStringLiteral("Réparation du portail"));
+    line(1).edtDescripB->setText(QStringLiteral("pièces et main-d'œuvre"));
+    line(1).edtQte->setText(QStringLiteral("2"));
+    line(1).edtPrixUnit->setText(QStringLiteral("120"));
+    line(2).edtDescripA->setText(QStringLiteral("Déplacement"));
+    line(2).edtPrixUnit->setText(QStringLiteral("35"));
+    line(5).edtDescripA->setText(QStringLiteral("jamais lue"));
+    app.document().MontantAcompte = 100;
+    entry.edtPanelSaisieSommeAcompte->setText(QStringLiteral("100,00"));
+    entry.edtPanelSaisieLibelleAcompte->setText(QStringLiteral("versé à la commande"));
+    Events::run([&] { entry.btnValiderClick(); });
+    entry.lblSomme->setText(QStringLiteral("Cent soixante-quinze euros"));
+    entry.EnabledsVisiblesDirect();
+    entry.pnlNav->button(QStringLiteral("btnSaisieCopieDorigine"))->show();
+}
+
+// The entry of putDocument's document, written today, with or without its description lines.
+QByteArray expectedEntry(Kind kind, bool descriptions = true)
+{
+    QStringList lines = {title(kind) + QStringLiteral(" du ") + QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")),
+                         "Atelier Bleu", "12 rue des Lilas", "Lyon", ". . .", ". . .", ". . ."};
+    if (descriptions)
+        lines << "* Réparation du portail" << "* pièces et main-d'œuvre";
+    lines << "2 × 120,00 € = 240,00 €";
+    if (descriptions)
+        lines << "* Déplacement";
+    lines << "1 × 35,00 € = 35,00 €";
+    for (int slot = 3; slot <= 48; ++slot)
+        lines << ". . .";
+    lines << "TOTAL HT : 275,00 €";
+    switch (kind) {
+    case Kind::Facture:
+        lines << "Acompte : 100,00 €    versé à la commande" << "NET À PAYER : 175,00 €";
+        break;
+    case Kind::FactureAc:
+        lines << ". . .    " << "NET : 175,00 €";
+        break;
+    default:
+        lines << ". . .    " << "NET À DÉDUIRE : 175,00 €";
+        break;
+    }
+    lines << "" << "" << "";
+    return cp1252(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+}
+
+bool copyOfOriginButtonShown(TestApp &app)
+{
+    return !app.entry().pnlNav->button(QStringLiteral("btnSaisieCopieDorigine"))->isHidden();
+}
+
+// The archive's side of a recording: its check and its writer, as the calls they got ("check
+// kind", "archive kind command"), with the journal's bytes at each call.
+struct ArchiveCalls
+{
+    explicit ArchiveCalls(TestApp &app) : app(app) {}
+
+    TestApp &app;
+    bool accepts = true;  // the check's answer
+    QStringList calls;
+    QList<QByteArray> journals;
+
+    // A recording of the app's page that calls this side.
+    std::unique_ptr<JournalRecording> recording()
+    {
+        const auto &edits = app.clients().edtAdresseClient;
+        return std::make_unique<JournalRecording>(
+            app.entry(), app.document(), *app.form()->journal,
+            JournalRecording::ClientLines{edits[1], edits[2], edits[3], edits[4], edits[5], edits[6]}, app.form()->folder(),
+            app.cues(),
+            [this](Kind kind) {
+                note(QStringLiteral("check %1").arg(int(kind)));
+                return accepts;
+            },
+            [this](Kind kind, SaveCommand command) { note(QStringLiteral("archive %1 %2").arg(int(kind)).arg(int(command))); });
+    }
+
+    void note(const QString &call)
+    {
+        calls << call;
+        journals << app.readData(JournalFile);
+    }
+};
+
+} // namespace
+
+class TestJournalRecording : public QObject
+{
+    Q_OBJECT
+    TestEnvironment environment;
+
+private slots:
+    void question_data();
+    void question();
+    void yesAppendsTheEntry_data();
+    void yesAppendsTheEntry();
+    void withoutDescriptionLines();
+    void noDropsTheDocument();
+    void cancelChangesNothing();
+    void emptyFirstDescriptionIsRefused_data();
+    void emptyFirstDescriptionIsRefused();
+    void archiveWriterFollowsTheEntry();
+    void archiveRefusalStopsEverything_data();
+    void archiveRefusalStopsEverything();
+    void missingJournal();
+    void refusedPriceStopsEverything_data();
+    void refusedPriceStopsEverything();
+    void readOnlyJournalIsLeftUnchanged();
+    void nothingFilledWritesNothing();
+    void titleLineIsTheLastFilledLine();
+};
+
+void TestJournalRecording::question_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<SaveCommand>("command");
+    QTest::newRow("invoice, save") << Kind::Facture << SaveCommand::Save;
+    QTest::newRow("deposit invoice, save") << Kind::FactureAc << SaveCommand::Save;
+    QTest::newRow("credit note, new page") << Kind::FactureAv << SaveCommand::NewPage;
+    QTest::newRow("invoice, new page") << Kind::Facture << SaveCommand::NewPage;
+}
+
+// The cue, then the question with Yes as its default.
+void TestJournalRecording::question()
+{
+    QFETCH(Kind, kind);
+    QFETCH(SaveCommand, command);
+    TestApp app;
+    QVERIFY(app.start());
+    putDocument(app, kind);
+    app.seam().cues.clear();
+    app.seam().answers = {Ui::Button::Cancel};
+    app.form()->journalRecording->WriteJournalFacture(kind, command);
+
+    QCOMPARE(app.seam().cues, QStringList{cuePath(Cue::Son001)});
+    QCOMPARE(app.seam().messages.size(), 1);
+    const Ui::MessageBox &box = app.seam().messages.first();
+    QCOMPARE(box.caption, QStringLiteral("Tambourelle - Journal des Écritures"));
+    QCOMPARE(box.icon, Ui::Icon::Question);
+    QCOMPARE(box.buttons, Ui::Button::Yes | Ui::Button::No | Ui::Button::Cancel);
+    QCOMPARE(box.defaultButton, Ui::Button::Yes);
+    const QString start = command == SaveCommand::NewPage ? QStringLiteral("AVANT D'OUVRIR UNE NOUVELLE PAGE\r\n\r\n") : QString();
+    QCOMPARE(box.text, start + QStringLiteral("POUR VOTRE COMPTABILITÉ\r\n\r\nConfirmez-vous l'enregistrement de cette\r\n")
+                           + title(kind) + QStringLiteral("\r\nen Journal des Écritures ?"));
+}
+
+void TestJournalRecording::yesAppendsTheEntry_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QByteArray>("journal");  // before the entry
+    QTest::addColumn<QByteArray>("kept");     // what is left of it before the entry
+    QTest::newRow("invoice, empty journal") << Kind::Facture << QByteArray() << QByteArray();
+    QTest::newRow("deposit invoice, LF lines without a last end")
+        << Kind::FactureAc << QByteArray("ancienne\n\x80 ligne") << QByteArray("ancienne\r\n\x80 ligne\r\n");
+    QTest::newRow("credit note, NUL bytes kept") << Kind::FactureAv << QByteArray("a\0b\r\n", 5) << QByteArray("a\0b\r\n", 5);
+}
+
+void TestJournalRecording::yesAppendsTheEntry()
+{
+    QFETCH(Kind, kind);
+    QFETCH(QByteArray, journal);
+    QFETCH(QByteArray, kept);
+    TestApp app;
+    app.writeData(JournalFile, journal);
+    QVERIFY(app.start());
+    putDocument(app, kind);
+    app.seam().answers = {Ui::Button::Yes};
+    app.form()->journalRecording->WriteJournalFacture(kind, SaveCommand::Save);
+
+    QCOMPARE(app.readData(JournalFile), kept + expectedEntry(kind));
+    QCOMPARE(app.seam().messages.size(), 1);  // the question alone
+    QCOMPARE(app.entry().lblSomme->text(), QString());
+    QVERIFY(!copyOfOriginButtonShown(app));
+    // The invoice drops its deposit amount before the entry; the other two kinds keep it.
+    QCOMPARE(app.document().MontantAcompte, kind == Kind::Facture ? 0.0f : 100.0f);
+    // The page itself is the archive's to clear.
+    QCOMPARE(line(1).edtDescripA->text(), QStringLiteral("Réparation du portail"));
+
+    // A second recording is a second entry after the first.
+    app.seam().answers = {Ui::Button::Yes};
+    app.form()->journalRecording->WriteJournalFacture(kind, SaveCommand::NewPage);
+    QCOMPARE(app.readData(JournalFile), kept + expectedEntry(kind) + expectedEntry(kind));
+}
+
+void TestJournalRecording::withoutDescriptionLines()
+{
+    TestApp app;
+    QVERIFY(app.start());
+    putDocument(app, Kind::Facture);
+    app.form()->journal->cbLinesDescriptif->setChecked(false);
+    app.seam().answers = {Ui::Button::Yes};
+    app.form()->journalRecording->WriteJournalFacture(Kind::Facture, SaveCommand::Save);
+    QCOMPARE(app.readData(JournalFile), expectedEntry(Kind::Facture, false));
+}
+
+// No: nothing journaled, the document dropped and the page cleared.
+void TestJournalRecording::noDropsTheDocument()
+{
+    TestApp app;
+    app.writeData(JournalFile, "ancien\r\n");
+    QVERIFY(app.start());
+    putDocument(app, Kind::FactureAv);
+    app.document().bRecord = false;
+    app.seam().answers = {Ui::Button::No};
+    app.form()->journalRecording->WriteJournalFacture(Kind::FactureAv, SaveCommand::Save);
+
+    QCOMPARE(app.readData(JournalFile), QByteArray("ancien\r\n"));
+    EntryPage &entry = app.entry();
+    QCOMPARE(line(1).edtDescripA->text(), QString());
+    QCOMPARE(line(1).edtPrixUnit->text(), QStringLiteral("0,00"));
+    QCOMPARE(line(2).edtDescripA->text(), QString());
+    QVERIFY(line(2).edtDescripA->isHidden());
+    QCOMPARE(entry.lblRefClient->text(), QString());
+    QVERIFY(entry.lblRefClient->isHidden());
+    QCOMPARE(app.document().MontantAcompte, 0.0f);
+    QCOMPARE(entry.edtPanelSaisieSommeAcompte->text(), QStringLiteral("0,00"));
+    QCOMPARE(entry.edtPanelSaisieLibelleAcompte->text(), QString());
+    QCOMPARE(entry.lblSomme->text(), QString());
+    QVERIFY(!copyOfOriginButtonShown(app));
+    QCOMPARE(enabledCommands(app), QStringList());
+    QVERIFY(app.document().bRecord);
+}
+
+void TestJournalRecording::cancelChangesNothing()
+{
+    TestApp app;
+    app.writeData(JournalFile, "ancien\r\n");
+    QVERIFY(app.start());
+    putDocument(app, Kind::Facture);
+    app.document().bRecord = false;
+    ArchiveCalls archive(app);
+    const auto recording = archive.recording();
+    app.seam().answers = {Ui::Button::Cancel};
+    recording->WriteJournalFacture(Kind::Facture, SaveCommand::NewPage);
+
+    QCOMPARE(app.readData(JournalFile), QByteArray("ancien\r\n"));
+    QCOMPARE(archive.calls, QStringList());
+    QCOMPARE(line(1).edtDescripA->text(), QStringLiteral("Réparation du portail"));
+    QCOMPARE(app.entry().lblSomme->text(), QStringLiteral("Cent soixante-quinze euros"));
+    QVERIFY(copyOfOriginButtonShown(app));
+    QCOMPARE(app.document().MontantAcompte, 100.0f);
+    QVERIFY(!app.document().bRecord);
+    QCOMPARE(enabledCommands(app).size(), 5);
+}
+
+void TestJournalRecording::emptyFirstDescriptionIsRefused_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("sentence");
+    QTest::newRow("invoice") << Kind::Facture << "Tambourelle - Facture incomplète" << "La première ligne de cette facture est vide.";
+    QTest::newRow("deposit invoice") << Kind::FactureAc << "Tambourelle - Facture d'acompte incomplète"
+                                     << "La première ligne de cette facture d'acompte est vide.";
+    QTest::newRow("credit note") << Kind::FactureAv << "Tambourelle - Facture d'avoir incomplète"
+                                 << "La première ligne de cette facture d'avoir est vide.";
+}
+
+// Line 1 without description A: the kind's warning alone, whatever the prices hold.
+void TestJournalRecording::emptyFirstDescriptionIsRefused()
+{
+    QFETCH(Kind, kind);
+    QFETCH(QString, caption);
+    QFETCH(QString, sentence);
+    TestApp app;
+    QVERIFY(app.start());
+    putDocument(app, kind);
+    line(1).edtDescripA->setText(QString());
+    app.seam().cues.clear();
+    app.form()->journalRecording->WriteJournalFacture(kind, SaveCommand::NewPage);
+
+    QCOMPARE(app.seam().messages.size(), 1);
+    const Ui::MessageBox &box = app.seam().messages.first();
+    QCOMPARE(box.caption, caption);
+    QCOMPARE(box.icon, Ui::Icon::Warning);
+    QCOMPARE(box.buttons, Ui::Buttons(Ui::Button::Ok));
+    QCOMPARE(box.text, sentence + QStringLiteral("\r\n\r\nVeuillez au moins saisir cette ligne."));
+    QCOMPARE(app.seam().cues, QStringList());
+    QCOMPARE(app.readData(JournalFile), QByteArray());
+}
+
+// Yes: the archive's check before the journal changes, the entry, then the archive's writer of
+// the kind with the command, then the amount in words emptied.
+void TestJournalRecording::archiveWriterFollowsTheEntry()
+{
+    TestApp app;
+    QVERIFY(app.start());
+    putDocument(app, Kind::FactureAc);
+    QString wordsWhenArchived;
+    ArchiveCalls archive(app);
+    const auto recording = archive.recording();
+    app.seam().answers = {Ui::Button::Yes};
+    recording->WriteJournalFacture(Kind::FactureAc, SaveCommand::NewPage);
+    QCOMPARE(archive.calls, (QStringList{QStringLiteral("check %1").arg(int(Kind::FactureAc)),
+                                         QStringLiteral("archive %1 %2").arg(int(Kind::FactureAc)).arg(int(SaveCommand::NewPage))}));
+    QCOMPARE(archive.journals, (QList<QByteArray>{QByteArray(), expectedEntry(Kind::FactureAc)}));
+    QCOMPARE(app.entry().lblSomme->text(), QString());
+}
+
+// An archive that cannot take the document (its check shows its own box) stops the recording
+// before anything is written: no entry, no archiving, the page and its deposit kept.
+void TestJournalRecording::archiveRefusalStopsEverything_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::newRow("invoice") << Kind::Facture;
+    QTest::newRow("credit note") << Kind::FactureAv;
+}
+
+void TestJournalRecording::archiveRefusalStopsEverything()
+{
+    QFETCH(Kind, kind);
+    TestApp app;
+    app.writeData(JournalFile, "ancien\r\n");
+    QVERIFY(app.start());
+    putDocument(app, kind);
+    app.document().bRecord = false;
+    ArchiveCalls archive(app);
+    archive.accepts = false;
+    const auto recording = archive.recording();
+    app.seam().answers = {Ui::Button::Yes};
+    recording->WriteJournalFacture(kind, SaveCommand::Save);
+
+    QCOMPARE(archive.calls, QStringList{QStringLiteral("check %1").arg(int(kind))});
+    QCOMPARE(app.readData(JournalFile), QByteArray("ancien\r\n"));
+    QCOMPARE(app.seam().messages.size(), 1);  // the question alone
+    QCOMPARE(line(1).edtDescripA->text(), QStringLiteral("Réparation du portail"));
+    QCOMPARE(app.entry().lblSomme->text(), QStringLiteral("Cent soixante-quinze euros"));
+    QVERIFY(copyOfOriginButtonShown(app));
+    QCOMPARE(app.document().MontantAcompte, 100.0f);
+    QVERIFY(!app.document().bRecord);
+}
+
+// A missing journal is reported between the question and the archiving, which still runs; the
+// program never creates the journal.
+void TestJournalRecording::missingJournal()
+{
+    TestApp app;
+    app.removeData(JournalFile);
+    QVERIFY(app.start());
+    putDocument(app, Kind::Facture);
+    ArchiveCalls archive(app);
+    const auto recording = archive.recording();
+    app.seam().answers = {Ui::Button::Yes};
+    recording->WriteJournalFacture(Kind::Facture, SaveCommand::Save);
+
+    QCOMPARE(app.seam().messages.size(), 2);
+    const Ui::MessageBox &box = app.seam().messages[1];
+    QCOMPARE(box.caption, QStringLiteral("Tambourelle - Journal introuvable"));
+    QCOMPARE(box.icon, Ui::Icon::Warning);
+    QCOMPARE(box.buttons, Ui::Buttons(Ui::Button::Ok));
+    QCOMPARE(box.text, QStringLiteral("Le journal des écritures est absent !\r\n\r\nVérifiez que le fichier \"Journal.txt\" est bien "
+                                      "présent suivant ce chemin :\r\n\r\n")
+                           + app.programFolder() + QStringLiteral("/Syst/Data/..."));
+    QCOMPARE(archive.calls, (QStringList{QStringLiteral("check %1").arg(int(Kind::Facture)),
+                                         QStringLiteral("archive %1 %2").arg(int(Kind::Facture)).arg(int(SaveCommand::Save))}));
+    QVERIFY(!QFile::exists(app.dataPath(JournalFile)));
+}
+
+void TestJournalRecording::refusedPriceStopsEverything_data()
+{
+    QTest::addColumn<QString>("price");
+    QTest::addColumn<int>("line");
+    QTest::newRow("empty price on the last line") << QString() << 2;
+    QTest::newRow("lone comma") << QStringLiteral(",") << 2;
+    QTest::newRow("letters on a line shown as empty") << QStringLiteral("abc") << 1;
+}
+
+// A price among lines 1 to N that does not convert stops the whole command: the error box once,
+// no entry, no archiving, the page kept.
+void TestJournalRecording::refusedPriceStopsEverything()
+{
+    QFETCH(QString, price);
+    QFETCH(int, line);
+    TestApp app;
+    app.writeData(JournalFile, "ancien\r\n");
+    QVERIFY(app.start());
+    putDocument(app, Kind::Facture);
+    ::line(line).edtPrixUnit->setText(price);
+    if (line == 1)
+        ::line(1).edtSomme->setText(QStringLiteral("0,00"));
+    app.document().bRecord = false;
+    ArchiveCalls archive(app);
+    const auto recording = archive.recording();
+    app.seam().answers = {Ui::Button::Yes};
+    Events::run([&] { recording->WriteJournalFacture(Kind::Facture, SaveCommand::Save); });
+
+    QCOMPARE(app.seam().messages.size(), 2);
+    const Ui::MessageBox &box = app.seam().messages[1];
+    QCOMPARE(box.caption, QStringLiteral("Tambourelle"));
+    QCOMPARE(box.icon, Ui::Icon::Error);
+    QCOMPARE(box.text, QStringLiteral("'%1' n'est pas une valeur en virgule flottante correcte.").arg(price));
+    QCOMPARE(app.readData(JournalFile), QByteArray("ancien\r\n"));
+    QCOMPARE(archive.calls, QStringList{QStringLiteral("check %1").arg(int(Kind::Facture))});  // not archived
+    QCOMPARE(::line(1).edtDescripA->text(), QStringLiteral("Réparation du portail"));
+    QCOMPARE(app.entry().lblSomme->text(), QStringLiteral("Cent soixante-quinze euros"));
+    QVERIFY(!app.document().bRecord);
+}
+
+// A read-only journal is refused with the file error, even for a user whom the system lets
+// write it, and keeps every byte; nothing is archived.
+void TestJournalRecording::readOnlyJournalIsLeftUnchanged()
+{
+    TestApp app;
+    const QByteArray journal = "ancien\nsans fin";
+    app.writeData(JournalFile, journal);
+    const QString path = app.dataPath(JournalFile);
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    QVERIFY(app.start());
+    putDocument(app, Kind::Facture);
+    ArchiveCalls archive(app);
+    const auto recording = archive.recording();
+    app.seam().answers = {Ui::Button::Yes};
+    Events::run([&] { recording->WriteJournalFacture(Kind::Facture, SaveCommand::Save); });
+
+    QCOMPARE(app.seam().messages.size(), 2);
+    QCOMPARE(app.seam().messages[1].icon, Ui::Icon::Error);
+    QCOMPARE(app.seam().messages[1].text,
+             QStringLiteral("Impossible de créer le fichier « %1 » : le fichier est en lecture seule.").arg(path));
+    QCOMPARE(app.readData(JournalFile), journal);
+    QCOMPARE(QFile::permissions(path) & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther), QFile::Permissions());
+    QCOMPARE(archive.calls, QStringList{QStringLiteral("check %1").arg(int(Kind::Facture))});  // not archived
+    QCOMPARE(QDir(app.programFolder() + QStringLiteral("/Syst/Data")).entryList({QStringLiteral("Journal*")}, QDir::Files),
+             QStringList{JournalFile});
+}
+
+// A description on line 1 and no price anywhere: the question, no entry, the archive's writer.
+void TestJournalRecording::nothingFilledWritesNothing()
+{
+    TestApp app;
+    QVERIFY(app.start());
+    app.entry().lblNomDocu->setText(title(Kind::Facture));
+    line(1).edtDescripA->setText(QStringLiteral("Conseil"));
+    ArchiveCalls archive(app);
+    const auto recording = archive.recording();
+    app.seam().answers = {Ui::Button::Yes};
+    recording->WriteJournalFacture(Kind::Facture, SaveCommand::Save);
+    QCOMPARE(app.seam().messages.size(), 1);
+    QCOMPARE(app.readData(JournalFile), QByteArray());
+    QCOMPARE(archive.calls, (QStringList{QStringLiteral("check %1").arg(int(Kind::Facture)),
+                                         QStringLiteral("archive %1 %2").arg(int(Kind::Facture)).arg(int(SaveCommand::Save))}));
+}
+
+// A title line after the last priced line is the last filled line: its slot is ". . ." after its
+// description line; the text of the lines after it never reaches the journal.
+void TestJournalRecording::titleLineIsTheLastFilledLine()
+{
+    TestApp app;
+    QVERIFY(app.start());
+    putDocument(app, Kind::Facture);
+    line(3).edtDescripA->setText(QStringLiteral("$ Fournitures"));
+    line(3).edtDescripB->setText(QStringLiteral("à venir"));
+    app.form()->journalRecording->WriteJournal(SaveCommand::Reload);
+    const QList<QByteArray> lines = app.readData(JournalFile).split('\n');
+    QCOMPARE(lines.size(), 61 + 3 + 2 + 1);  // the split leaves an empty last piece
+    QCOMPARE(lines[11], cp1252(QStringLiteral("1 × 35,00 € = 35,00 €\r")));
+    QCOMPARE(lines[12], cp1252(QStringLiteral("* $ Fournitures\r")));
+    QCOMPARE(lines[13], cp1252(QStringLiteral("* à venir\r")));
+    QCOMPARE(lines[14], QByteArray(". . .\r"));
+    QVERIFY(!app.readData(JournalFile).contains("jamais lue"));
+    QCOMPARE(app.seam().messages.size(), 0);  // no question on this road
+}
+
+QTEST_MAIN(TestJournalRecording)
+#include "tst_journal_recording.moc"
