@@ -9,6 +9,7 @@
 
 #include <QFrame>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -87,8 +88,15 @@ void ServiceViews::btnHiddenServiceClick()
 {
     if (!codeAccepted(Service))
         return;
-    // The tab bar comes back with the one SERVICE header; the other pages keep theirs hidden.
-    for (int index = 0; index < m_pages->count(); ++index)
-        m_pages->setTabVisible(index, index == m_servicePage);
-    m_pages->tabBar()->show();
+    // The tab bar comes back with the one SERVICE header; the other pages keep theirs hidden, and
+    // the page shown stays in front until the user clicks that header.
+    QTabBar *bar = m_pages->tabBar();
+    const int shown = bar->currentIndex();
+    {
+        const QSignalBlocker quietly(bar);
+        for (int index = 0; index < m_pages->count(); ++index)
+            m_pages->setTabVisible(index, index == m_servicePage);
+        bar->setCurrentIndex(shown);
+    }
+    bar->show();
 }
