@@ -54,6 +54,8 @@ void doubleClickRow(TListBox *list, int row)
 class TestArchiveLists : public QObject
 {
     Q_OBJECT
+    TestEnvironment environment;
+
 private slots:
     void startListsEachArchiveInRecordOrderWithItsCount_data();
     void startListsEachArchiveInRecordOrderWithItsCount();

@@ -103,6 +103,8 @@ Q_DECLARE_METATYPE(Command)
 class TestArchiveSaving : public QObject
 {
     Q_OBJECT
+    TestEnvironment environment;
+
 private slots:
     void eachKindIsSavedByEachCommand_data();
     void eachKindIsSavedByEachCommand();
