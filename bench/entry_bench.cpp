@@ -46,6 +46,7 @@ public:
     void playToEnd(const QString &) override {}
     void beep() override {}
     QString chooseFile(const QString &, const QString &) override { return {}; }
+    QString askText(const QString &) override { return {}; }
     QString chooseSaveFile(const QString &, const QString &, const QString &, const QString &) override { return {}; }
     bool openUrl(const QUrl &) override { return false; }
     bool openFile(const QString &) override { return false; }

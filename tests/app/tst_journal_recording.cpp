@@ -213,10 +213,9 @@ void TestJournalRecording::yesAppendsTheEntry()
     QVERIFY(!copyOfOriginButtonShown(app));
     // The invoice drops its deposit amount before the entry; the other two kinds keep it.
     QCOMPARE(app.document().MontantAcompte, kind == Kind::Facture ? 0.0f : 100.0f);
-    // The page itself is the archive's to clear.
-    QCOMPARE(line(1).edtDescripA->text(), QStringLiteral("Réparation du portail"));
-
-    // A second recording is a second entry after the first.
+    // The page itself is the archive's to clear (its writer runs once the entry is written): a
+    // second recording of the same document is a second entry after the first.
+    putDocument(app, kind);
     app.seam().answers = {Ui::Button::Yes};
     app.form()->journalRecording->WriteJournalFacture(kind, SaveCommand::NewPage);
     QCOMPARE(app.readData(JournalFile), kept + expectedEntry(kind) + expectedEntry(kind));

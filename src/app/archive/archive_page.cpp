@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QToolButton>
 
 namespace {
 
@@ -20,18 +21,22 @@ struct PageNames
     const char16_t *tabSheet;
     const char16_t *panel;
     const char16_t *list;  // ends the names of the list pair
+    const char16_t *hiddenButton;
+    const char16_t *search;
 };
 
 constexpr PageNames pageNames[] = {
-    {u"TabSheetDevis", u"pnlDevis", u"Devis"},
-    {u"TabSheetFactures", u"pnlFactures", u"Fact"},
-    {u"TabSheetFacturesAc", u"pnlFacturesAc", u"FactAc"},
-    {u"TabSheetFacturesAv", u"pnlFacturesAv", u"FactAv"},
+    {u"TabSheetDevis", u"pnlDevis", u"Devis", u"btnHiddenDevis", u"edtDevisRecherche"},
+    {u"TabSheetFactures", u"pnlFactures", u"Fact", u"btnHiddenFactures", u"edtFactRecherche"},
+    {u"TabSheetFacturesAc", u"pnlFacturesAc", u"FactAc", u"btnHiddenFactureAc", u"edtFactAcRecherche"},
+    {u"TabSheetFacturesAv", u"pnlFacturesAv", u"FactAv", u"btnHiddenFactureAv", u"edtFactAvRecherche"},
 };
 
 } // namespace
 
-ArchivePage::ArchivePage(const DocumentKind &documentKind, QWidget *parent) : QWidget(parent), kind(documentKind)
+ArchivePage::ArchivePage(const DocumentKind &documentKind, const ProgramFolder &folder, const SoundCues &cues,
+                         QWidget *parent)
+    : QWidget(parent), kind(documentKind), m_folder(folder), m_cues(cues)
 {
     const PageNames &names = pageNames[std::size_t(kind.kind)];
     setObjectName(QString::fromUtf16(names.tabSheet));
@@ -89,6 +94,21 @@ ArchivePage::ArchivePage(const DocumentKind &documentKind, QWidget *parent) : QW
     listHidden = new TListBox(QStringLiteral("ListBoxHidden") + list, pnl);
     listHidden->setGeometry(10, 420, 815, 120);
     listHidden->hide();
+    QPalette silver = listHidden->palette();
+    silver.setColor(QPalette::Base, QColor(192, 192, 192));
+    listHidden->setPalette(silver);
+    listHidden->setFont(sans13);
+    edtMem = new QLineEdit(pnl);
+    edtMem->setObjectName(QStringLiteral("edtMem") + list);
+    edtMem->setReadOnly(true);
+    edtMem->setPalette(silver);
+    edtMem->setGeometry(10, 396, 815, 21);
+    edtMem->hide();
+
+    lblNbr = new QLabel(kind.countText(0), pnl);
+    lblNbr->setObjectName(QStringLiteral("lblNbr") + list);
+    lblNbr->setTextFormat(Qt::PlainText);
+    lblNbr->setGeometry(24, 24, 400, 18);
 
     auto *mode = new QGroupBox(pnl);
     mode->setObjectName(QStringLiteral("gbMode") + list);
@@ -100,10 +120,22 @@ ArchivePage::ArchivePage(const DocumentKind &documentKind, QWidget *parent) : QW
     rbSuppr = new QRadioButton(QStringLiteral("Supprimer"), mode);
     rbSuppr->setObjectName(QStringLiteral("rb%1Suppr").arg(list));
     rbSuppr->setGeometry(140, 12, 120, 20);
+    auto *searchCaption = new QLabel(QStringLiteral("Recherche"), mode);
+    searchCaption->setGeometry(400, 14, 70, 16);
+    edtRecherche = new QLineEdit(mode);
+    edtRecherche->setObjectName(QString::fromUtf16(names.search));
+    edtRecherche->setGeometry(476, 10, 270, 21);
+
+    btnHidden = new QToolButton(pnl);
+    btnHidden->setObjectName(QString::fromUtf16(names.hiddenButton));
+    btnHidden->setAutoRaise(true);
+    btnHidden->setGeometry(985, 580, 17, 18);
 
     new NavBar(Page::archive(kind.kind), pnl);
+    connectList();
 }
 
-// Not built yet (it comes with the archive lists): it does nothing so far, and keeps its place in
-// the start that calls it.
-void ArchivePage::ListerArchive() {}
+QString ArchivePage::archivePath() const
+{
+    return m_folder.dataPath(kind.archiveFile);
+}

@@ -1,26 +1,50 @@
 #pragma once
 
+#include "controls/program_folder.h"
 #include "core/document/document_kind.h"
 
 #include <QWidget>
 #include <array>
 
 class QFrame;
+class QLabel;
 class QLineEdit;
 class QRadioButton;
+class QToolButton;
+class SoundCues;
 class TListBox;
 class TUpDown;
 
 // The archive page of one kind: its kind radio and number, its lines under the amount in words
-// and its footer lines, and the list pair of its archive, with the list operations.
+// and its footer lines, and the list pair of its archive with its count, mode and search, and
+// the list operations (the twins ListerDevis ... LoadDelFacturesAvSeparators of the four kinds).
 class ArchivePage : public QWidget
 {
     Q_OBJECT
 public:
-    ArchivePage(const DocumentKind &kind, QWidget *parent);
+    ArchivePage(const DocumentKind &kind, const ProgramFolder &folder, const SoundCues &cues, QWidget *parent);
 
-    // Refreshes the list pair of the archive and its count.
+    // The path of the kind's archive file.
+    QString archivePath() const;
+
+    // Reloads the list pair and its count from the archive file when the visible list has rows.
     void ListerArchive();
+    // Reloads the list pair and its count from the archive file. A file that cannot be read
+    // raises ProgramError; the lists keep their rows.
+    void LoadDelSeparators();
+    // The start: the archive's lines that the start has read, into the list pair and its count.
+    void listAtStart(const QStringList &lines);
+
+    // The search edit: the first row holding the text is selected and scrolled into view.
+    void edtRechercheChange();
+    // A mode radio clicked: the list is drawn again in the mode's colours (the invoice list is
+    // also reloaded from its file).
+    void SynchroCheckeds();
+    // The list's hint follows the mode.
+    void ListBoxVisibleMouseMove();
+    // A double click in "Supprimer" mode deletes the selected document from the file, after a
+    // question.
+    void ListBoxVisibleDblClick();
 
     const DocumentKind &kind;
     QFrame *pnl;                 // pnlDevis, pnlFactures, pnlFacturesAc, pnlFacturesAv
@@ -32,4 +56,14 @@ public:
     TListBox *listHidden;
     QRadioButton *rbSelection;   // rbDevisSelection ...: a click reloads the document
     QRadioButton *rbSuppr;       // rbDevisSuppr ...: a double click deletes it
+    QLabel *lblNbr;              // lblNbrDevis, lblNbrFact, lblNbrFactAc, lblNbrFactAv
+    QLineEdit *edtRecherche;     // edtDevisRecherche, edtFactRecherche, ...
+    QLineEdit *edtMem;           // edtMemDevis, edtMemFact, ...: the raw record last built or chosen
+    QToolButton *btnHidden;      // btnHiddenDevis, btnHiddenFactures, ...: the service view
+
+private:
+    void connectList();
+
+    ProgramFolder m_folder;
+    const SoundCues &m_cues;
 };

@@ -2,10 +2,11 @@
 
 #include "frame/main_form.h"
 
-// Asks to save an unsaved document (the archive's save on quit) and plays the quit sound; true
-// lets the window close. Not built yet: it lets the window close, and keeps its place in the
-// close sequence.
+#include "archive/archiving.h"
+
+// Offers to save an unsaved document (the archive's save on quit) and plays the quit sound; true
+// lets the window close.
 bool TMainForm::FormCloseQuery()
 {
-    return true;
+    return archiving->FormCloseQuery();
 }

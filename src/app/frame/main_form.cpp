@@ -1,6 +1,8 @@
 #include "frame/main_form.h"
 
 #include "archive/archive_page.h"
+#include "archive/archiving.h"
+#include "archive/service_views.h"
 #include "archive/clients_page.h"
 #include "controls/bouton.h"
 #include "controls/event_hook.h"
@@ -52,6 +54,7 @@ TMainForm::TMainForm(const QString &programFolder)
     buildToolBar();
     buildPages();
     connectCommands();
+    connectArchive();
     FormCreate();
 }
 
@@ -77,16 +80,16 @@ void TMainForm::buildPages()
                            {navigate, [this](bool enabled) { setDocumentCommandsEnabled(enabled); }, MainMenu}, PageCrtl);
     clients = new ClientsPage(*saisie, m_document, m_folder, m_cues, navigate, PageCrtl);
     for (const DocumentKind &kind : DocumentKinds::all())
-        archives[std::size_t(kind.kind)] = new ArchivePage(kind, PageCrtl);
+        archives[std::size_t(kind.kind)] = new ArchivePage(kind, m_folder, m_cues, PageCrtl);
     journal = new JournalPage(m_folder, m_cues, PageCrtl);
     const auto &client = clients->edtAdresseClient;
-    // Placeholders until the archive's saving comes: every archive takes the document, and
-    // nothing is archived.
-    const JournalRecording::ArchiveCheck archiveAcceptsAll = [](Kind) { return true; };
-    const JournalRecording::Archiver archiveNothing = [](Kind, SaveCommand) {};
+    archiving = std::make_unique<Archiving>(Archiving::Pages{*saisie, *clients, archives, *service}, m_document,
+                                            m_kinds, m_cues, navigate);
     journalRecording = std::make_unique<JournalRecording>(
         *saisie, m_document, *journal, JournalRecording::ClientLines{client[1], client[2], client[3], client[4], client[5], client[6]},
-        m_folder, m_cues, archiveAcceptsAll, archiveNothing);
+        m_folder, m_cues, [this](Kind kind) { return archiving->readyToArchive(kind); },
+        [this](Kind kind, SaveCommand sender) { archiving->ClasserFacture(kind, sender); });
+    archiving->setJournal(journalRecording.get());
     feuille = new LetterPage(PageCrtl);
 
     // In the order of Page::Index.
@@ -180,6 +183,7 @@ void TMainForm::FormShow()
     if (!day.isEmpty())
         day[0] = day[0].toUpper();
     saisie->lblDateJour->setText(day);
+    archiving->keepStartDate();
 
     Sound::stop();
 
@@ -221,12 +225,11 @@ void TMainForm::reportUnreadable(const QString &fileName, const QString &error)
 void TMainForm::loadArchive(Kind kind)
 {
     ArchivePage *page = archive(kind);
+    // Each archive is read once: its lines load the list pair and its count.
     const auto lines = loadDataFile(DocumentKinds::of(kind).archiveFile);
     if (!lines)
         return;
-    page->listVisible->setItems(*lines);
-    page->ListerArchive();
-    page->listHidden->setItems(*lines);
+    page->listAtStart(*lines);
     Navette::ScrollHorizontalListBox(page->listVisible);
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 class ArchivePage;
+class Archiving;
 struct DialogServices;
 class IniFile;
 class ClientsPage;
@@ -30,6 +31,7 @@ class QTextEdit;
 class QToolBar;
 class QToolButton;
 class ServicePage;
+class ServiceViews;
 struct Setting;
 class TGradientMenuBar;
 
@@ -61,6 +63,8 @@ public:
     std::array<ArchivePage *, 4> archives{};
     JournalPage *journal;
     std::unique_ptr<JournalRecording> journalRecording;  // invoices into the journal, then the archive
+    std::unique_ptr<Archiving> archiving;        // saving, saving on quit, reloading archived documents
+    std::unique_ptr<ServiceViews> serviceViews;  // the hidden views of the raw records and the SERVICE page
     ServicePage *service;
     LetterPage *feuille;
     ArchivePage *archive(Kind kind) const { return archives[std::size_t(kind)]; }
@@ -137,6 +141,8 @@ private:
     void buildToolBar();
     void buildPages();
     void connectCommands();
+    // The archive's commands: save, new page, and the hidden service views.
+    void connectArchive();
     // A data file's lines; a missing or unreadable file is reported and gives nothing.
     std::optional<QStringList> loadDataFile(const QString &fileName);
     void reportUnreadable(const QString &fileName, const QString &error);

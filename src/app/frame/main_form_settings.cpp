@@ -4,6 +4,7 @@
 #include "frame/main_form.h"
 
 #include "archive/clients_page.h"
+#include "archive/service_views.h"
 #include "controls/bouton.h"
 #include "controls/events.h"
 #include "controls/up_down.h"
@@ -196,6 +197,12 @@ std::vector<Setting> TMainForm::settingsTable()
                                         std::pair{QStringLiteral("AdresseTestInternet"), &AdresseTestInternet}}) {
         table.push_back({QStringLiteral("WEB"), key, *address, {},
                          [=, address = address](const Value &value) { *address = text(value); }, {}, {}});
+    }
+
+    // The access codes of the hidden service views: read, never written.
+    for (std::size_t view = 0; view < ServiceViews::Count; ++view) {
+        table.push_back({QStringLiteral("SERVICE"), ServiceViews::keys()[view], ServiceViews::defaults()[view], {},
+                         [this, view](const Value &value) { serviceViews->codes[view] = std::get<QString>(value); }, {}, {}});
     }
 
     table.push_back(Setting::startStep([this] {

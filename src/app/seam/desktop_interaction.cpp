@@ -9,6 +9,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMediaDevices>
 #include <QTimer>
 #include <QMessageBox>
@@ -110,6 +111,16 @@ public:
     QString chooseFile(const QString &caption, const QString &filter) override
     {
         return QFileDialog::getOpenFileName(QApplication::activeWindow(), caption, QString(), filter);
+    }
+
+    QString askText(const QString &caption) override
+    {
+        QInputDialog dialog(QApplication::activeWindow());
+        dialog.setWindowTitle(caption);
+        dialog.setLabelText(QString());
+        dialog.setOkButtonText(QStringLiteral("OK"));
+        dialog.setCancelButtonText(QStringLiteral("Annuler"));
+        return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
     }
 
     QString chooseSaveFile(const QString &caption, const QString &folder, const QString &proposedName,

@@ -52,6 +52,11 @@ QString chooseFile(const QString &caption, const QString &filter)
     return current().chooseFile(caption, filter);
 }
 
+QString askText(const QString &caption)
+{
+    return current().askText(caption);
+}
+
 QString chooseSaveFile(const QString &caption, const QString &folder, const QString &proposedName,
                        const QString &filter)
 {

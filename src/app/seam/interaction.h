@@ -75,6 +75,10 @@ public:
     virtual QString chooseSaveFile(const QString &caption, const QString &folder, const QString &proposedName,
                                    const QString &filter) = 0;
 
+    // A small modal input box with the caption, no prompt, one empty entry field, OK and Cancel:
+    // the text entered, or an empty text on Cancel.
+    virtual QString askText(const QString &caption) = 0;
+
     // Hands an http, https or mailto address to the desktop; false for any other address.
     virtual bool openUrl(const QUrl &url) = 0;
     // Opens a local file in the program that the desktop associates with it, without waiting.
@@ -94,6 +98,7 @@ void inform(const QString &caption, const QString &text);   // information icon,
 void error(const QString &caption, const QString &text);    // error icon, OK
 void notice(const Notice &notice);
 QString chooseFile(const QString &caption, const QString &filter);
+QString askText(const QString &caption);
 QString chooseSaveFile(const QString &caption, const QString &folder, const QString &proposedName,
                        const QString &filter);
 

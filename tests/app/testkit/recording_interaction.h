@@ -45,7 +45,17 @@ public:
     QList<SaveDialog> saveDialogs;
     QStringList chosenSaveFiles;
 
+    // The input boxes asked for (their captions), and the texts typed in the next ones, in order
+    // (none: the box is cancelled).
+    QStringList textCaptions;
+    QStringList typedTexts;
+
     Ui::Button message(const Ui::MessageBox &box) override;
+    QString askText(const QString &caption) override
+    {
+        textCaptions.append(caption);
+        return typedTexts.isEmpty() ? QString() : typedTexts.takeFirst();
+    }
     void notice(const Ui::Notice &notice) override { notices.append(notice); }
     void playCue(const QString &path) override { cues.append(path); }
     void stopSound() override { ++stops; }

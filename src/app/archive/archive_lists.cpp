@@ -1,0 +1,86 @@
+// The list of an archive page: loading, count, search, mode and deletion of a saved document.
+
+#include "archive/archive_page.h"
+
+#include "archive/list_pair.h"
+#include "controls/cues.h"
+#include "controls/event_hook.h"
+#include "controls/events.h"
+#include "controls/list_box.h"
+#include "core/records/record_file.h"
+#include "core/records/row_search.h"
+#include "seam/interaction.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+void ArchivePage::ListerArchive()
+{
+    if (listVisible->count() > 0)
+        LoadDelSeparators();
+}
+
+void ArchivePage::LoadDelSeparators()
+{
+    lblNbr->setText(kind.countText(ListPair{listVisible, listHidden}.load(archivePath())));
+}
+
+void ArchivePage::listAtStart(const QStringList &lines)
+{
+    lblNbr->setText(kind.countText(ListPair{listVisible, listHidden}.fill(lines)));
+}
+
+void ArchivePage::edtRechercheChange()
+{
+    // The hidden list holds the raw lines in the visible list's order; the search skips their bars.
+    const qsizetype row = RowSearch(edtRecherche->text()).firstRow(listHidden->items());
+    if (row >= 0)
+        listVisible->selectRow(int(row));
+}
+
+void ArchivePage::SynchroCheckeds()
+{
+    if (kind.kind == Kind::Facture)
+        LoadDelSeparators();
+    listVisible->viewport()->update();
+}
+
+void ArchivePage::ListBoxVisibleMouseMove()
+{
+    listVisible->setHint(rbSuppr->isChecked() ? kind.archive.deletionHint : SelectionHint);
+}
+
+void ArchivePage::ListBoxVisibleDblClick()
+{
+    if (rbSelection->isChecked())
+        return;
+    m_cues.JouerSon(Cue::Son001);
+    const int row = listVisible->selectedRow();
+    if (row < 0)
+        return;
+    const Ui::Button answer =
+        Ui::message({kind.archive.deletionCaption, kind.archive.deletionQuestion + QStringLiteral("\r\n\r\n") + listVisible->item(row),
+                     Ui::Icon::Question, Ui::Button::Yes | Ui::Button::No, Ui::Button::Yes});
+    if (answer != Ui::Button::Yes)
+        return;
+    // The file is rewritten whole through a safe save; a failed write leaves it and the lists as
+    // they were.
+    RecordFile::deleteRow(archivePath(), row);
+    LoadDelSeparators();
+    m_cues.JouerSon(Cue::Son011);
+}
+
+void ArchivePage::connectList()
+{
+    ListPair{listVisible, listHidden}.drawRows(rbSuppr);
+    Events::onChange(edtRecherche, [this] { edtRechercheChange(); });
+    for (QRadioButton *mode : {rbSelection, rbSuppr})
+        Events::onClick(mode, [this] { SynchroCheckeds(); });
+    EventHook::install(listVisible->viewport(), [this](QObject *, QEvent *event) {
+        if (event->type() == QEvent::MouseMove)
+            Events::run([this] { ListBoxVisibleMouseMove(); });
+        return false;
+    });
+}

@@ -1,0 +1,297 @@
+// Saving the document of the entry page into the archive of its kind: the save and new-page
+// commands, the quote's question and the archiving steps that every kind shares.
+
+#include "archive/archiving.h"
+
+#include "archive/archive_page.h"
+#include "archive/clients_page.h"
+#include "controls/cues.h"
+#include "controls/events.h"
+#include "controls/list_box.h"
+#include "controls/nav_bar.h"
+#include "controls/up_down.h"
+#include "core/document/document_number.h"
+#include "core/program_error.h"
+#include "core/records/archive_file.h"
+#include "entry/document.h"
+#include "entry/entry_page.h"
+#include "entry/service_page.h"
+#include "journal/journal_recording.h"
+#include "seam/interaction.h"
+
+#include <QEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include "controls/event_hook.h"
+
+Archiving::Archiving(Pages pages, Document &document, const KindControls &kinds, const SoundCues &cues,
+                     std::function<void(Page::Index)> showPage)
+    : m_pages(pages), m_document(document), m_kinds(kinds), m_cues(cues), m_showPage(std::move(showPage))
+{
+    for (const DocumentKind &kind : DocumentKinds::all()) {
+        TListBox *list = page(kind.kind)->listVisible;
+        const Kind k = kind.kind;
+        QObject::connect(list, &QAbstractItemView::clicked, list, [this, k] { Events::run([this, k] { ListBoxVisibleClick(k); }); });
+        EventHook::install(list->viewport(), [this, k](QObject *, QEvent *event) {
+            if (event->type() != QEvent::MouseButtonDblClick)
+                return false;
+            // The list is reloaded under the pointer: the view itself sees nothing of it.
+            Events::run([this, k] { ListBoxVisibleDblClick(k); });
+            return true;
+        });
+    }
+}
+
+void Archiving::keepStartDate()
+{
+    m_startDate = m_pages.service.lblDate->text();
+}
+
+std::optional<Kind> Archiving::checkedKind() const
+{
+    for (const DocumentKind &kind : DocumentKinds::all())
+        if (m_kinds.radio(kind.kind)->isChecked())
+            return kind.kind;
+    return std::nullopt;
+}
+
+bool Archiving::onlyChecked(Kind kind) const
+{
+    for (const DocumentKind &other : DocumentKinds::all())
+        if (m_kinds.radio(other.kind)->isChecked() != (other.kind == kind))
+            return false;
+    return true;
+}
+
+// --- The commands --------------------------------------------------------------------------------
+
+void Archiving::Classer()
+{
+    if (busy())
+        return;
+    const Running running(m_busy);
+    EntryPage &entry = m_pages.entry;
+    if (entry.line(1).edtDescripA->text().isEmpty() && entry.line(1).isEmpty()) {
+        Ui::inform(QStringLiteral("Tambourelle - Document quasiment vide"),
+                   QStringLiteral("Ce document ne peut être enregistré, car sa première ligne est incomplètement saisie."));
+        return;
+    }
+    if (const std::optional<Kind> kind = checkedKind()) {
+        if (entry.lblNomDocu->text().contains(DocumentKinds::of(*kind).titlePrefix))
+            save(*kind, SaveCommand::Save);
+    } else {
+        Ui::message({QStringLiteral("Tambourelle"), QStringLiteral("Error Procedure \"Classer\" "), Ui::Icon::None,
+                     Ui::Button::Ok, Ui::Button::Ok});
+    }
+    entry.lblNbrPagesPrint->hide();
+    placePanels();
+    restoreStartDate();
+}
+
+void Archiving::NewPage()
+{
+    if (busy())
+        return;
+    const Running running(m_busy);
+    EntryPage &entry = m_pages.entry;
+    entry.lblNbrPagesPrint->hide();
+    for (const DocumentKind &kind : DocumentKinds::all())
+        if (m_kinds.radio(kind.kind)->isChecked() && entry.lblNomDocu->text().contains(kind.titlePrefix))
+            save(kind.kind, SaveCommand::NewPage);
+    // Whatever was answered, Cancel included.
+    resetDeposit();
+    placePanels();
+    restoreStartDate();
+}
+
+void Archiving::save(Kind kind, SaveCommand sender)
+{
+    if (kind == Kind::Devis)
+        ClasserDevis(sender);
+    else if (m_journal)
+        m_journal->WriteJournalFacture(kind, sender);
+}
+
+bool Archiving::readyToArchive(Kind kind)
+{
+    const QString path = page(kind)->archivePath();
+    const QString name = DocumentKinds::of(kind).archiveFile;
+    const ArchiveFile::Status status = ArchiveFile::check(path);
+    switch (status.access) {
+    case ArchiveFile::Access::Writable:
+        break;
+    case ArchiveFile::Access::Missing:
+        Ui::warn(QStringLiteral("Tambourelle - Fichier introuvable"),
+                 QStringLiteral("Le fichier \"%1\" est absent.\r\n\r\nVeuillez vérifier en :\r\n").arg(name) + path);
+        return false;
+    case ArchiveFile::Access::ReadOnly:
+        Ui::error(QStringLiteral("Tambourelle - Fichier protégé"),
+                  QStringLiteral("Le fichier \"%1\" ne peut pas être modifié.\r\n\r\n%2\r\n\r\nVeuillez vérifier en :\r\n")
+                          .arg(name, status.reason)
+                      + path);
+        return false;
+    }
+    // The record and the journal entry carry totals that match their lines.
+    m_pages.entry.btnValiderClick();
+    return true;
+}
+
+// --- The writers ---------------------------------------------------------------------------------
+
+Archiving::Outcome Archiving::ClasserDevis(SaveCommand sender)
+{
+    if (!onlyChecked(Kind::Devis))
+        return Outcome::Refused;
+    const Running running(m_busy);
+    if (m_document.bRecord) {
+        closingSteps();
+        return Outcome::Archived;
+    }
+    if (!readyToArchive(Kind::Devis))
+        return Outcome::Refused;
+    m_cues.JouerSon(Cue::Son001);
+    const QString before = sender == SaveCommand::NewPage ? QStringLiteral("Avant d'ouvrir une nouvelle page :\r\n\r\n") : QString();
+    const Ui::Button answer = Ui::message(
+        {QStringLiteral("Tambourelle - Classement devis"),
+         before + QStringLiteral("Souhaitez-vous classer ce ") + m_pages.entry.lblNomDocu->text()
+             + QStringLiteral(" ?\r\n\r\nPlus tard, ce document pourra vous servir de modèle.\r\n\r\n"
+                              "(Enregistrement en fichier \"Syst/Data/Devis.tbq\")"),
+         Ui::Icon::Question, Ui::Button::Yes | Ui::Button::No | Ui::Button::Cancel, Ui::Button::Yes});
+    switch (answer) {
+    case Ui::Button::Yes:
+        archiveDocument(Kind::Devis);
+        m_document.bRecord = true;
+        closingSteps();
+        return Outcome::Archived;
+    case Ui::Button::No:
+        clearPage();
+        closingSteps();
+        return Outcome::Cleared;
+    default:
+        return Outcome::Cancelled;
+    }
+}
+
+void Archiving::ClasserFacture(Kind kind, SaveCommand)
+{
+    if (!onlyChecked(kind))
+        return;
+    const Running running(m_busy);
+    if (!m_document.bRecord) {
+        archiveDocument(kind);
+        m_document.bRecord = true;
+    }
+    closingSteps();
+}
+
+QString Archiving::appendRecord(Kind kind)
+{
+    const ArchiveRecord::Snapshot page = snapshot(kind);
+    const QString line = ArchiveRecord::line(page);
+    ArchivePage *archive = this->page(kind);
+    archive->edtMem->setText(line);
+    QString error;
+    if (!ArchiveFile::append(archive->archivePath(), line, &error))
+        throw ProgramError(error);
+    return ArchiveRecord::heading(page.title, page.date);
+}
+
+void Archiving::advanceNumber(Kind kind)
+{
+    TUpDown *counter = m_kinds.counter(kind);
+    Events::setPosition(counter, DocumentNumber::next(counter->position()));
+    m_document.titre(kind) = DocumentKinds::of(kind).title(m_pages.service.lblDateAnMois->text(), counter->position());
+    m_pages.entry.lblNomDocu->setText(m_document.titre(kind));
+}
+
+void Archiving::archiveDocument(Kind kind)
+{
+    EntryPage &entry = m_pages.entry;
+    // Nothing changes before the record is in the file: a failed write burns no number.
+    const QString heading = appendRecord(kind);
+    advanceNumber(kind);
+    page(kind)->LoadDelSeparators();
+    if (kind == Kind::Devis)
+        entry.EnabledsGrisesDirect();
+    else
+        entry.EnabledsRun();
+    entry.navette().RAZSaisie();
+    Navette::Attendre(1000);
+    m_cues.JouerSon(Cue::Son011);
+    entry.lblRefClient->clear();
+    entry.lblRefClient->hide();
+    if (kind == Kind::Devis)
+        entry.lblSomme->clear();
+    copyOfOriginButton()->hide();
+    savedNotice(kind, heading, 500, 301);
+}
+
+void Archiving::savedNotice(Kind kind, const QString &heading, int width, int passes) const
+{
+    m_cues.JouerSon(Cue::Son011);
+    Ui::Notice notice;
+    notice.text = DocumentKinds::of(kind).savedNotice(heading);
+    notice.caption = QStringLiteral("Tambourelle");
+    notice.size = QSize(width, 110);
+    notice.background = QColor(Qt::yellow);
+    notice.textColour = QColor(0, 0, 128);
+    notice.passes = passes;
+    notice.sleepMs = [] { return 10; };
+    Ui::notice(notice);
+}
+
+void Archiving::clearPage()
+{
+    EntryPage &entry = m_pages.entry;
+    entry.navette().RAZSaisie();
+    entry.lblRefClient->clear();
+    entry.lblRefClient->hide();
+    resetDeposit();
+    entry.lblSomme->clear();
+    m_document.bRecord = true;
+    copyOfOriginButton()->hide();
+}
+
+void Archiving::closingSteps()
+{
+    m_pages.entry.lblNbrPagesPrint->hide();
+    m_pages.entry.EnabledsGrisesDirect();
+    m_document.MontantAcompte = 0;
+}
+
+void Archiving::resetDeposit()
+{
+    m_document.MontantAcompte = 0;
+    m_pages.entry.edtPanelSaisieSommeAcompte->setText(QStringLiteral("0,00"));
+    m_pages.entry.edtPanelSaisieLibelleAcompte->clear();
+}
+
+void Archiving::placePanels()
+{
+    EntryPage &entry = m_pages.entry;
+    const int scroll = entry.ScrollBox->verticalScrollBar()->value();
+    entry.pnlValiderMove->move(entry.pnlValiderMove->x(), 250 + scroll);
+    entry.pnlNav->move(entry.pnlNav->x(), 250 - 162 + scroll);
+}
+
+QWidget *Archiving::copyOfOriginButton() const
+{
+    return m_pages.entry.pnlNav->findChild<QWidget *>(QStringLiteral("btnSaisieCopieDorigine"));
+}
+
+void Archiving::restoreStartDate()
+{
+    if (!m_startDate.isEmpty() && !m_pages.entry.inCopyOfOriginMode())
+        m_pages.service.lblDate->setText(m_startDate);
+}
+
+void Archiving::ListBoxVisibleDblClick(Kind kind)
+{
+    if (!busy())
+        page(kind)->ListBoxVisibleDblClick();
+}

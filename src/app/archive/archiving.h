@@ -1,0 +1,141 @@
+#pragma once
+
+#include "controls/pages.h"
+#include "core/document/document_kind.h"
+#include "core/records/archive_record.h"
+#include "entry/kind_controls.h"
+#include "entry/save_command.h"
+
+#include <array>
+#include <functional>
+#include <optional>
+
+class ArchivePage;
+class ClientsPage;
+class Document;
+class EntryPage;
+class JournalRecording;
+class QWidget;
+class ServicePage;
+class SoundCues;
+
+// The archive of saved documents, over the four kinds: saving the document of the entry page
+// (the save and new-page commands, the quote's question, the writers of the invoice kinds that the
+// journal calls back), saving on quit with the close query, and reloading an archived document
+// from a list click. Each operation exists once and takes the kind.
+//
+// Nothing is claimed that did not happen: the archive file is checked and the page validated
+// before anything changes, and the number advances only once the record reached the file. While
+// a save runs (its waits and notices included), the commands that save, clear, reload, delete or
+// close are ignored.
+class Archiving
+{
+public:
+    struct Pages
+    {
+        EntryPage &entry;
+        ClientsPage &clients;
+        std::array<ArchivePage *, 4> archives;
+        ServicePage &service;
+    };
+
+    Archiving(Pages pages, Document &document, const KindControls &kinds, const SoundCues &cues,
+              std::function<void(Page::Index)> showPage);
+
+    // The journal's recording of the invoice kinds, built after the archive.
+    void setJournal(JournalRecording *journal) { m_journal = journal; }
+    // The document date as the start set it, which the end of a copy of origin puts back.
+    void keepStartDate();
+
+    // --- Saving ---
+    // Classer: the save command of the tool bar and of the menu.
+    void Classer();
+    // NewPage: the new-page command, which offers to save the document before the page is emptied.
+    void NewPage();
+    // How the quote's question was answered.
+    enum class Outcome { Archived, Cleared, Cancelled, Refused };
+    // ClasserDevis: asks, then archives the current quote.
+    Outcome ClasserDevis(SaveCommand sender);
+    // ClasserFacture, ClasserFactureAc, ClasserFactureAv: archive the current invoice of that kind
+    // without a question, once its journal entry is written.
+    void ClasserFacture(Kind kind, SaveCommand sender);
+    // Before a document of that kind is journaled or archived: its archive file can take the
+    // record (else its box, and false) and the page is validated (a refused conversion raises
+    // ProgramError).
+    bool readyToArchive(Kind kind);
+    // A save is running: its commands are ignored.
+    bool busy() const { return m_busy > 0; }
+
+    // --- Quit ---
+    // FormCloseQuery: offers to save an unsaved document, plays the quit sound; true lets the
+    // window close.
+    bool FormCloseQuery();
+
+    // --- Reload ---
+    // The kind of the archive list last clicked ("Devis", "Facture", "FactureAc", "FactureAv").
+    QString TypeArchiveChoisie;
+    // ListBoxVisibleDevisClick ...: a click on a list row reloads that document, in "Sélectionner"
+    // mode.
+    void ListBoxVisibleClick(Kind clicked);
+    // ListBoxVisibleDevisDblClick ...: deletes the row, in "Supprimer" mode.
+    void ListBoxVisibleDblClick(Kind kind);
+
+private:
+    // One counted step of a running save.
+    class Running
+    {
+    public:
+        explicit Running(int &count) : m_count(count) { ++m_count; }
+        ~Running() { --m_count; }
+        Running(const Running &) = delete;
+        Running &operator=(const Running &) = delete;
+
+    private:
+        int &m_count;
+    };
+
+    ArchivePage *page(Kind kind) const { return m_pages.archives[std::size_t(kind)]; }
+    // The kind of the first checked kind radio, in table order.
+    std::optional<Kind> checkedKind() const;
+    // The kind's radio is checked and no other.
+    bool onlyChecked(Kind kind) const;
+    // The save of one kind: the quote's question, or the journal's confirmation of an invoice.
+    void save(Kind kind, SaveCommand sender);
+
+    // The page as the record takes it, for that kind's record.
+    ArchiveRecord::Snapshot snapshot(Kind kind) const;
+    // Builds the record into the kind's record edit and appends it to its file; a failed write
+    // raises ProgramError and changes nothing else. Returns the record's heading.
+    QString appendRecord(Kind kind);
+    // The kind's counter advanced and the next title shown.
+    void advanceNumber(Kind kind);
+    // The archiving steps of a save: record, number, lists, page cleared, wait and notice.
+    void archiveDocument(Kind kind);
+    // The quit writers: record, number and notice, the page kept.
+    void archiveOnQuit(Kind kind);
+    bool ClasserQUIT();
+    void savedNotice(Kind kind, const QString &heading, int width, int passes) const;
+    // The quote's No: the page emptied without archiving.
+    void clearPage();
+    void closingSteps();
+    void resetDeposit();
+    // The totals panel at its highest place with the navigation bar above it.
+    void placePanels();
+    QWidget *copyOfOriginButton() const;
+    // Outside the copy of origin, the document date is the start's.
+    void restoreStartDate();
+
+    // The reload: the question of the current kind, then the archived page.
+    bool offerCurrentDocument(Kind current);
+    void load(Kind clicked, const std::optional<ArchiveRecord::Archived> &archived);
+    void fillPage(const ArchiveRecord::Page &page);
+
+    Pages m_pages;
+    Document &m_document;
+    const KindControls &m_kinds;
+    const SoundCues &m_cues;
+    std::function<void(Page::Index)> m_showPage;
+    JournalRecording *m_journal = nullptr;
+    QString m_startDate;
+    int m_busy = 0;
+};

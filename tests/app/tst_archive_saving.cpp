@@ -1,0 +1,376 @@
+// Saving the document of the entry page into its archive through the real window: the save
+// command of the tool bar and of the menu, the new-page command and the quit, for the four kinds;
+// the close query's answers; and the faults that must change nothing (a missing or read-only
+// archive, a refused price, a full disk, a close or a second save during a save).
+
+#include "testkit/entry_page_setup.h"
+#include "testkit/kind_setup.h"
+#include "testkit/test_app.h"
+
+#include "file_size_limit.h"
+#include "archive/archive_page.h"
+#include "archive/archiving.h"
+#include "archive/clients_page.h"
+#include "controls/events.h"
+#include "controls/list_box.h"
+#include "controls/up_down.h"
+#include "controls/valid_edit.h"
+#include "core/records/archive_record.h"
+#include "entry/document.h"
+#include "entry/entry_page.h"
+#include "entry/service_page.h"
+#include "frame/main_form.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+
+const QString JournalFile = QStringLiteral("Journal.txt");
+
+enum class Command { ToolBar, Menu, NewPage };
+
+// The document of the tests on the page, as a kind of document that the counters give number 4
+// (quotes) or 7 (invoices).
+void writeDocument(TestApp &app, Kind kind, const QString &price = QStringLiteral("120"))
+{
+    const DocumentKind &k = DocumentKinds::of(kind);
+    for (const DocumentKind &other : DocumentKinds::all())
+        Events::setChecked(app.control<QRadioButton>(KindRadios[int(other.kind)]), other.kind == kind);
+    app.entry().lblNomDocu->setText(k.title(QStringLiteral("2024-03-"), kind == Kind::Devis ? 4 : 7));
+    const QStringList client = {"Atelier Bleu", "12 rue des Lilas", "69001 Lyon", "", "", ""};
+    for (int i = 1; i <= 6; ++i)
+        app.clients().edtAdresseClient[std::size_t(i)]->setText(client[i - 1]);
+    putClient();
+    Events::setText(line(1).edtDescripA, QStringLiteral("Portail | côté rue"));
+    Events::setText(line(1).edtPrixUnit, price);
+    app.document().bRecord = false;
+}
+
+// The record that the page of writeDocument gives, with its validated price.
+QByteArray expectedRecord(TestApp &app, Kind kind)
+{
+    ArchiveRecord::Snapshot snapshot;
+    snapshot.number = kind == Kind::Devis ? 4 : 7;
+    snapshot.title = DocumentKinds::of(kind).title(QStringLiteral("2024-03-"), snapshot.number);
+    snapshot.date = app.service().lblDate->text();
+    snapshot.page.client = {"Atelier Bleu", "12 rue des Lilas", "69001 Lyon", "", "", ""};
+    snapshot.page.lines[0] = {QStringLiteral("Portail | côté rue"), QString(), QStringLiteral("1"), QStringLiteral("Unit"),
+                              QStringLiteral("120,00")};
+    // What the tests leave as the program set it.
+    for (int i = 0; i < 5; ++i)
+        snapshot.page.clientExtras[std::size_t(i)] = app.clients().edtSup[std::size_t(i + 1)]->text();
+    snapshot.page.object = app.entry().edtDivers1->text();
+    snapshot.page.reference = app.entry().edtDivers2->text();
+    snapshot.page.depositKind = app.entry().lblIndicAcompte->text();
+    snapshot.page.depositSumCaption = app.entry().lblAcompteSomme->text();
+    for (int i = 1; i <= 8; ++i)
+        snapshot.centredLines[std::size_t(i - 1)] = app.archive(kind).lines[std::size_t(i)]->text();
+    return cp1252(ArchiveRecord::line(snapshot)) + "\r\n";
+}
+
+void run(TestApp &app, Command command)
+{
+    switch (command) {
+    case Command::ToolBar: app.form()->btnToolBarEnregistrer->click(); break;
+    case Command::Menu: app.form()->mmEnregistrer->trigger(); break;
+    case Command::NewPage: app.form()->btnToolBarNewPage->click(); break;
+    }
+}
+
+int counter(TestApp &app, Kind kind)
+{
+    return app.control<TUpDown>(kind == Kind::Devis ? "UpDownDevis" : "UpDownFacture")->position();
+}
+
+QString savedNotice(Kind kind)
+{
+    const QString heading = DocumentKinds::of(kind).title(QStringLiteral("2024-03-"), kind == Kind::Devis ? 4 : 7)
+                            + QStringLiteral(" du ") + MainForm->service->lblDate->text();
+    return kind == Kind::Devis ? QStringLiteral("Ce ") + heading + QStringLiteral(" est enregistré.\r\n\r\nCe document est classé en archives.")
+                               : QStringLiteral("Cette ") + heading
+                                     + QStringLiteral(" est enregistrée.\r\n\r\nCe document est consultable en Journal des Écritures, mais aussi classé en archives.");
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Command)
+
+class TestArchiveSaving : public QObject
+{
+    Q_OBJECT
+    TestEnvironment environment;
+
+private slots:
+    void eachKindIsSavedByEachCommand_data();
+    void eachKindIsSavedByEachCommand();
+    void quoteQuestionAnsweredNoOrCancel();
+    void quitQueryAnswers_data();
+    void quitQueryAnswers();
+    void faultsFoundBeforeAnythingChanges_data();
+    void faultsFoundBeforeAnythingChanges();
+    void fullDiskLeavesTheArchiveAsItWas();
+    void closeAndSaveDuringASaveAreIgnored();
+    void counterStopsAtItsLastNumber();
+};
+
+void TestArchiveSaving::eachKindIsSavedByEachCommand_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<Command>("command");
+    for (const DocumentKind &kind : DocumentKinds::all())
+        for (const auto &[name, command] : {std::pair{"tool bar", Command::ToolBar}, std::pair{"menu", Command::Menu},
+                                            std::pair{"new page", Command::NewPage}})
+            QTest::newRow(qPrintable(kind.code + QStringLiteral(", ") + QLatin1String(name))) << kind.kind << command;
+}
+
+void TestArchiveSaving::eachKindIsSavedByEachCommand()
+{
+    QFETCH(Kind, kind);
+    QFETCH(Command, command);
+    TestApp app;
+    QVERIFY(startWith(app, "Devis"));
+    writeDocument(app, kind);
+    const QByteArray record = expectedRecord(app, kind);
+    const QByteArray journal = app.readData(JournalFile);
+    app.seam().answers = {Ui::Button::Yes};
+    run(app, command);
+
+    const DocumentKind &k = DocumentKinds::of(kind);
+    QCOMPARE(app.readData(k.archiveFile), record);
+    QVERIFY(record.startsWith(cp1252(QStringLiteral("|%1| |%2 du ").arg(kind == Kind::Devis ? 4 : 7).arg(k.title("2024-03-", kind == Kind::Devis ? 4 : 7)))));
+    QVERIFY(record.contains(cp1252(QStringLiteral("| |Portail || côté rue| || |1| |Unit| |120,00| |"))));
+    QCOMPARE(counter(app, kind), kind == Kind::Devis ? 5 : 8);
+    QCOMPARE(app.entry().lblNomDocu->text(), k.title(QStringLiteral("2024-03-"), kind == Kind::Devis ? 5 : 8));
+    QCOMPARE(app.archive(kind).lblNbr->text(), k.countText(1));
+    QCOMPARE(cp1252(app.archive(kind).edtMem->text()) + "\r\n", record);
+    QVERIFY(app.document().bRecord);
+    QCOMPARE(line(1).edtDescripA->text(), QString());
+    QVERIFY(app.entry().lblRefClient->isHidden());
+    QVERIFY(!saveEnabled());
+
+    // The question of the kind, with its text and default button.
+    QCOMPARE(app.seam().messages.size(), 1);
+    const Ui::MessageBox &box = app.seam().messages.first();
+    QCOMPARE(box.defaultButton, Ui::Button::Yes);
+    QCOMPARE(box.buttons, Ui::Button::Yes | Ui::Button::No | Ui::Button::Cancel);
+    if (kind == Kind::Devis) {
+        QCOMPARE(box.caption, QStringLiteral("Tambourelle - Classement devis"));
+        QCOMPARE(box.text, (command == Command::NewPage ? QStringLiteral("Avant d'ouvrir une nouvelle page :\r\n\r\n") : QString())
+                               + QStringLiteral("Souhaitez-vous classer ce DEVIS N° 2024-03-4 ?\r\n\r\nPlus tard, ce document pourra vous servir de modèle.\r\n\r\n(Enregistrement en fichier \"Syst/Data/Devis.tbq\")"));
+        QCOMPARE(app.readData(JournalFile), journal);
+    } else {
+        QCOMPARE(box.caption, QStringLiteral("Tambourelle - Journal des Écritures"));
+        const QByteArray entry = app.readData(JournalFile).mid(journal.size());
+        QVERIFY(entry.startsWith(cp1252(k.title(QStringLiteral("2024-03-"), 7) + QStringLiteral(" du "))));
+    }
+    // The notice, after the one-second wait.
+    QCOMPARE(app.seam().notices.size(), 1);
+    const Ui::Notice &notice = app.seam().notices.first();
+    QCOMPARE(notice.text, savedNotice(kind));
+    QCOMPARE(notice.caption, QStringLiteral("Tambourelle"));
+    QCOMPARE(notice.size, QSize(500, 110));
+    QCOMPARE(notice.passes, 301);
+    QCOMPARE(app.seam().cues.count(cuePath(Cue::Son011)), 2);
+}
+
+void TestArchiveSaving::quoteQuestionAnsweredNoOrCancel()
+{
+    TestApp app;
+    QVERIFY(startWith(app, "Devis"));
+    writeDocument(app, Kind::Devis);
+    app.entry().edtPanelSaisieSommeAcompte->setText(QStringLiteral("5,00"));
+    app.seam().answers = {Ui::Button::Cancel};
+    run(app, Command::NewPage);
+    // Cancel keeps the page, but the new page resets the deposit all the same.
+    QCOMPARE(line(1).edtDescripA->text(), QStringLiteral("Portail | côté rue"));
+    QCOMPARE(app.entry().edtPanelSaisieSommeAcompte->text(), QStringLiteral("0,00"));
+    QVERIFY(!app.document().bRecord);
+    app.seam().answers = {Ui::Button::No};
+    run(app, Command::ToolBar);
+    QCOMPARE(line(1).edtDescripA->text(), QString());
+    QVERIFY(app.document().bRecord);
+    QCOMPARE(app.readData(QStringLiteral("Devis.tbq")), QByteArray());
+    QCOMPARE(counter(app, Kind::Devis), 4);
+    QVERIFY(app.seam().notices.isEmpty());
+}
+
+void TestArchiveSaving::quitQueryAnswers_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<Ui::Button>("answer");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<bool>("archived");
+    for (const DocumentKind &kind : DocumentKinds::all())
+        QTest::newRow(qPrintable(kind.code + QStringLiteral(", yes"))) << kind.kind << Ui::Button::Yes << true << true;
+    QTest::newRow("no") << Kind::Facture << Ui::Button::No << true << false;
+    QTest::newRow("cancel") << Kind::Devis << Ui::Button::Cancel << false << false;
+}
+
+void TestArchiveSaving::quitQueryAnswers()
+{
+    QFETCH(Kind, kind);
+    QFETCH(Ui::Button, answer);
+    QFETCH(bool, closed);
+    QFETCH(bool, archived);
+    TestApp app;
+    QVERIFY(startWith(app, "Devis"));
+    app.form()->show();
+    writeDocument(app, kind);
+    Events::run([&] { app.entry().btnValiderClick(); });
+    const QByteArray record = expectedRecord(app, kind);
+    const QByteArray journal = app.readData(JournalFile);
+    app.seam().answers = {answer};
+    app.form()->close();
+
+    QCOMPARE(app.form()->isVisible(), !closed);
+    const Ui::MessageBox &box = app.seam().messages.first();
+    QCOMPARE(box.caption, QStringLiteral("AVANT  DE  QUITTER"));
+    QCOMPARE(box.text, QStringLiteral("Souhaitez-vous enregistrer le document en cours ?"));
+    QCOMPARE(box.icon, Ui::Icon::Warning);
+    QCOMPARE(box.defaultButton, Ui::Button::Yes);
+    QCOMPARE(app.seam().messages.size(), 1);
+    QCOMPARE(app.readData(DocumentKinds::of(kind).archiveFile), archived ? record : QByteArray());
+    QCOMPARE(app.readData(JournalFile).size() > journal.size(), archived && kind != Kind::Devis);
+    QCOMPARE(app.seam().playedToEnd, closed ? QStringList{QuitSound} : QStringList());
+    if (archived) {
+        const ArchiveTexts &texts = DocumentKinds::of(kind).archive;
+        QCOMPARE(app.seam().notices.size(), 1);
+        QCOMPARE(app.seam().notices.first().text, savedNotice(kind));
+        QCOMPARE(app.seam().notices.first().size, QSize(texts.quitNoticeWidth, 110));
+        QCOMPARE(app.seam().notices.first().passes, texts.quitNoticePasses);
+        // The counter, written at the close, gives the next start its next number.
+        const QByteArray ini = app.readData(QStringLiteral("Data.ini"));
+        QVERIFY(ini.contains(kind == Kind::Devis ? "\r\nNum=5\r\n" : "\r\nNum=8\r\n"));
+    }
+    app.destroy();
+}
+
+void TestArchiveSaving::faultsFoundBeforeAnythingChanges_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("fault");
+    for (const DocumentKind &kind : DocumentKinds::all())
+        for (const char *fault : {"missing", "read-only", "refused price"})
+            QTest::newRow(qPrintable(kind.code + QStringLiteral(", ") + QLatin1String(fault))) << kind.kind << QString::fromLatin1(fault);
+}
+
+void TestArchiveSaving::faultsFoundBeforeAnythingChanges()
+{
+    QFETCH(Kind, kind);
+    QFETCH(QString, fault);
+    TestApp app;
+    const QString file = DocumentKinds::of(kind).archiveFile;
+    QVERIFY(startWith(app, "Devis"));
+    app.form()->show();
+    writeDocument(app, kind, fault == QStringLiteral("refused price") ? QStringLiteral("12a") : QStringLiteral("120"));
+    if (fault == QStringLiteral("missing"))
+        app.removeData(file);
+    else if (fault == QStringLiteral("read-only"))
+        QFile::setPermissions(app.dataPath(file), QFile::ReadOwner);
+    const QByteArray journal = app.readData(JournalFile);
+    const QString title = app.entry().lblNomDocu->text();
+
+    for (const bool quitting : {false, true}) {
+        app.seam().messages.clear();
+        app.seam().answers = {Ui::Button::Yes};
+        if (quitting)
+            app.form()->close();
+        else
+            run(app, Command::ToolBar);
+        // The quote is checked before its question; an invoice after the journal's question.
+        QCOMPARE(app.seam().messages.size(), quitting || kind != Kind::Devis ? 2 : 1);
+        const Ui::MessageBox &box = app.seam().messages.last();
+        if (fault == QStringLiteral("missing")) {
+            QCOMPARE(box.caption, QStringLiteral("Tambourelle - Fichier introuvable"));
+            QCOMPARE(box.text, QStringLiteral("Le fichier \"%1\" est absent.\r\n\r\nVeuillez vérifier en :\r\n").arg(file) + app.dataPath(file));
+        } else if (fault == QStringLiteral("read-only")) {
+            QCOMPARE(box.caption, QStringLiteral("Tambourelle - Fichier protégé"));
+            QVERIFY(box.text.startsWith(QStringLiteral("Le fichier \"%1\" ne peut pas être modifié.").arg(file)));
+        } else {
+            QCOMPARE(box.caption, QStringLiteral("Tambourelle"));
+            QCOMPARE(box.text, QStringLiteral("'12a' n'est pas une valeur en virgule flottante correcte."));
+        }
+        // Nothing changed: the page, its number, its state, the journal, the archive; the window
+        // stays open.
+        QVERIFY(app.form()->isVisible());
+        QCOMPARE(line(1).edtDescripA->text(), QStringLiteral("Portail | côté rue"));
+        QCOMPARE(app.entry().lblNomDocu->text(), title);
+        QCOMPARE(counter(app, kind), kind == Kind::Devis ? 4 : 7);
+        QVERIFY(!app.document().bRecord);
+        QCOMPARE(app.readData(JournalFile), journal);
+        if (fault != QStringLiteral("missing"))
+            QCOMPARE(app.readData(file), QByteArray());
+        QVERIFY(app.seam().notices.isEmpty());
+    }
+    app.destroy();
+}
+
+void TestArchiveSaving::fullDiskLeavesTheArchiveAsItWas()
+{
+    TestApp app;
+    const QByteArray old = "|1| |DEVIS N° 2024-02-1 du 2 février 2024|\r\n";
+    app.writeData(QStringLiteral("Devis.tbq"), old);
+    QVERIFY(startWith(app, "Devis"));
+    writeDocument(app, Kind::Devis);
+    app.seam().answers = {Ui::Button::Yes};
+    {
+        const FileSizeLimit full(old.size() + 100);
+        QVERIFY(full.isActive());
+        run(app, Command::ToolBar);
+    }
+    QCOMPARE(app.readData(QStringLiteral("Devis.tbq")), old);
+    QCOMPARE(app.seam().messages.last().caption, QStringLiteral("Tambourelle"));
+    QCOMPARE(app.seam().messages.last().icon, Ui::Icon::Error);
+    QCOMPARE(counter(app, Kind::Devis), 4);
+    QCOMPARE(line(1).edtDescripA->text(), QStringLiteral("Portail | côté rue"));
+    QVERIFY(!app.document().bRecord);
+    QVERIFY(app.seam().notices.isEmpty());
+}
+
+void TestArchiveSaving::closeAndSaveDuringASaveAreIgnored()
+{
+    TestApp app;
+    QVERIFY(startWith(app, "Devis"));
+    app.form()->show();
+    writeDocument(app, Kind::FactureAv);
+    app.seam().answers = {Ui::Button::Yes};
+    // During the one-second wait of the save: a close, a second save and a new page.
+    bool closedMeanwhile = true;
+    QTimer::singleShot(300, app.form(), [&] {
+        closedMeanwhile = app.form()->close();
+        app.form()->btnToolBarEnregistrer->click();
+        app.form()->btnToolBarNewPage->click();
+    });
+    run(app, Command::ToolBar);
+    QVERIFY(!closedMeanwhile);
+    QVERIFY(app.form()->isVisible());
+    QCOMPARE(app.seam().messages.size(), 1);
+    QCOMPARE(app.readData(QStringLiteral("FacturesAv.tbq")).count("\r\n"), 1);
+    QCOMPARE(counter(app, Kind::FactureAv), 8);
+    // Afterwards the page is saved: the close asks nothing.
+    QVERIFY(app.form()->close());
+    QCOMPARE(app.seam().messages.size(), 1);
+    app.destroy();
+}
+
+void TestArchiveSaving::counterStopsAtItsLastNumber()
+{
+    TestApp app;
+    QVERIFY(startWith(app, "Devis"));
+    app.control<TUpDown>("UpDownFacture")->setValue(32500);
+    writeDocument(app, Kind::Facture);
+    app.entry().lblNomDocu->setText(QStringLiteral("FACTURE N° 2024-03-32500"));
+    app.seam().answers = {Ui::Button::Yes};
+    run(app, Command::ToolBar);
+    QVERIFY(app.readData(QStringLiteral("Factures.tbq")).startsWith(cp1252(QStringLiteral("|32500| |FACTURE N° 2024-03-32500 du "))));
+    QCOMPARE(counter(app, Kind::Facture), 32500);
+    QCOMPARE(app.entry().lblNomDocu->text(), QStringLiteral("FACTURE N° 2024-03-32500"));
+}
+
+QTEST_MAIN(TestArchiveSaving)
+#include "tst_archive_saving.moc"
