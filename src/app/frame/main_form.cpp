@@ -17,6 +17,7 @@
 #include "journal/journal_page.h"
 #include "journal/journal_recording.h"
 #include "print/letter_page.h"
+#include "print/print_job.h"
 #include "seam/interaction.h"
 
 #include <QApplication>
@@ -24,6 +25,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLockFile>
 #include <QPainterPath>
 #include <QScreen>
@@ -73,8 +75,21 @@ void TMainForm::buildPages()
     service = new ServicePage(PageCrtl);
     enTete = new HeaderPage(*service, m_folder, PageCrtl);
     const auto navigate = [this](Page::Index page) { showPage(page); };
+    // The letterhead lines of the prints: the company's on the En-tête page, the client's on the
+    // Clients page, with the document date.
+    const auto letterhead = [this] {
+        Print::Letterhead head;
+        for (std::size_t i = 0; i < head.company.size(); ++i)
+            head.company[i] = enTete->edtEntreprise[i + 1]->text();
+        for (std::size_t i = 0; i < head.client.size(); ++i)
+            head.client[i] = clients->edtAdresseClient[i + 1]->text();
+        head.date = service->lblDate->text();
+        return head;
+    };
     saisie = new EntryPage(m_document, *service, m_cues,
-                           {navigate, [this](bool enabled) { setDocumentCommandsEnabled(enabled); }, MainMenu}, PageCrtl);
+                           {navigate, [this](bool enabled) { setDocumentCommandsEnabled(enabled); }, MainMenu,
+                            letterhead, &Print::printDocument},
+                           PageCrtl);
     clients = new ClientsPage(*saisie, m_document, m_folder, m_cues, navigate, PageCrtl);
     for (const DocumentKind &kind : DocumentKinds::all())
         archives[std::size_t(kind.kind)] = new ArchivePage(kind, PageCrtl);
@@ -82,7 +97,7 @@ void TMainForm::buildPages()
     // The archive's writers of the invoice kinds come with the archive's saving.
     journalRecording = std::make_unique<JournalRecording>(*saisie, m_document, *journal, m_folder, m_cues,
                                                           [](Kind, SaveCommand) {});
-    feuille = new LetterPage(PageCrtl);
+    feuille = new LetterPage(*saisie, m_folder, m_cues, letterhead, PageCrtl);
 
     // In the order of Page::Index.
     PageCrtl->addTab(enTete, QStringLiteral("En-tête"));
@@ -101,6 +116,7 @@ void TMainForm::buildPages()
     for (const DocumentKind &kind : DocumentKinds::all()) {
         m_kinds.radios[std::size_t(kind.kind)] = archive(kind.kind)->rbKind;
         m_kinds.numbers[std::size_t(kind.kind)] = archive(kind.kind)->edtNum;
+        m_kinds.lines[std::size_t(kind.kind)] = archive(kind.kind)->lines;
     }
     m_kinds.quoteCounter = archive(Kind::Devis)->upDown;
     m_kinds.invoiceCounter = archive(Kind::Facture)->upDown;

@@ -135,7 +135,7 @@ public:
 
     bool openUrl(const QUrl &url) override
     {
-        return Desktop::isOpenable(url) && QDesktopServices::openUrl(url);
+        return (Desktop::isOpenable(url) || url.isLocalFile()) && QDesktopServices::openUrl(url);
     }
 
 private:

@@ -75,7 +75,8 @@ public:
     virtual QString chooseSaveFile(const QString &caption, const QString &folder, const QString &proposedName,
                                    const QString &filter) = 0;
 
-    // Hands an http, https or mailto address to the desktop; false for any other address.
+    // Hands an http, https or mailto address, or a file of the program's own (a local file), to
+    // the desktop; false for any other address.
     virtual bool openUrl(const QUrl &url) = 0;
 };
 
