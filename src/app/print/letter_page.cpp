@@ -20,7 +20,6 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QStyle>
-#include <QUrl>
 
 namespace {
 
@@ -152,5 +151,5 @@ void LetterPage::mmFeuilleChange()
 void LetterPage::btnFeuilleVoirClick()
 {
     m_cues.JouerSon(Cue::Son008);
-    Desktop::open(QUrl::fromLocalFile(lettersPath()));
+    Desktop::openFile(lettersPath());
 }

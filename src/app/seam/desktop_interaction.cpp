@@ -135,7 +135,12 @@ public:
 
     bool openUrl(const QUrl &url) override
     {
-        return (Desktop::isOpenable(url) || url.isLocalFile()) && QDesktopServices::openUrl(url);
+        return Desktop::isOpenable(url) && QDesktopServices::openUrl(url);
+    }
+
+    bool openFile(const QString &path) override
+    {
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
     }
 
 private:

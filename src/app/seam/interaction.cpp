@@ -79,4 +79,9 @@ bool open(const QUrl &url)
 {
     return Ui::current().openUrl(url);
 }
+
+bool openFile(const QString &path)
+{
+    return Ui::current().openFile(path);
+}
 } // namespace Desktop

@@ -75,9 +75,11 @@ public:
     virtual QString chooseSaveFile(const QString &caption, const QString &folder, const QString &proposedName,
                                    const QString &filter) = 0;
 
-    // Hands an http, https or mailto address, or a file of the program's own (a local file), to
-    // the desktop; false for any other address.
+    // Hands an http, https or mailto address to the desktop; false for any other address.
     virtual bool openUrl(const QUrl &url) = 0;
+    // Opens one of the program's own files with the desktop's program for it. By default the
+    // file's address goes where the addresses go, so that a recording sees it among them.
+    virtual bool openFile(const QString &path) { return openUrl(QUrl::fromLocalFile(path)); }
 };
 
 // The implementation in use; the real one unless a test installed its own.
@@ -110,6 +112,8 @@ void beep();
 
 namespace Desktop {
 bool open(const QUrl &url);
+// A file of the program's own (never an address read from a setting).
+bool openFile(const QString &path);
 // http, https and mailto only.
 bool isOpenable(const QUrl &url);
 } // namespace Desktop
