@@ -6,6 +6,7 @@
 #include "testkit/entry_page_setup.h"
 #include "testkit/pdf_text.h"
 #include "testkit/test_app.h"
+#include "file_size_limit.h"
 
 #include "archive/archive_page.h"
 #include "archive/clients_page.h"
@@ -118,6 +119,7 @@ private slots:
     void emptyLogoPrintsWithoutIt();
     void defaultPrinterWithoutAnyPrinter();
     void folderThatTakesNoFile();
+    void diskFullDuringTheJob();
 
 private:
     QString output(const QString &name) const { return m_output.filePath(name); }
@@ -493,6 +495,28 @@ void TestPrintWindow::folderThatTakesNoFile()
         QVERIFY(QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty());
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
+}
+
+void TestPrintWindow::diskFullDuringTheJob()
+{
+    // The disk fills while the PDF is written: reported, no cue, no file of the document left
+    // (neither the PDF nor its temporary file), the page count with its caption of before.
+    TestApp app;
+    QVERIFY(startWith(app, Kind::Facture, pdfIndex()));
+    writeDocument(app, Kind::Facture, 48);
+    const qsizetype cues = app.seam().cues.size();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("plein.pdf"));
+    {
+        const FileSizeLimit full(8192);
+        QVERIFY(full.isActive());
+        print(app, path);
+    }
+    QCOMPARE(errorBox(app), QStringLiteral("Impossible d'enregistrer le fichier \"%1\".").arg(path));
+    QCOMPARE(app.seam().cues.size(), cues);
+    QVERIFY(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    QVERIFY(!app.entry().lblNbrPagesPrint->isHidden());
+    QCOMPARE(app.entry().lblNbrPagesPrint->text(), QStringLiteral("Nombre de pages à imprimer"));
 }
 
 QTEST_MAIN(TestPrintWindow)
