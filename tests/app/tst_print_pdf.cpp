@@ -20,16 +20,6 @@
 
 namespace {
 
-bool near(double actual, double tenths)
-{
-    return std::abs(actual - pointsOfTenths(tenths)) <= 1.5;
-}
-
-#define QVERIFY_AT(actual, tenths)                                                                     \
-    QVERIFY2(near((actual), (tenths)), qPrintable(QStringLiteral("%1 pt, expected %2 pt")                \
-                                                      .arg(actual)                                     \
-                                                      .arg(pointsOfTenths(tenths))))
-
 QString run(const QString &program, const QStringList &arguments)
 {
     QProcess process;
@@ -41,18 +31,6 @@ QString run(const QString &program, const QStringList &arguments)
 QStringList filesIn(const QString &folder)
 {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden);
-}
-
-// The words of a page whose top lies at `depth` (tenths of a millimetre), left to right.
-QList<PdfText::Word> row(const PdfText &pdf, int page, int depth)
-{
-    QList<PdfText::Word> result;
-    for (const PdfText::Word &word : pdf.words)
-        if (word.page == page && near(word.box.top(), depth))
-            result.append(word);
-    std::sort(result.begin(), result.end(),
-              [](const PdfText::Word &a, const PdfText::Word &b) { return a.box.left() < b.box.left(); });
-    return result;
 }
 
 // The whole of a word list's line: its first word's left edge and its last word's right edge.
@@ -223,7 +201,7 @@ void TstPrintPdf::eachKind()
 
     // The totals row: the VAT mention from 200, the label, and the amount ending at 2018 with
     // its " €".
-    const QList<PdfText::Word> totals = row(pdf, totalsPage, origin + 30);
+    const QList<PdfText::Word> totals = pdf.row(totalsPage, origin + 30);
     QVERIFY(totals.size() > 3);
     QCOMPARE(totals[0].text, QStringLiteral("TVA"));
     QVERIFY_AT(totals[0].box.left(), 200);
@@ -232,16 +210,16 @@ void TstPrintPdf::eachKind()
     QVERIFY_AT(totals.last().box.right(), 2018);
     QVERIFY(totals[totals.size() - 3].text.startsWith(u"HT"));
     if (Kind(kind) == Kind::Facture) {
-        const QList<PdfText::Word> net = row(pdf, totalsPage, origin + 140);
+        const QList<PdfText::Word> net = pdf.row(totalsPage, origin + 140);
         QCOMPARE(net.last().text, QStringLiteral("€"));
         QVERIFY_AT(net.last().box.right(), 2018);
         QCOMPARE(net[net.size() - 2].text, Amounts::amount(document.net));
         QCOMPARE(net[0].text, QStringLiteral("NET"));
-        QCOMPARE(row(pdf, totalsPage, origin + 220).last().text, QStringLiteral("euros"));
-        QVERIFY_AT(row(pdf, totalsPage, origin + 220).last().box.right(), 2018);
+        QCOMPARE(pdf.row(totalsPage, origin + 220).last().text, QStringLiteral("euros"));
+        QVERIFY_AT(pdf.row(totalsPage, origin + 220).last().box.right(), 2018);
     }
     if (Kind(kind) == Kind::FactureAv)
-        QCOMPARE(row(pdf, totalsPage, origin + 90).last().text, QStringLiteral("€"));
+        QCOMPARE(pdf.row(totalsPage, origin + 90).last().text, QStringLiteral("€"));
     // The centred lines and the footer stand about the middle of the sheet, 105 mm.
     const int centredDepth = Kind(kind) == Kind::Devis ? origin + 200 : origin + 360;
     const QPair<double, double> centred = span(pdf, totalsPage, QStringLiteral("Merci"), QStringLiteral("confiance"));
@@ -312,12 +290,12 @@ void TstPrintPdf::heavyDocument()
     // "100 000 000,00 €" (pdftotext parts its groups): TOTAL HT and NET still end at 2018.
     for (const int depth : {2150 + 30, 2150 + 140}) {
         QStringList words;
-        for (const PdfText::Word &word : row(pdf, 3, depth))
+        for (const PdfText::Word &word : pdf.row(3, depth))
             words.append(word.text);
         QVERIFY2(words.join(u' ').endsWith(QStringLiteral("100 000 000,00 €")), qPrintable(words.join(u' ')));
-        QVERIFY_AT(row(pdf, 3, depth).last().box.right(), 2018);
+        QVERIFY_AT(pdf.row(3, depth).last().box.right(), 2018);
     }
-    QCOMPARE(row(pdf, 3, 2150 + 140).first().text, QStringLiteral("NET"));
+    QCOMPARE(pdf.row(3, 2150 + 140).first().text, QStringLiteral("NET"));
 }
 
 void TstPrintPdf::titleLinesEverywhere()

@@ -87,6 +87,7 @@ EntryPage::EntryPage(Document &document, ServicePage &service, const SoundCues &
     connectScrolling();
     connectDescriptions();
     connectClientCaption();
+    connectPrintButton();
 }
 
 // The page's panel and the scroll box over it, whose surface holds everything else.
@@ -240,7 +241,8 @@ void EntryPage::buildTotalsPanel()
     lblDateJour = plainLabel(pnlValiderMove, QStringLiteral("lblDateJour"), QString(), QRect(10, 4, 160, 16), sans(13));
     lblSomme = plainLabel(pnlValiderMove, QStringLiteral("lblSomme"), QString(), QRect(0, 186, 431, 30), sans(13));
     lblSomme->setAlignment(Qt::AlignCenter);
-    lblNbrPagesPrint = plainLabel(pnlValiderMove, QStringLiteral("lblNbrPagesPrint"), QString(), QRect(20, 162, 130, 16), sans(13));
+    lblNbrPagesPrint = plainLabel(pnlValiderMove, QStringLiteral("lblNbrPagesPrint"),
+                                  QStringLiteral("Nombre de pages à imprimer"), QRect(20, 162, 200, 16), sans(13));
     lblNbrPagesPrint->hide();
 
     btnValider = new QPushButton(QStringLiteral("Valider"), pnlValiderMove);

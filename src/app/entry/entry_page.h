@@ -1,6 +1,8 @@
 #pragma once
 
 #include "controls/pages.h"
+#include "core/print/print_model.h"
+#include "core/print/print_snapshot.h"
 #include "entry/entry_line.h"
 #include "entry/kind_controls.h"
 #include "entry/navette.h"
@@ -8,6 +10,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <optional>
 
 class Document;
 class NavBar;
@@ -44,6 +47,12 @@ public:
         // menu's save.
         std::function<void(bool enabled)> enableDocumentCommands;
         TGradientMenuBar *menuBar;  // painted in the current kind's colours
+        // The letterhead lines that stand on the frame's other pages (the company's, the
+        // client's) with the document date, as they stand.
+        std::function<Print::Letterhead()> letterhead;
+        // Prints the document on the setup's printer: the model printed, or nothing when the user
+        // cancelled the PDF file's dialog. A ProgramError stops it before or during the job.
+        std::function<std::optional<Print::Model>(const Print::DocumentSnapshot &, const Print::Setup &)> print;
     };
 
     EntryPage(Document &document, ServicePage &service, const SoundCues &cues, Frame frame, QWidget *parent);
@@ -155,6 +164,15 @@ public:
     void ListBoxAcompteCloseUp();
     void ListBoxAcompteChange(int index);
 
+    // --- The print ---
+    // The print of the document on the printer of the print target; after a print that was made,
+    // the page count, the title lines hidden and the success cue.
+    void btnImprimerClick();
+    // What a print reads of the page and the SERVICE page: the document, and the printer of the
+    // print target with the logo.
+    Print::DocumentSnapshot documentSnapshot() const;
+    Print::Setup printSetup() const;
+
     // --- Key filters, field guards, text measures ---
     // Typed-character handlers of the entry-line fields (prices, quantities, units,
     // descriptions): `key` is the typed character (Enter 13, Backspace 8, Ctrl+letter its control
@@ -249,6 +267,7 @@ private:
     void connectScrolling();
     void connectDescriptions();
     void connectClientCaption();
+    void connectPrintButton();
 
     // What a price and a quantity guard share (see field_guards.cpp).
     bool keepFieldFilled(QLineEdit *field, const QString &standard, QStringView badStart);

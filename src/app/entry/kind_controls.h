@@ -16,6 +16,9 @@ struct KindControls
     std::array<QLineEdit *, 4> numbers{};    // edtNumDevis, edtNumFacture, edtNumFactureAc, edtNumFactureAv
     TUpDown *quoteCounter = nullptr;         // UpDownDevis
     TUpDown *invoiceCounter = nullptr;       // UpDownFacture, shared by the three invoice kinds
+    // Each kind's lines printed under the amount in words (1 to 3) and at the foot (4 to 8),
+    // edt<Kind>Ligne1CenterSousSeL to edt<Kind>Ligne8CenterFooter; [0] unused.
+    std::array<std::array<QLineEdit *, 9>, 4> lines{};
 
     QRadioButton *radio(Kind kind) const { return radios[std::size_t(kind)]; }
     QLineEdit *number(Kind kind) const { return numbers[std::size_t(kind)]; }

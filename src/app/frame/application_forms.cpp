@@ -9,6 +9,7 @@
 #include "dialogs/preferences.h"
 #include "dialogs/verif_maj.h"
 #include "frame/hints.h"
+#include "entry/service_page.h"
 #include "frame/main_form.h"
 #include "print/printeuses.h"
 #include "print/printeuses_pdf.h"
@@ -57,9 +58,9 @@ bool createApplicationForms(const QString &programFolder)
     Abou = new TAbou(services);
     Licence = new TLicence;
     Credits = new TCredits;
-    Printeuses = new TPrinteuses;
+    Printeuses = new TPrinteuses(MainForm->service->lblPrinteusePapier);
     Infos = new TInfos(services.programFolder);
-    PrinteusesPDF = new TPrinteusesPDF;
+    PrinteusesPDF = new TPrinteusesPDF(MainForm->service->lblPrinteusePDF);
     Preferences = new TPreferences(services);
     VerifMAJ = new TVerifMAJ(services);
     return true;

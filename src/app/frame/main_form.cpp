@@ -19,6 +19,7 @@
 #include "journal/journal_page.h"
 #include "journal/journal_recording.h"
 #include "print/letter_page.h"
+#include "print/print_job.h"
 #include "seam/interaction.h"
 
 #include <QApplication>
@@ -26,6 +27,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLockFile>
 #include <QPainterPath>
 #include <QScreen>
@@ -76,8 +78,21 @@ void TMainForm::buildPages()
     service = new ServicePage(PageCrtl);
     enTete = new HeaderPage(*service, m_folder, PageCrtl);
     const auto navigate = [this](Page::Index page) { showPage(page); };
+    // The letterhead lines of the prints: the company's on the En-tête page, the client's on the
+    // Clients page, with the document date.
+    const auto letterhead = [this] {
+        Print::Letterhead head;
+        for (std::size_t i = 0; i < head.company.size(); ++i)
+            head.company[i] = enTete->edtEntreprise[i + 1]->text();
+        for (std::size_t i = 0; i < head.client.size(); ++i)
+            head.client[i] = clients->edtAdresseClient[i + 1]->text();
+        head.date = service->lblDate->text();
+        return head;
+    };
     saisie = new EntryPage(m_document, *service, m_cues,
-                           {navigate, [this](bool enabled) { setDocumentCommandsEnabled(enabled); }, MainMenu}, PageCrtl);
+                           {navigate, [this](bool enabled) { setDocumentCommandsEnabled(enabled); }, MainMenu,
+                            letterhead, &Print::printDocument},
+                           PageCrtl);
     clients = new ClientsPage(*saisie, m_document, m_folder, m_cues, navigate, PageCrtl);
     for (const DocumentKind &kind : DocumentKinds::all())
         archives[std::size_t(kind.kind)] = new ArchivePage(kind, m_folder, m_cues, PageCrtl);
@@ -90,7 +105,7 @@ void TMainForm::buildPages()
         m_folder, m_cues, [this](Kind kind) { return archiving->readyToArchive(kind); },
         [this](Kind kind, SaveCommand sender) { archiving->ClasserFacture(kind, sender); });
     archiving->setJournal(journalRecording.get());
-    feuille = new LetterPage(PageCrtl);
+    feuille = new LetterPage(*saisie, m_folder, m_cues, letterhead, PageCrtl);
 
     // In the order of Page::Index.
     PageCrtl->addTab(enTete, QStringLiteral("En-tête"));
@@ -109,6 +124,7 @@ void TMainForm::buildPages()
     for (const DocumentKind &kind : DocumentKinds::all()) {
         m_kinds.radios[std::size_t(kind.kind)] = archive(kind.kind)->rbKind;
         m_kinds.numbers[std::size_t(kind.kind)] = archive(kind.kind)->edtNum;
+        m_kinds.lines[std::size_t(kind.kind)] = archive(kind.kind)->lines;
     }
     m_kinds.quoteCounter = archive(Kind::Devis)->upDown;
     m_kinds.invoiceCounter = archive(Kind::Facture)->upDown;

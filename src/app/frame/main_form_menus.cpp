@@ -7,13 +7,17 @@
 #include "controls/gradient_menu_bar.h"
 #include "controls/nav_bar.h"
 #include "controls/pages.h"
+#include "controls/bouton.h"
 #include "entry/entry_page.h"
+#include "entry/service_page.h"
 #include "frame/header_page.h"
+#include "print/printer_buttons.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFrame>
 #include <QMenu>
+#include <QRadioButton>
 #include <QStyle>
 #include <QTabWidget>
 #include <QToolBar>
@@ -134,6 +138,14 @@ void TMainForm::connectCommands()
     on(Credits, &TMainForm::CreditsClick);
 
     Events::onClick(ToolButtonSaveData, [this] { ToolButtonSaveDataClick(); });
+    PrinterButtons::connect(btnToolBarChoixPrinterPap, btnToolBarChoixPrinterPDF, service->lblPrinteusePapier,
+                            service->lblPrinteusePDF, this);
+    // The print target puts its picture on the print button (rbPrintPapierClick, rbPrintPDFClick).
+    for (QRadioButton *target : {saisie->rbPrintPapier, saisie->rbPrintPDF})
+        Events::onClick(target, [this] {
+            if (const QPixmap picture = printPicture(); !picture.isNull())
+                saisie->btnImprimer->setIcon(picture);
+        });
 
     for (NavBar *bar : findChildren<NavBar *>()) {
         connect(bar, &NavBar::pageChosen, this, [this](Page::Index page) { Events::run([this, page] { showPage(page); }); });

@@ -26,7 +26,7 @@
 namespace {
 
 const QString Facture = QStringLiteral("FACTURE");
-const QString Print = QStringLiteral("PRINT");
+const QString PrintSection = QStringLiteral("PRINT");
 const QString PathLogo = QStringLiteral("PATH LOGO");
 const QString DocumentSection = QStringLiteral("DOCUMENT");
 const QString SavAuto = QStringLiteral("SAVAUTO");
@@ -105,7 +105,7 @@ std::vector<Setting> TMainForm::settingsTable()
     // Printers and print target; an empty printer index is not written.
     for (const auto &[key, control] : {std::pair{QStringLiteral("PrinterIndexPapier"), service->lblPrinteusePapier},
                                         std::pair{QStringLiteral("PrinterIndexPDF"), service->lblPrinteusePDF}}) {
-        Setting printer = label(Print, key, QStringLiteral("0"), control);
+        Setting printer = label(PrintSection, key, QStringLiteral("0"), control);
         printer.keep = [control = control]() -> std::optional<Value> {
             if (control->text().isEmpty())
                 return std::nullopt;
@@ -113,7 +113,7 @@ std::vector<Setting> TMainForm::settingsTable()
         };
         table.push_back(printer);
     }
-    table.push_back({Print, QStringLiteral("ChoixModePrint"), false, {},
+    table.push_back({PrintSection, QStringLiteral("ChoixModePrint"), false, {},
                      [=, this](const Value &value) {
                          if (flag(value))
                              Events::setChecked(saisie->rbPrintPapier, true);

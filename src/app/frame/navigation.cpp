@@ -8,17 +8,14 @@
 #include "controls/colours.h"
 #include "controls/events.h"
 #include "controls/pages.h"
-#include "controls/speed_bouton.h"
 #include "controls/up_down.h"
 #include "entry/entry_page.h"
 #include "entry/service_page.h"
 #include "frame/header_page.h"
 #include "journal/journal_page.h"
 #include "print/letter_page.h"
-#include "seam/interaction.h"
 
 #include <QAction>
-#include <QFileInfo>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -133,13 +130,5 @@ void TMainForm::TabSheetJournalShow()
 void TMainForm::TabSheetFeuilleShow()
 {
     btnToolBarHiddens();
-    if (const QPixmap picture = printPicture(); !picture.isNull())
-        feuille->btnFeuille->setIcon(picture);
-    const QString letters = m_folder.dataPath(QStringLiteral("Feuille.txt"));
-    if (QFileInfo(letters).isFile())
-        feuille->btnFeuilleVoir->show();
-    else
-        Ui::inform(QStringLiteral("Tambourelle - Fichier absent"),
-                   QStringLiteral("Le fichier nommé \"Feuille.txt\" est absent en :\r\n\r\n") + letters
-                       + QStringLiteral("\r\n\r\nCe fichier permet d'enregistrer les textes de cette feuille d'en-tête."));
+    feuille->TabSheetFeuilleShow(printPicture());
 }

@@ -105,7 +105,7 @@ std::optional<Model> toPrinter(int index, const Setup &setup, const QString &tit
 
 std::optional<Model> print(const Setup &setup, const QString &title, const Builder &build)
 {
-    const int index = Printers::resolve(Numbers::toInt(setup.printerIndex));
+    const int index = Printers::select(Numbers::toInt(setup.printerIndex));
     const QImage logo = setup.logoPath.isEmpty() ? QImage() : readLogoPicture(setup.logoPath);
     if (Printers::isBuiltInPdf(index))
         return toPdf(setup, title, logo, build);

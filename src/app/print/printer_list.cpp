@@ -5,6 +5,11 @@
 #include <QPrinter>
 
 namespace Printers {
+namespace {
+
+int selected = 0;
+
+} // namespace
 
 QStringList names()
 {
@@ -28,6 +33,17 @@ int resolve(int index)
 bool isBuiltInPdf(int index)
 {
     return index == QPrinterInfo::availablePrinterNames().size();
+}
+
+int current()
+{
+    return selected;
+}
+
+int select(int index)
+{
+    selected = resolve(index);
+    return selected;
 }
 
 QPrinterInfo systemPrinter(int index)

@@ -19,6 +19,14 @@ int resolve(int index);
 
 bool isBuiltInPdf(int index);
 
+// The printer that the program has selected last (the prints, the printer choice dialogs and
+// the pointer over the tool bar's printer buttons select one), as an index of names(). The
+// hidden printer choice dialogs of the start select the first entry before anything else runs.
+int current();
+// Selects the entry that a stored index names (see resolve) and gives its index; throws as
+// resolve does, and then the selection stays as it was.
+int select(int index);
+
 // The system printer of an index below the built-in entry.
 QPrinterInfo systemPrinter(int index);
 

@@ -2,9 +2,7 @@
 
 TPrinteuses *Printeuses = nullptr;
 
-TPrinteuses::TPrinteuses(QWidget *parent) : QDialog(parent)
+TPrinteuses::TPrinteuses(QLabel *storedIndex, QWidget *parent) : PrinterDialog(PrinterTarget::Paper, storedIndex, parent)
 {
     setObjectName(QStringLiteral("Printeuses"));
-    setWindowTitle(QStringLiteral("Choisir votre imprimante papier"));
-    setFixedSize(361, 187);
 }

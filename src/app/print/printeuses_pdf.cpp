@@ -2,9 +2,8 @@
 
 TPrinteusesPDF *PrinteusesPDF = nullptr;
 
-TPrinteusesPDF::TPrinteusesPDF(QWidget *parent) : QDialog(parent)
+TPrinteusesPDF::TPrinteusesPDF(QLabel *storedIndex, QWidget *parent)
+    : PrinterDialog(PrinterTarget::Pdf, storedIndex, parent)
 {
     setObjectName(QStringLiteral("PrinteusesPDF"));
-    setWindowTitle(QStringLiteral("Choisir votre imprimante PDF"));
-    setFixedSize(361, 187);
 }

@@ -27,6 +27,16 @@ QString PdfText::pageText(int page) const
     return result.join(u' ');
 }
 
+QList<PdfText::Word> PdfText::row(int page, int depth) const
+{
+    QList<Word> result;
+    for (const Word &word : words)
+        if (word.page == page && nearTenths(word.box.top(), depth))
+            result.append(word);
+    std::sort(result.begin(), result.end(), [](const Word &a, const Word &b) { return a.box.left() < b.box.left(); });
+    return result;
+}
+
 PdfText readPdfText(const QString &path)
 {
     PdfText text;

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QRectF>
 #include <QString>
+#include <cmath>
 
 // A PDF file read back with poppler's pdftotext -bbox: its title, its pages and each word with
 // its box, in points from the top-left corner of its page.
@@ -25,6 +26,8 @@ struct PdfText
     Word first(const QString &text) const;
     // The words of a page, in reading order, joined by blanks.
     QString pageText(int page) const;
+    // The words of a page whose top lies at `depth` (tenths of a millimetre), left to right.
+    QList<Word> row(int page, int depth) const;
 };
 
 PdfText readPdfText(const QString &path);
@@ -34,3 +37,14 @@ inline double pointsOfTenths(double tenths)
 {
     return tenths / 254.0 * 72.0;
 }
+
+// A position read back in points lies within 1.5 pt of the one given in tenths of a millimetre.
+inline bool nearTenths(double points, double tenths)
+{
+    return std::abs(points - pointsOfTenths(tenths)) <= 1.5;
+}
+
+#define QVERIFY_AT(actual, tenths)                                                                     \
+    QVERIFY2(nearTenths((actual), (tenths)), qPrintable(QStringLiteral("%1 pt, expected %2 pt")          \
+                                                            .arg(actual)                               \
+                                                            .arg(pointsOfTenths(tenths))))
