@@ -73,6 +73,10 @@ class TstPrintDocument : public QObject
 private slots:
     void pages_data();
     void pages();
+    void everyLineCount_data();
+    void everyLineCount();
+    void gaps_data();
+    void gaps();
     void rows_data();
     void rows();
     void filledLineColumns();
@@ -150,6 +154,119 @@ void TstPrintDocument::pages()
     // Lines 1 to 13 on page 1, 14 to 33 on page 2, 34 to 48 on page 3.
     for (int n = 1; n <= last; ++n)
         QCOMPARE(pageOf(model, QStringLiteral("Ligne %1").arg(n)), n <= 13 ? 0 : n <= 33 ? 1 : 2);
+}
+
+void TstPrintDocument::everyLineCount_data()
+{
+    QTest::addColumn<int>("last");
+
+    for (int last = 1; last <= 48; ++last)
+        QTest::newRow(qPrintable(QStringLiteral("%1 lines").arg(last))) << last;
+}
+
+// A document of lines 1 to `last` without gaps: its pages, labels, totals block and footer as
+// the tables of the layout give them, each line's rows A and B on their page.
+void TstPrintDocument::everyLineCount()
+{
+    QFETCH(int, last);
+    // The depth of the block's rule by the first unused line, 2 to 48 (49: line 48 used).
+    static const int origins[] = {0, 0, 1200, 1330, 1460, 1590, 1720, 1850, 1980, 2110, 2240, 2370, 200, 200,
+                                  200, 330, 460, 590, 720, 850, 980, 1110, 1240, 1370, 1500, 1630, 1760,
+                                  1890, 2020, 2150, 2240, 2370, 200, 200, 220, 330, 460, 590, 720, 850, 980,
+                                  1110, 1240, 1370, 1500, 1630, 1760, 1890, 2020, 2150};
+    const int pages = last <= 8 ? 1 : last <= 28 ? 2 : 3;
+    const int totalsPage = last <= 10 ? 1 : last <= 30 ? 2 : 3;
+    const QStringList expectedLabels = pages == 1   ? QStringList{"1:Page 1/1:38", "1:Page 1/1:40"}
+                                       : pages == 2 ? QStringList{"1:Page 1/2:38", "2:Page 2/2:40"}
+                                                    : QStringList{"1:Page 1/3:38", "2:Page 2/3:38", "3:Page 3/3:40"};
+
+    DocumentSnapshot snapshot = document(last);
+    for (int n = 1; n <= last; ++n)
+        snapshot.lines[std::size_t(n - 1)].descriptionB = QStringLiteral("B%1").arg(n);
+    snapshot.footerLines[0] = QStringLiteral("Pied de page");
+    const Model model = build(snapshot);
+
+    QCOMPARE(model.pages.size(), pages);
+    QCOMPARE(model.pageCount, pages);
+    QCOMPARE(labels(model), expectedLabels);
+    QCOMPARE(rule(model), qMakePair(totalsPage, origins[last + 1]));
+    QCOMPARE(pageOf(model, QStringLiteral("TOTAL HT")) + 1, totalsPage);
+    QCOMPARE(pageOf(model, QStringLiteral("Pied de page")) + 1, pages);
+    for (int page = 0; page < pages; ++page)
+        QVERIFY(!find(model.pages[page], QStringLiteral("Tambourelle des Éditions Mirabelune")).isEmpty());
+    // Rows A 130 apart from 1100 on page 1 (lines 1 to 13), from 200 on page 2 (14 to 28), then
+    // from 2140 for 29 to 33 with their rows B 50 below; from 200 on page 3 (34 to 48).
+    for (int n = 1; n <= last; ++n) {
+        const int page = n <= 13 ? 0 : n <= 33 ? 1 : 2;
+        const int a = n <= 13 ? 1100 + 130 * (n - 1) : n <= 28 ? 200 + 130 * (n - 14)
+                    : n <= 33 ? 2140 + 130 * (n - 29) : 200 + 130 * (n - 34);
+        const int b = a + (n >= 29 && n <= 33 ? 50 : 40);
+        QCOMPARE(find(model.pages[page], QStringLiteral("Ligne %1").arg(n)).value(0).at, QPoint(82, a));
+        QCOMPARE(find(model.pages[page], QStringLiteral("B%1").arg(n)).value(0).at, QPoint(82, b));
+    }
+}
+
+void TstPrintDocument::gaps_data()
+{
+    QTest::addColumn<QList<int>>("used");      // the lines with a price; the others skipped
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<int>("pageCount");
+    QTest::addColumn<QStringList>("labels");
+    QTest::addColumn<int>("rulePage");
+    QTest::addColumn<int>("ruleDepth");
+    QTest::addColumn<QStringList>("linesAt");  // "line:page:depth" of some printed lines
+
+    // A skipped line keeps no room: the next lines stand at their own places, on the page begun
+    // by then, and the block stands under the line before the first skipped one.
+    QTest::newRow("line 6 skipped of 12") << QList<int>{1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12} << 2 << 2
+                                          << QStringList{"1:Page 1/2:38", "2:Page 2/2:40"} << 2 << 1720
+                                          << QStringList{"7:1:1880", "12:1:2530"};
+    QTest::newRow("line 14 skipped of 20") << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 16, 20}
+                                           << 2 << 2 << QStringList{"1:Page 1/2:38", "2:Page 2/2:40"} << 2
+                                           << 200 << QStringList{"13:1:2660", "15:1:330", "20:1:980"};
+    QTest::newRow("line 10 alone after 1") << QList<int>{1, 10} << 1 << 1
+                                           << QStringList{"1:Page 1/1:38", "1:Page 1/1:40"} << 1 << 1200
+                                           << QStringList{"10:1:2270"};
+    QTest::newRow("line 11 printed, line 9 not") << QList<int>{1, 11} << 2 << 1 << QStringList{"1:Page 1/1:38"}
+                                                 << 2 << 1200 << QStringList{"11:1:2400"};
+    QTest::newRow("lines 1 and 29") << QList<int>{1, 29} << 2 << 3
+                                    << QStringList{"1:Page 1/3:38", "1:Page 2/3:38", "1:Page 1/1:40", "2:Page 3/3:40"}
+                                    << 1 << 1200 << QStringList{"29:1:2140"};
+    QTest::newRow("lines 1 to 9 and 34") << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 34} << 3 << 2
+                                         << QStringList{"1:Page 1/2:38", "3:Page 2/2:40"} << 2 << 2240
+                                         << QStringList{"9:1:2140", "34:2:200"};
+    QTest::newRow("line 48 used, 2 to 47 not") << QList<int>{1, 48} << 1 << 1
+                                               << QStringList{"1:Page 1/1:38", "1:Page 1/1:40"} << 1 << 2150
+                                               << QStringList{"48:1:2020"};
+}
+
+void TstPrintDocument::gaps()
+{
+    QFETCH(QList<int>, used);
+    QFETCH(int, pages);
+    QFETCH(int, pageCount);
+    QFETCH(QStringList, labels);
+    QFETCH(int, rulePage);
+    QFETCH(int, ruleDepth);
+    QFETCH(QStringList, linesAt);
+
+    DocumentSnapshot snapshot = document(48);
+    for (int n = 2; n <= 48; ++n)
+        if (!used.contains(n))
+            snapshot.lines[std::size_t(n - 1)].unitPriceText = QStringLiteral("0,00");
+    const Model model = build(snapshot);
+    QCOMPARE(model.pages.size(), pages);
+    QCOMPARE(model.pageCount, pageCount);
+    QCOMPARE(::labels(model), labels);
+    QCOMPARE(rule(model), qMakePair(rulePage, ruleDepth));
+    for (const QString &at : linesAt) {
+        const QStringList parts = at.split(u':');
+        const QString text = QStringLiteral("Ligne ") + parts[0];
+        QCOMPARE(pageOf(model, text) + 1, parts[1].toInt());
+        QCOMPARE(find(model.pages[parts[1].toInt() - 1], text)[0].at, QPoint(82, parts[2].toInt()));
+    }
+    for (int n = 2; n <= 48; ++n)
+        QCOMPARE(pageOf(model, QStringLiteral("Ligne %1").arg(n)) >= 0, used.contains(n));
 }
 
 void TstPrintDocument::rows_data()
