@@ -12,6 +12,7 @@ class TstPrintMemoLines : public QObject
 
 private slots:
     void linesAsShown();
+    void lineBreakInsideAParagraph();
 };
 
 void TstPrintMemoLines::linesAsShown()
@@ -54,6 +55,24 @@ void TstPrintMemoLines::linesAsShown()
     QCOMPARE(lines[line + 199], QStringLiteral("Ligne 200"));
     QCOMPARE(lines.mid(line + 200).join(QString()), paragraph);
     QCOMPARE(lines.size(), 2 * (line - 2) + 202);
+}
+
+void TstPrintMemoLines::lineBreakInsideAParagraph()
+{
+    // Shift+Return breaks the line without a new paragraph: the memo shows two lines, and
+    // neither carries the break itself as a character to print.
+    QPlainTextEdit memo;
+    memo.resize(738, 383);
+    memo.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&memo));
+    QTest::keyClicks(&memo, QStringLiteral("avant"));
+    QTest::keyClick(&memo, Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClicks(&memo, QStringLiteral("apres"));
+    QTest::keyClick(&memo, Qt::Key_Return);
+    QTest::keyClick(&memo, Qt::Key_Tab);
+    QTest::keyClicks(&memo, QStringLiteral("fin"));
+    QCOMPARE(memo.document()->blockCount(), 2);
+    QCOMPARE(displayedLines(memo), QStringList({"avant", "apres", "\tfin"}));
 }
 
 QTEST_MAIN(TstPrintMemoLines)

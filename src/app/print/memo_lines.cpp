@@ -22,7 +22,11 @@ QStringList displayedLines(const QPlainTextEdit &memo)
         }
         for (int i = 0; i < lineLayout->lineCount(); ++i) {
             const QTextLine line = lineLayout->lineAt(i);
-            lines.append(text.mid(line.textStart(), line.textLength()));
+            QString shown = text.mid(line.textStart(), line.textLength());
+            // A line broken by Shift+Return ends with the break, which the memo does not show.
+            if (shown.endsWith(QChar::LineSeparator))
+                shown.chop(1);
+            lines.append(shown);
         }
     }
     return lines;
