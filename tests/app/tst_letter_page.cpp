@@ -3,8 +3,10 @@
 // printed to the built-in PDF entry and read back with poppler's pdftotext; the shell's opening
 // of Feuille.txt; and the cases that stop a save or a print.
 
+#include "testkit/files.h"
 #include "testkit/pdf_text.h"
 #include "testkit/test_app.h"
+#include "file_size_limit.h"
 
 #include "controls/bouton.h"
 #include "controls/pages.h"
@@ -25,11 +27,13 @@ namespace {
 const QByteArray Separator = "=================================== ";
 const QByteArray SeparatorEnd = " ================================================";
 
-// Starts the program with the PDF printer stored as `pdfPrinter` and shows the letter page.
-bool startOnLetter(TestApp &app, const QString &pdfPrinter)
+// Starts the program with the PDF printer stored as `pdfPrinter` (and the logo's path) and shows
+// the letter page.
+bool startOnLetter(TestApp &app, const QString &pdfPrinter, const QString &logo = QString())
 {
     QByteArray ini = app.readData(QStringLiteral("Data.ini"));
     replaceIn(ini, "PrinterIndexPDF=0", "PrinterIndexPDF=" + cp1252(pdfPrinter));
+    replaceIn(ini, "PathLogo=", "PathLogo=" + cp1252(logo));
     app.writeData(QStringLiteral("Data.ini"), ini);
     if (!app.start())
         return false;
@@ -74,10 +78,11 @@ private slots:
     void saveAppendsBlocks();
     void saveWithoutTheFile();
     void saveToReadOnlyFile();
+    void saveToAFullDisk();
     void openTheFile();
     void printTheLetter();
-    void printStoppedByABadIndex_data();
-    void printStoppedByABadIndex();
+    void printStoppedBeforeTheJob_data();
+    void printStoppedBeforeTheJob();
 };
 
 void TestLetterPage::pageAsDesigned()
@@ -185,6 +190,31 @@ void TestLetterPage::saveToReadOnlyFile()
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
 }
 
+void TestLetterPage::saveToAFullDisk()
+{
+    // The disk fills in the middle of the block: reported, nothing of the block left at the end
+    // of the file, the button kept for another try.
+    TestApp app;
+    const QByteArray before = "ancien\r\n";
+    app.writeData(QStringLiteral("Feuille.txt"), before);
+    const QString path = app.dataPath(QStringLiteral("Feuille.txt"));
+    QVERIFY(startOnLetter(app, pdfIndex()));
+    LetterPage &page = *app.form()->feuille;
+    typeText(page.mmFeuille, QString(200, u'a'));
+    {
+        const FileSizeLimit full(before.size() + 100);
+        QVERIFY(full.isActive());
+        QTest::mouseClick(page.btnFeuilleEnregistrer, Qt::LeftButton);
+    }
+    QCOMPARE(app.seam().messages.size(), 1);
+    QCOMPARE(app.seam().messages[0].caption, QStringLiteral("Tambourelle"));
+    QCOMPARE(app.seam().messages[0].icon, Ui::Icon::Error);
+    QVERIFY2(app.seam().messages[0].text.startsWith(QStringLiteral("Impossible d'écrire dans le fichier « %1 » : ").arg(path)),
+             qPrintable(app.seam().messages[0].text));
+    QCOMPARE(app.readData(QStringLiteral("Feuille.txt")), before);
+    QVERIFY(!page.btnFeuilleEnregistrer->isHidden());
+}
+
 void TestLetterPage::openTheFile()
 {
     TestApp app;
@@ -248,31 +278,41 @@ void TestLetterPage::printTheLetter()
     QVERIFY(!page.btnFeuilleEnregistrer->isHidden());
 }
 
-void TestLetterPage::printStoppedByABadIndex_data()
+void TestLetterPage::printStoppedBeforeTheJob_data()
 {
     QTest::addColumn<QString>("index");
-    QTest::addColumn<QString>("message");
+    QTest::addColumn<QByteArray>("logo");  // the logo file's bytes; none: no logo
+    QTest::addColumn<QString>("message");  // %1: the logo's path
 
-    QTest::newRow("-2") << "-2" << "Indice imprimante hors limites.";
-    QTest::newRow("200") << "200" << "Indice imprimante hors limites.";
-    QTest::newRow("not a number") << "deux" << "'deux' n'est pas une valeur entière correcte.";
+    const QString pdf = pdfIndex();
+    QTest::newRow("-2") << "-2" << QByteArray() << "Indice imprimante hors limites.";
+    QTest::newRow("200") << "200" << QByteArray() << "Indice imprimante hors limites.";
+    QTest::newRow("not a number") << "deux" << QByteArray() << "'deux' n'est pas une valeur entière correcte.";
+    QTest::newRow("logo of 0 bytes") << pdf << QByteArray("") << "Le fichier \"%1\" n'est pas une image bitmap valide.";
+    QTest::newRow("logo not a picture") << pdf << QByteArray("BM pas une image\r\n")
+                                        << "Le fichier \"%1\" n'est pas une image bitmap valide.";
 }
 
-void TestLetterPage::printStoppedByABadIndex()
+void TestLetterPage::printStoppedBeforeTheJob()
 {
     QFETCH(QString, index);
+    QFETCH(QByteArray, logo);
     QFETCH(QString, message);
 
     // The success cue sounds before the print begins, so it is heard even then; nothing is
     // asked and nothing written.
+    const QString logoPath = logo.isNull() ? QString() : m_output.filePath(QStringLiteral("logo.bmp"));
+    if (!logo.isNull())
+        QVERIFY(writeFile(logoPath, logo));
     TestApp app;
-    QVERIFY(startOnLetter(app, index));
+    QVERIFY(startOnLetter(app, index, logoPath));
     const qsizetype cues = app.seam().cues.size();
     app.seam().chosenSaveFiles = {m_output.filePath(QStringLiteral("refus.pdf"))};
     QTest::mouseClick(app.form()->feuille->btnFeuille, Qt::LeftButton);
     QCOMPARE(app.seam().messages.size(), 1);
     QCOMPARE(app.seam().messages[0].icon, Ui::Icon::Error);
-    QCOMPARE(app.seam().messages[0].text, message);
+    QCOMPARE(app.seam().messages[0].caption, QStringLiteral("Tambourelle"));
+    QCOMPARE(app.seam().messages[0].text, logo.isNull() ? message : message.arg(logoPath));
     QCOMPARE(app.seam().cues.mid(cues), QStringList{cuePath(Cue::Son011)});
     QVERIFY(app.seam().saveDialogs.isEmpty());
     QVERIFY(!QFile::exists(m_output.filePath(QStringLiteral("refus.pdf"))));
