@@ -491,7 +491,7 @@ void TestUpdateCheck::newVersionDialog()
         QVERIFY(QGuiApplication::overrideCursor());
         QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
         QVERIFY(QTest::qWaitForWindowActive(update));
-        QCOMPARE(QApplication::focusWidget(), update->pnlFocus);
+        QTRY_COMPARE(QApplication::focusWidget(), update->pnlFocus);
         // Enter right away does nothing: no button is the default one.
         QTest::keyClick(update->pnlFocus, Qt::Key_Return);
         QVERIFY(update->isVisible());
