@@ -34,24 +34,7 @@ const QString JournalFile = QStringLiteral("Journal.txt");
 
 enum class Command { ToolBar, Menu, NewPage };
 
-// The document of the tests on the page, as a kind of document that the counters give number 4
-// (quotes) or 7 (invoices).
-void writeDocument(TestApp &app, Kind kind, const QString &price = QStringLiteral("120"))
-{
-    const DocumentKind &k = DocumentKinds::of(kind);
-    for (const DocumentKind &other : DocumentKinds::all())
-        Events::setChecked(app.control<QRadioButton>(KindRadios[int(other.kind)]), other.kind == kind);
-    app.entry().lblNomDocu->setText(k.title(QStringLiteral("2024-03-"), kind == Kind::Devis ? 4 : 7));
-    const QStringList client = {"Atelier Bleu", "12 rue des Lilas", "69001 Lyon", "", "", ""};
-    for (int i = 1; i <= 6; ++i)
-        app.clients().edtAdresseClient[std::size_t(i)]->setText(client[i - 1]);
-    putClient();
-    Events::setText(line(1).edtDescripA, QStringLiteral("Portail | côté rue"));
-    Events::setText(line(1).edtPrixUnit, price);
-    app.document().bRecord = false;
-}
-
-// The record that the page of writeDocument gives, with its validated price.
+// The record that the page of writeUnsaved gives, with its validated price.
 QByteArray expectedRecord(TestApp &app, Kind kind)
 {
     ArchiveRecord::Snapshot snapshot;
@@ -134,7 +117,7 @@ void TestArchiveSaving::eachKindIsSavedByEachCommand()
     QFETCH(Command, command);
     TestApp app;
     QVERIFY(startWith(app, "Devis"));
-    writeDocument(app, kind);
+    writeUnsaved(app, kind);
     const QByteArray record = expectedRecord(app, kind);
     const QByteArray journal = app.readData(JournalFile);
     app.seam().answers = {Ui::Button::Yes};
@@ -182,7 +165,7 @@ void TestArchiveSaving::quoteQuestionAnsweredNoOrCancel()
 {
     TestApp app;
     QVERIFY(startWith(app, "Devis"));
-    writeDocument(app, Kind::Devis);
+    writeUnsaved(app, Kind::Devis);
     app.entry().edtPanelSaisieSommeAcompte->setText(QStringLiteral("5,00"));
     app.seam().answers = {Ui::Button::Cancel};
     run(app, Command::NewPage);
@@ -220,7 +203,7 @@ void TestArchiveSaving::quitQueryAnswers()
     TestApp app;
     QVERIFY(startWith(app, "Devis"));
     app.form()->show();
-    writeDocument(app, kind);
+    writeUnsaved(app, kind);
     Events::run([&] { app.entry().btnValiderClick(); });
     const QByteArray record = expectedRecord(app, kind);
     const QByteArray journal = app.readData(JournalFile);
@@ -267,7 +250,7 @@ void TestArchiveSaving::faultsFoundBeforeAnythingChanges()
     const QString file = DocumentKinds::of(kind).archiveFile;
     QVERIFY(startWith(app, "Devis"));
     app.form()->show();
-    writeDocument(app, kind, fault == QStringLiteral("refused price") ? QStringLiteral("12a") : QStringLiteral("120"));
+    writeUnsaved(app, kind, fault == QStringLiteral("refused price") ? QStringLiteral("12a") : QStringLiteral("120"));
     if (fault == QStringLiteral("missing"))
         app.removeData(file);
     else if (fault == QStringLiteral("read-only"))
@@ -316,7 +299,7 @@ void TestArchiveSaving::fullDiskLeavesTheArchiveAsItWas()
     const QByteArray old = "|1| |DEVIS N° 2024-02-1 du 2 février 2024|\r\n";
     app.writeData(QStringLiteral("Devis.tbq"), old);
     QVERIFY(startWith(app, "Devis"));
-    writeDocument(app, Kind::Devis);
+    writeUnsaved(app, Kind::Devis);
     app.seam().answers = {Ui::Button::Yes};
     {
         const FileSizeLimit full(old.size() + 100);
@@ -337,7 +320,7 @@ void TestArchiveSaving::closeAndSaveDuringASaveAreIgnored()
     TestApp app;
     QVERIFY(startWith(app, "Devis"));
     app.form()->show();
-    writeDocument(app, Kind::FactureAv);
+    writeUnsaved(app, Kind::FactureAv);
     app.seam().answers = {Ui::Button::Yes};
     // During the one-second wait of the save: a close, a second save and a new page.
     bool closedMeanwhile = true;
@@ -363,7 +346,7 @@ void TestArchiveSaving::counterStopsAtItsLastNumber()
     TestApp app;
     QVERIFY(startWith(app, "Devis"));
     app.control<TUpDown>("UpDownFacture")->setValue(32500);
-    writeDocument(app, Kind::Facture);
+    writeUnsaved(app, Kind::Facture);
     app.entry().lblNomDocu->setText(QStringLiteral("FACTURE N° 2024-03-32500"));
     app.seam().answers = {Ui::Button::Yes};
     run(app, Command::ToolBar);
