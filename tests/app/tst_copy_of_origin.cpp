@@ -72,6 +72,7 @@ private slots:
     void startDateComesBackWhenTheModeEnds_data();
     void startDateComesBackWhenTheModeEnds();
     void printCarriesTheArchivedTitleAndDate();
+    void cancelOrNoArchiveChangesNothing();
 };
 
 void TestCopyOfOrigin::startDateComesBackWhenTheModeEnds_data()
@@ -155,6 +156,51 @@ void TestCopyOfOrigin::printCarriesTheArchivedTitleAndDate()
     QVERIFY(!head.contains(QStringLiteral("2024-03-7")));
     QVERIFY(app.entry().inCopyOfOriginMode());
     QCOMPARE(app.service().lblDate->text(), QStringLiteral("14 novembre 2023"));
+}
+
+// Cancel to the question changes nothing; once a client replaced the archive caption, the button
+// only says that no document is open.
+void TestCopyOfOrigin::cancelOrNoArchiveChangesNothing()
+{
+    TestApp app;
+    app.writeData(QStringLiteral("Devis.tbq"), archived(Kind::Devis));
+    QVERIFY(startWith(app, "Devis"));
+    const QString today = app.service().lblDate->text();
+    app.form()->showPage(Page::Devis);
+    TListBox *list = app.archive(Kind::Devis).listVisible;
+    app.seam().answers = {Ui::Button::Yes};
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
+    const QString caption = app.entry().lblRefClient->text();
+    QVERIFY(caption.startsWith(QStringLiteral("ARCHIVE ")));
+
+    app.seam().messages.clear();
+    app.seam().cues.clear();
+    app.seam().answers = {Ui::Button::Cancel};
+    QTest::mouseClick(copyButton(app), Qt::LeftButton);
+    QCOMPARE(app.seam().messages.size(), 1);
+    const Ui::MessageBox &box = app.seam().messages.first();
+    QCOMPARE(box.caption, QStringLiteral("Tambourelle - Copie d'origine"));
+    QCOMPARE(box.text, QStringLiteral("Souhaitez-vous récupérer cette copie d'origine :\r\n\r\nDEVIS N° 2023-11-3.\r\nDocument daté du "
+                                      "14 novembre 2023.\r\n\r\nSi vous acceptez, vous pourrez imprimer directement ce document."));
+    QCOMPARE(box.icon, Ui::Icon::Question);
+    QCOMPARE(box.buttons, Ui::Button::Ok | Ui::Button::Cancel);
+    QCOMPARE(app.seam().cues, QStringList{cuePath(Cue::Son001)});
+    QCOMPARE(app.entry().lblNomDocu->text(), QStringLiteral("DEVIS N° 2024-03-4"));
+    QCOMPARE(app.service().lblDate->text(), today);
+    QCOMPARE(app.entry().lblRefClient->text(), caption);
+    QVERIFY(!copyButton(app)->isHidden());
+    QVERIFY(app.seam().notices.isEmpty());
+
+    putClient();
+    app.seam().messages.clear();
+    QTest::mouseClick(copyButton(app), Qt::LeftButton);
+    QCOMPARE(app.seam().messages.size(), 1);
+    QCOMPARE(app.seam().messages.first().caption, QStringLiteral("Tambourelle - Copie d'origine"));
+    QCOMPARE(app.seam().messages.first().text, QStringLiteral("Aucun document n'est encore ouvert"));
+    QCOMPARE(app.seam().messages.first().icon, Ui::Icon::Information);
+    QCOMPARE(app.seam().messages.first().buttons, Ui::Buttons(Ui::Button::Ok));
+    QCOMPARE(app.entry().lblNomDocu->text(), QStringLiteral("DEVIS N° 2024-03-4"));
+    QVERIFY(!app.entry().inCopyOfOriginMode());
 }
 
 QTEST_MAIN(TestCopyOfOrigin)
