@@ -5,6 +5,8 @@
 #include "testkit/kind_setup.h"
 #include "testkit/test_app.h"
 
+#include "controls/up_down.h"
+
 #include "archive/archive_page.h"
 #include "archive/archiving.h"
 #include "archive/clients_page.h"
@@ -55,6 +57,9 @@ private slots:
     void eachKindReloadsWithItsCaptionAndCopyOfOrigin();
     void shortRecordIsRefusedBeforeThePageIsTouched();
     void cancelInTheQuoteQuestionStopsTheReload();
+    void unsavedInvoiceIsOfferedFirst_data();
+    void unsavedInvoiceIsOfferedFirst();
+    void rowChosenWithTheKeyboardReloadsAsAClick();
 };
 
 void TestArchiveReload::eachKindReloadsWithItsCaptionAndCopyOfOrigin_data()
@@ -141,6 +146,119 @@ void TestArchiveReload::cancelInTheQuoteQuestionStopsTheReload()
     QVERIFY(!app.document().bRecord);
     QCOMPARE(checkedRadios(app), QStringList{"rbDevis"});
     QCOMPARE(app.readData(QStringLiteral("Devis.tbq")), QByteArray());
+}
+
+void TestArchiveReload::unsavedInvoiceIsOfferedFirst_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<Ui::Button>("answer");
+    const QString before = QStringLiteral("Avant de charger ce document sélectionné :\r\n\r\nDésirez-vous enregistrer et archiver ");
+    const QString after = QStringLiteral(" en cours de saisie dans le Journal des Écritures ?");
+    const std::pair<Kind, QString> kinds[] = {{Kind::Facture, QStringLiteral("la facture")},
+                                              {Kind::FactureAc, QStringLiteral("la facture d'acompte")},
+                                              {Kind::FactureAv, QStringLiteral("la facture d'avoir")}};
+    for (const auto &[kind, name] : kinds)
+        for (const auto &[answerName, answer] : {std::pair{"yes", Ui::Button::Yes}, std::pair{"no", Ui::Button::No},
+                                                 std::pair{"cancel", Ui::Button::Cancel}})
+            QTest::newRow(qPrintable(DocumentKinds::of(kind).code + QStringLiteral(", ") + QLatin1String(answerName)))
+                << kind << before + name + after << answer;
+}
+
+// An unsaved invoice of any kind on the page and a click in the quote list: Yes journals and
+// archives the invoice, then loads the quote; No loads it without saving; Cancel keeps the page.
+void TestArchiveReload::unsavedInvoiceIsOfferedFirst()
+{
+    QFETCH(Kind, kind);
+    QFETCH(QString, question);
+    QFETCH(Ui::Button, answer);
+    const DocumentKind &k = DocumentKinds::of(kind);
+    TestApp app;
+    const QByteArray quote = archived(Kind::Devis);
+    app.writeData(QStringLiteral("Devis.tbq"), quote);
+    QVERIFY(startWith(app, "Devis"));
+    writeUnsaved(app, kind);
+    const QString title = app.entry().lblNomDocu->text();
+    const QByteArray journal = app.readData(QStringLiteral("Journal.txt"));
+    app.form()->showPage(Page::Devis);
+    app.seam().answers = {answer};
+    clickRow(app.archive(Kind::Devis).listVisible, 0);
+
+    QCOMPARE(app.seam().messages.size(), 1);
+    const Ui::MessageBox &box = app.seam().messages.first();
+    QCOMPARE(box.caption, QStringLiteral("Tambourelle - DOCUMENT EN COURS"));
+    QCOMPARE(box.text, question);
+    QCOMPARE(box.icon, Ui::Icon::Warning);
+    QCOMPARE(box.buttons, Ui::Button::Yes | Ui::Button::No | Ui::Button::Cancel);
+    // The clicked record is kept whatever the answer.
+    QCOMPARE(app.service().edt_LIGNE_COMMUNE->text(), app.archive(Kind::Devis).edtMem->text());
+    QCOMPARE(cp1252(app.service().edt_LIGNE_COMMUNE->text()) + "\r\n", quote);
+    QCOMPARE(app.form()->archiving->TypeArchiveChoisie, QStringLiteral("Devis"));
+
+    const bool saved = answer == Ui::Button::Yes;
+    const QByteArray record = app.readData(k.archiveFile);
+    QCOMPARE(record.startsWith(cp1252(QStringLiteral("|7| |") + title + QStringLiteral(" du "))), saved);
+    QCOMPARE(record.count("\r\n"), saved ? 1 : 0);
+    const QByteArray entry = app.readData(QStringLiteral("Journal.txt")).mid(journal.size());
+    QCOMPARE(entry.startsWith(cp1252(title + QStringLiteral(" du "))), saved);
+    QCOMPARE(app.control<TUpDown>("UpDownFacture")->position(), saved ? 8 : 7);
+    QCOMPARE(app.seam().notices.size(), saved ? 1 : 0);
+    if (answer == Ui::Button::Cancel) {
+        QCOMPARE(app.currentPage(), Page::Devis);
+        QCOMPARE(line(1).edtDescripA->text(), QStringLiteral("Portail | côté rue"));
+        QCOMPARE(checkedRadios(app), QStringList{KindRadios[int(kind)]});
+        QCOMPARE(app.entry().lblNomDocu->text(), title);
+        QVERIFY(!app.document().bRecord);
+        return;
+    }
+    // The archived quote on the page, under the quote's current number.
+    QCOMPARE(app.currentPage(), Page::Saisie);
+    QCOMPARE(line(1).edtDescripA->text(), QStringLiteral("Portail"));
+    QCOMPARE(checkedRadios(app), QStringList{"rbDevis"});
+    QCOMPARE(app.entry().lblNomDocu->text(), QStringLiteral("DEVIS N° 2024-03-4"));
+    QVERIFY(app.entry().lblRefClient->text().startsWith(QStringLiteral("ARCHIVE DEVIS N° 2023-11-3 du 14 novembre 2023")));
+    QVERIFY(app.document().bRecord);
+}
+
+// A row chosen with the arrow keys reloads as a click does; a row found by the search does not,
+// and in "Supprimer" mode the keys reload nothing.
+void TestArchiveReload::rowChosenWithTheKeyboardReloadsAsAClick()
+{
+    TestApp app;
+    QByteArray quotes = archived(Kind::Devis);
+    quotes += QByteArray(quotes).replace("Portail", "Barriere").replace("|3| |", "|4| |");
+    app.writeData(QStringLiteral("Devis.tbq"), quotes);
+    QVERIFY(startWith(app, "Devis"));
+    markSaved();
+    app.form()->showPage(Page::Devis);
+    TListBox *list = app.archive(Kind::Devis).listVisible;
+    QCOMPARE(list->count(), 2);
+    app.seam().answers = {Ui::Button::No};
+    clickRow(list, 0);
+    QCOMPARE(app.seam().captions(), QStringList{"Tambourelle - Charger le document sélectionné"});
+
+    // The search selects the second row without a question.
+    typeKeys(app.archive(Kind::Devis).edtRecherche, QStringLiteral("barr"));
+    QCOMPARE(list->selectedRow(), 1);
+    QCOMPARE(app.seam().messages.size(), 1);
+
+    // The Up key goes back to the first row: the question, then that document.
+    app.seam().answers = {Ui::Button::Yes};
+    QTest::keyClick(list, Qt::Key_Up);
+    QCOMPARE(list->selectedRow(), 0);
+    QCOMPARE(app.seam().messages.size(), 2);
+    QCOMPARE(app.seam().messages.last().caption, QStringLiteral("Tambourelle - Charger le document sélectionné"));
+    QCOMPARE(app.currentPage(), Page::Saisie);
+    QCOMPARE(line(1).edtDescripA->text(), QStringLiteral("Portail"));
+
+    // In "Supprimer" mode a key that moves the row asks nothing and deletes nothing.
+    app.form()->showPage(Page::Devis);
+    QTest::mouseClick(app.archive(Kind::Devis).rbSuppr, Qt::LeftButton);
+    QVERIFY(app.archive(Kind::Devis).rbSuppr->isChecked());
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(list->selectedRow(), 1);
+    QCOMPARE(app.seam().messages.size(), 2);
+    QCOMPARE(app.readData(QStringLiteral("Devis.tbq")), quotes);
 }
 
 QTEST_MAIN(TestArchiveReload)

@@ -25,6 +25,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QtTest>
 
@@ -34,24 +36,7 @@ const QString JournalFile = QStringLiteral("Journal.txt");
 
 enum class Command { ToolBar, Menu, NewPage };
 
-// The document of the tests on the page, as a kind of document that the counters give number 4
-// (quotes) or 7 (invoices).
-void writeDocument(TestApp &app, Kind kind, const QString &price = QStringLiteral("120"))
-{
-    const DocumentKind &k = DocumentKinds::of(kind);
-    for (const DocumentKind &other : DocumentKinds::all())
-        Events::setChecked(app.control<QRadioButton>(KindRadios[int(other.kind)]), other.kind == kind);
-    app.entry().lblNomDocu->setText(k.title(QStringLiteral("2024-03-"), kind == Kind::Devis ? 4 : 7));
-    const QStringList client = {"Atelier Bleu", "12 rue des Lilas", "69001 Lyon", "", "", ""};
-    for (int i = 1; i <= 6; ++i)
-        app.clients().edtAdresseClient[std::size_t(i)]->setText(client[i - 1]);
-    putClient();
-    Events::setText(line(1).edtDescripA, QStringLiteral("Portail | côté rue"));
-    Events::setText(line(1).edtPrixUnit, price);
-    app.document().bRecord = false;
-}
-
-// The record that the page of writeDocument gives, with its validated price.
+// The record that the page of writeUnsaved gives, with its validated price.
 QByteArray expectedRecord(TestApp &app, Kind kind)
 {
     ArchiveRecord::Snapshot snapshot;
@@ -99,6 +84,7 @@ QString savedNotice(Kind kind)
 } // namespace
 
 Q_DECLARE_METATYPE(Command)
+Q_DECLARE_METATYPE(Ui::MessageBox)
 
 class TestArchiveSaving : public QObject
 {
@@ -116,6 +102,10 @@ private slots:
     void fullDiskLeavesTheArchiveAsItWas();
     void closeAndSaveDuringASaveAreIgnored();
     void counterStopsAtItsLastNumber();
+    void saveCommandBoxes_data();
+    void saveCommandBoxes();
+    void pageTypedThenEmptiedIsOfferedOnQuit_data();
+    void pageTypedThenEmptiedIsOfferedOnQuit();
 };
 
 void TestArchiveSaving::eachKindIsSavedByEachCommand_data()
@@ -134,7 +124,7 @@ void TestArchiveSaving::eachKindIsSavedByEachCommand()
     QFETCH(Command, command);
     TestApp app;
     QVERIFY(startWith(app, "Devis"));
-    writeDocument(app, kind);
+    writeUnsaved(app, kind);
     const QByteArray record = expectedRecord(app, kind);
     const QByteArray journal = app.readData(JournalFile);
     app.seam().answers = {Ui::Button::Yes};
@@ -182,7 +172,7 @@ void TestArchiveSaving::quoteQuestionAnsweredNoOrCancel()
 {
     TestApp app;
     QVERIFY(startWith(app, "Devis"));
-    writeDocument(app, Kind::Devis);
+    writeUnsaved(app, Kind::Devis);
     app.entry().edtPanelSaisieSommeAcompte->setText(QStringLiteral("5,00"));
     app.seam().answers = {Ui::Button::Cancel};
     run(app, Command::NewPage);
@@ -220,7 +210,7 @@ void TestArchiveSaving::quitQueryAnswers()
     TestApp app;
     QVERIFY(startWith(app, "Devis"));
     app.form()->show();
-    writeDocument(app, kind);
+    writeUnsaved(app, kind);
     Events::run([&] { app.entry().btnValiderClick(); });
     const QByteArray record = expectedRecord(app, kind);
     const QByteArray journal = app.readData(JournalFile);
@@ -267,7 +257,7 @@ void TestArchiveSaving::faultsFoundBeforeAnythingChanges()
     const QString file = DocumentKinds::of(kind).archiveFile;
     QVERIFY(startWith(app, "Devis"));
     app.form()->show();
-    writeDocument(app, kind, fault == QStringLiteral("refused price") ? QStringLiteral("12a") : QStringLiteral("120"));
+    writeUnsaved(app, kind, fault == QStringLiteral("refused price") ? QStringLiteral("12a") : QStringLiteral("120"));
     if (fault == QStringLiteral("missing"))
         app.removeData(file);
     else if (fault == QStringLiteral("read-only"))
@@ -316,7 +306,7 @@ void TestArchiveSaving::fullDiskLeavesTheArchiveAsItWas()
     const QByteArray old = "|1| |DEVIS N° 2024-02-1 du 2 février 2024|\r\n";
     app.writeData(QStringLiteral("Devis.tbq"), old);
     QVERIFY(startWith(app, "Devis"));
-    writeDocument(app, Kind::Devis);
+    writeUnsaved(app, Kind::Devis);
     app.seam().answers = {Ui::Button::Yes};
     {
         const FileSizeLimit full(old.size() + 100);
@@ -337,7 +327,7 @@ void TestArchiveSaving::closeAndSaveDuringASaveAreIgnored()
     TestApp app;
     QVERIFY(startWith(app, "Devis"));
     app.form()->show();
-    writeDocument(app, Kind::FactureAv);
+    writeUnsaved(app, Kind::FactureAv);
     app.seam().answers = {Ui::Button::Yes};
     // During the one-second wait of the save: a close, a second save and a new page.
     bool closedMeanwhile = true;
@@ -363,13 +353,128 @@ void TestArchiveSaving::counterStopsAtItsLastNumber()
     TestApp app;
     QVERIFY(startWith(app, "Devis"));
     app.control<TUpDown>("UpDownFacture")->setValue(32500);
-    writeDocument(app, Kind::Facture);
+    writeUnsaved(app, Kind::Facture);
     app.entry().lblNomDocu->setText(QStringLiteral("FACTURE N° 2024-03-32500"));
     app.seam().answers = {Ui::Button::Yes};
     run(app, Command::ToolBar);
     QVERIFY(app.readData(QStringLiteral("Factures.tbq")).startsWith(cp1252(QStringLiteral("|32500| |FACTURE N° 2024-03-32500 du "))));
     QCOMPARE(counter(app, Kind::Facture), 32500);
     QCOMPARE(app.entry().lblNomDocu->text(), QStringLiteral("FACTURE N° 2024-03-32500"));
+}
+
+void TestArchiveSaving::saveCommandBoxes_data()
+{
+    QTest::addColumn<QByteArray>("code");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("price");
+    QTest::addColumn<Ui::MessageBox>("box");
+    QTest::addColumn<bool>("moved");
+
+    const QString quote = QStringLiteral("DEVIS N° 2024-03-4");
+    QTest::newRow("first line nearly empty")
+        << QByteArray("Devis") << quote << QString() << QStringLiteral("0,00")
+        << Ui::MessageBox{QStringLiteral("Tambourelle - Document quasiment vide"),
+                          QStringLiteral("Ce document ne peut être enregistré, car sa première ligne est incomplètement saisie."),
+                          Ui::Icon::Information, Ui::Button::Ok, Ui::Button::Ok}
+        << false;
+    QTest::newRow("no kind checked")
+        << QByteArray("Autre") << quote << QStringLiteral("Portail") << QStringLiteral("120")
+        << Ui::MessageBox{QStringLiteral("Tambourelle"), QStringLiteral("Error Procedure \"Classer\" "), Ui::Icon::None,
+                          Ui::Button::Ok, Ui::Button::Ok}
+        << true;
+    QTest::newRow("title of another kind") << QByteArray("Devis") << QStringLiteral("FACTURE N° 2024-03-7")
+                                           << QStringLiteral("Portail") << QStringLiteral("120") << Ui::MessageBox{} << true;
+    const Ui::MessageBox question{QStringLiteral("Tambourelle - Classement devis"),
+                                  QStringLiteral("Souhaitez-vous classer ce DEVIS N° 2024-03-4 ?\r\n\r\nPlus tard, ce document pourra vous "
+                                                 "servir de modèle.\r\n\r\n(Enregistrement en fichier \"Syst/Data/Devis.tbq\")"),
+                                  Ui::Icon::Question, Ui::Button::Yes | Ui::Button::No | Ui::Button::Cancel, Ui::Button::Yes};
+    QTest::newRow("price without description") << QByteArray("Devis") << quote << QString() << QStringLiteral("120") << question << true;
+    QTest::newRow("description without price") << QByteArray("Devis") << quote << QStringLiteral("Travaux")
+                                               << QStringLiteral("0,00") << question << true;
+}
+
+// The save command's own boxes, and the first lines that pass it; Cancel to the quote's question.
+void TestArchiveSaving::saveCommandBoxes()
+{
+    QFETCH(QByteArray, code);
+    QFETCH(QString, title);
+    QFETCH(QString, description);
+    QFETCH(QString, price);
+    QFETCH(Ui::MessageBox, box);
+    QFETCH(bool, moved);
+    TestApp app;
+    QVERIFY(startWith(app, code));
+    QCOMPARE(checkedRadios(app), code == "Devis" ? QStringList{"rbDevis"} : QStringList());
+    putClient();
+    app.entry().lblNomDocu->setText(title);
+    Events::setText(line(1).edtDescripA, description);
+    Events::setText(line(1).edtPrixUnit, price);
+    Events::setText(line(2).edtDescripA, QStringLiteral("Clôture"));
+    Events::setText(line(2).edtPrixUnit, QStringLiteral("50"));
+    QVERIFY(!app.document().bRecord);
+    app.entry().lblNbrPagesPrint->show();
+    app.entry().pnlValiderMove->move(app.entry().pnlValiderMove->x(), 400);
+    app.seam().answers = {Ui::Button::Cancel};
+    app.form()->btnToolBarEnregistrer->click();
+
+    const QList<Ui::MessageBox> expected = box.caption.isEmpty() ? QList<Ui::MessageBox>() : QList<Ui::MessageBox>{box};
+    QCOMPARE(app.seam().messages.size(), expected.size());
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        QCOMPARE(app.seam().messages[i].caption, expected[i].caption);
+        QCOMPARE(app.seam().messages[i].text, expected[i].text);
+        QCOMPARE(app.seam().messages[i].icon, expected[i].icon);
+        QCOMPARE(app.seam().messages[i].buttons, expected[i].buttons);
+        QCOMPARE(app.seam().messages[i].defaultButton, expected[i].defaultButton);
+    }
+    // Nothing saved; the page-count label and the panels are seen to only past the first test.
+    QCOMPARE(app.readData(QStringLiteral("Devis.tbq")), QByteArray());
+    QCOMPARE(app.readData(QStringLiteral("Factures.tbq")), QByteArray());
+    QCOMPARE(line(1).edtDescripA->text(), description);
+    QVERIFY(!app.document().bRecord);
+    QCOMPARE(app.entry().lblNbrPagesPrint->isHidden(), moved);
+    QCOMPARE(app.entry().pnlValiderMove->y() - app.entry().ScrollBox->verticalScrollBar()->value(), moved ? 250 : 400);
+}
+
+void TestArchiveSaving::pageTypedThenEmptiedIsOfferedOnQuit_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::newRow("quote") << Kind::Devis;
+    QTest::newRow("invoice") << Kind::Facture;
+}
+
+// A line typed and then erased leaves the page unsaved: the quit asks, and Yes archives the empty
+// page as it stands (an invoice without a journal entry, since no line is filled).
+void TestArchiveSaving::pageTypedThenEmptiedIsOfferedOnQuit()
+{
+    QFETCH(Kind, kind);
+    TestApp app;
+    QVERIFY(startWith(app, DocumentKinds::of(kind).code.toLatin1()));
+    app.form()->show();
+    putClient();
+    markSaved();
+    const QString title = app.entry().lblNomDocu->text();
+    QVERIFY(title.startsWith(DocumentKinds::of(kind).titlePrefix));
+    typeKeys(line(1).edtDescripA, QStringLiteral("Ab\b\b"));
+    QCOMPARE(line(1).edtDescripA->text(), QString());
+    QVERIFY(!app.document().bRecord);
+    const QByteArray journal = app.readData(JournalFile);
+    app.seam().answers = {Ui::Button::Yes};
+    app.form()->close();
+
+    QVERIFY(!app.form()->isVisible());
+    QCOMPARE(app.seam().captions().first(), QStringLiteral("AVANT  DE  QUITTER"));
+    const QByteArray file = app.readData(DocumentKinds::of(kind).archiveFile);
+    QCOMPARE(file.count("\r\n"), 1);
+    QVERIFY(file.startsWith(cp1252(QStringLiteral("|%1| |%2 du ").arg(kind == Kind::Devis ? 4 : 7).arg(title))));
+    const ArchiveRecord::Archived record = ArchiveRecord::read(QString::fromLatin1(file.chopped(2)));
+    for (const ArchiveRecord::Line &archivedLine : record.page.lines)
+        QCOMPARE(QStringList({archivedLine.descriptionA, archivedLine.descriptionB, archivedLine.quantity, archivedLine.unit,
+                              archivedLine.unitPrice}),
+                 QStringList({"", "", "1", "Unit", "0,00"}));
+    QCOMPARE(app.readData(JournalFile), journal);
+    QCOMPARE(app.seam().notices.size(), 1);
+    app.destroy();
 }
 
 QTEST_MAIN(TestArchiveSaving)

@@ -10,6 +10,7 @@
 #include "controls/list_box.h"
 #include "entry/document.h"
 #include "entry/entry_page.h"
+#include "entry/service_page.h"
 #include "journal/journal_recording.h"
 #include "seam/interaction.h"
 
@@ -17,22 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-
-namespace {
-
-// The name of a kind in the reload's questions.
-QString documentName(Kind kind)
-{
-    switch (kind) {
-    case Kind::Devis: return QStringLiteral("le devis");
-    case Kind::Facture: return QStringLiteral("la facture");
-    case Kind::FactureAc: return QStringLiteral("la facture d'acompte");
-    case Kind::FactureAv: return QStringLiteral("la facture d'avoir");
-    }
-    return {};
-}
-
-} // namespace
 
 void Archiving::ListBoxVisibleClick(Kind clicked)
 {
@@ -46,6 +31,7 @@ void Archiving::ListBoxVisibleClick(Kind clicked)
     TypeArchiveChoisie = DocumentKinds::of(clicked).suffix;
     const QString record = list->listHidden->item(list->listVisible->selectedRow());
     list->edtMem->setText(record);
+    m_pages.service.edt_LIGNE_COMMUNE->setText(record);
     // A record that lacks fields is refused here, before the page is touched.
     std::optional<ArchiveRecord::Archived> archived;
     if (!record.isEmpty())
@@ -66,13 +52,8 @@ bool Archiving::offerCurrentDocument(Kind current)
     if (page(current)->rbSuppr->isChecked())
         return false;
     if (!m_document.bRecord) {
-        const QString what = current == Kind::Devis ? QStringLiteral("archiver le devis")
-                                                    : QStringLiteral("enregistrer et archiver ") + documentName(current);
-        const QString where = current == Kind::Devis ? QString() : QStringLiteral(" dans le Journal des Écritures");
         const Ui::Button answer = Ui::message(
-            {QStringLiteral("Tambourelle - DOCUMENT EN COURS"),
-             QStringLiteral("Avant de charger ce document sélectionné :\r\n\r\nDésirez-vous ") + what
-                 + QStringLiteral(" en cours de saisie") + where + QStringLiteral(" ?"),
+            {QStringLiteral("Tambourelle - DOCUMENT EN COURS"), DocumentKinds::of(current).archive.unsavedQuestion,
              Ui::Icon::Warning, Ui::Button::Yes | Ui::Button::No | Ui::Button::Cancel, Ui::Button::Yes});
         if (answer == Ui::Button::Cancel || answer == Ui::Button::None)
             return false;
@@ -97,9 +78,7 @@ bool Archiving::offerCurrentDocument(Kind current)
     m_cues.JouerSon(Cue::Son001);
     const Ui::Button answer = Ui::message(
         {QStringLiteral("Tambourelle - Charger le document sélectionné"),
-         QStringLiteral("Souhaitez-vous choisir le document sélectionné afin de l'utiliser à la place d")
-             + (current == Kind::Devis ? QStringLiteral("u devis") : QStringLiteral("e ") + documentName(current))
-             + QStringLiteral(" en cours de saisie ?"),
+         DocumentKinds::of(current).archive.replaceQuestion,
          Ui::Icon::Question, Ui::Button::Yes | Ui::Button::No, Ui::Button::Yes});
     if (answer == Ui::Button::Yes)
         return true;

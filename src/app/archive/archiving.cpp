@@ -36,7 +36,10 @@ Archiving::Archiving(Pages pages, Document &document, const KindControls &kinds,
     for (const DocumentKind &kind : DocumentKinds::all()) {
         TListBox *list = page(kind.kind)->listVisible;
         const Kind k = kind.kind;
+        // A row chosen with the keyboard counts as a click, as it does in the list boxes of the
+        // original program.
         QObject::connect(list, &QAbstractItemView::clicked, list, [this, k] { Events::run([this, k] { ListBoxVisibleClick(k); }); });
+        QObject::connect(list, &TListBox::rowMovedByKey, list, [this, k] { Events::run([this, k] { ListBoxVisibleClick(k); }); });
         EventHook::install(list->viewport(), [this, k](QObject *, QEvent *event) {
             if (event->type() != QEvent::MouseButtonDblClick)
                 return false;

@@ -53,6 +53,14 @@ TListBox::TListBox(const QString &name, QWidget *parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
+void TListBox::keyPressEvent(QKeyEvent *event)
+{
+    const int before = selectedRow();
+    QListView::keyPressEvent(event);
+    if (selectedRow() != before)
+        emit rowMovedByKey();
+}
+
 QStringList TListBox::items() const
 {
     if (m_model->shown() == Shown::AsIs)

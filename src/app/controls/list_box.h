@@ -39,7 +39,13 @@ public:
     void setHorizontalExtent(int pixels);
     int horizontalExtent() const { return m_extent; }
 
+signals:
+    // The user moved the selected row with a key (arrows, page keys, a typed letter): the list
+    // reports it as it reports a click.
+    void rowMovedByKey();
+
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
     void updateGeometries() override;
 
 private:

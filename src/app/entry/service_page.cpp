@@ -91,6 +91,8 @@ ServicePage::ServicePage(QWidget *parent) : QWidget(parent)
                                   Fonts::font(QStringLiteral("Verdana"), 21));
     edtNetAPayerMesur = measureEdit(this, QStringLiteral("edtNetAPayerMesur"), QRect(760, 222, 200, 24), verdanaBold);
 
+    edt_LIGNE_COMMUNE = measureEdit(this, QStringLiteral("edt_LIGNE_COMMUNE"), QRect(16, 280, 480, 21), font());
+    edt_LIGNE_COMMUNE->hide();
     edtMove = measureEdit(this, QStringLiteral("edtMove"), QRect(16, 250, 80, 21), font());
     edtMove->setReadOnly(false);
     edtMove->setToolTip(QStringLiteral(" Permettre PanelMove suiveur "));

@@ -46,6 +46,9 @@ public:
     QLineEdit *edtAcompteMesur;
     QLineEdit *edtNetAPayerMesur;
 
+    // The archive record chosen in a list, which the reload reads back.
+    QLineEdit *edt_LIGNE_COMMUNE;
+
     // The last scroll position of the entry page, which places its floating panels.
     QLineEdit *edtMove;
 };

@@ -1,8 +1,16 @@
 #include "testkit/kind_setup.h"
 
+#include "testkit/entry_page_setup.h"
+
+#include "archive/clients_page.h"
+#include "controls/events.h"
 #include "controls/up_down.h"
+#include "controls/valid_edit.h"
+#include "entry/document.h"
+#include "entry/entry_page.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 
 const QStringList KindRadios = {"rbDevis", "rbFacture", "rbFactureAc", "rbFactureAv"};
@@ -27,4 +35,19 @@ QStringList checkedRadios(TestApp &app)
         if (app.control<QRadioButton>(name)->isChecked())
             checked << name;
     return checked;
+}
+
+void writeUnsaved(TestApp &app, Kind kind, const QString &price)
+{
+    const DocumentKind &k = DocumentKinds::of(kind);
+    for (const DocumentKind &other : DocumentKinds::all())
+        Events::setChecked(app.control<QRadioButton>(KindRadios[int(other.kind)]), other.kind == kind);
+    app.entry().lblNomDocu->setText(k.title(QStringLiteral("2024-03-"), kind == Kind::Devis ? 4 : 7));
+    const QStringList client = {"Atelier Bleu", "12 rue des Lilas", "69001 Lyon", "", "", ""};
+    for (int i = 1; i <= 6; ++i)
+        app.clients().edtAdresseClient[std::size_t(i)]->setText(client[i - 1]);
+    putClient();
+    Events::setText(line(1).edtDescripA, QStringLiteral("Portail | côté rue"));
+    Events::setText(line(1).edtPrixUnit, price);
+    app.document().bRecord = false;
 }

@@ -2,6 +2,8 @@
 
 #include "testkit/test_app.h"
 
+#include "core/document/document_kind.h"
+
 #include <QByteArray>
 #include <QStringList>
 
@@ -11,6 +13,11 @@ extern const QStringList KindRadios;
 // Starts the program with that kind code in Data.ini, the quote counter at 4, the invoice
 // counter at 7 and March 2024 as the start month. False when the program did not start.
 [[nodiscard]] bool startWith(TestApp &app, const QByteArray &code);
+
+// An unsaved document of that kind on the page, under the number that startWith's counters give
+// (4 for a quote, 7 for an invoice kind): the client Atelier Bleu and line 1 "Portail | côté rue"
+// at `price`.
+void writeUnsaved(TestApp &app, Kind kind, const QString &price = QStringLiteral("120"));
 
 // The kind radios that are checked, by name.
 QStringList checkedRadios(TestApp &app);
