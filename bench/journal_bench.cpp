@@ -93,36 +93,38 @@ void measure(const QString &folder, int entries)
         qFatal("the view counts %d entries of %d", figures.entries, entries);
 
     const double read = medianOf(Runs, [&] { rawRead(journal); });
-    // The same bytes read and rewritten as they are, through the same safe rewrite.
-    const double readWrite = medianOf(Runs, [&] {
-        if (!TextFile::saveBytes(journal, rawRead(journal)))
-            qFatal("cannot rewrite the journal");
-    });
     const EcritureJournal invoice = fullInvoice();
     const double build = medianOf(Runs, [&] {
         for (int run = 0; run < BuildRuns; ++run)
             Journal::EcrireJournalLignes(invoice, Journal::LineCount);
     }) / BuildRuns;
     const QStringList block = Journal::EcrireJournalLignes(invoice, Journal::LineCount);
+    // Each step is timed beside its baseline, run by run. The baselines: the raw read, and the same
+    // bytes read and rewritten as they are, through the same safe rewrite.
+    const auto rereadAndRewrite = [&] {
+        if (!TextFile::saveBytes(journal, rawRead(journal)))
+            qFatal("cannot rewrite the journal");
+    };
+    const auto reread = [&] { rawRead(journal); };
     // Each run adds one entry: the journal grows by 157 lines a run, a trifle beside its size.
-    const double append = medianOf(Runs, [&] {
+    const auto [append, appendBaseline] = Measure::pairedMedians(Runs, [&] {
         if (!Journal::appendEntry(journal, block))
             qFatal("the journal is missing");
-    });
-    const double view = medianOf(Runs, [&] { Journal::view(rawRead(journal)); });
-    const double csv = medianOf(Runs, [&] { Journal::csv(rawRead(journal), ';'); });
-    const double csvWritten = medianOf(Runs, [&] {
+    }, rereadAndRewrite);
+    const auto [view, viewBaseline] = Measure::pairedMedians(Runs, [&] { Journal::view(rawRead(journal)); }, reread);
+    const auto [csv, csvBaseline] = Measure::pairedMedians(Runs, [&] { Journal::csv(rawRead(journal), ';'); }, reread);
+    const auto [csvWritten, csvWrittenBaseline] = Measure::pairedMedians(Runs, [&] {
         if (!TextFile::saveBytes(csvPath, Journal::csv(rawRead(journal), ';')))
             qFatal("cannot write Journal.csv");
-    });
+    }, rereadAndRewrite);
 
     std::printf("Journal of %d entries, %lld lines, %.1f MB (Journal.csv %.1f MB), median of %d runs:\n", entries,
                 qlonglong(lines), double(bytes.size()) / 1e6, double(QFile(csvPath).size()) / 1e6, Runs);
     report("build one 48-line entry (157 lines)", build, "raw read of Journal.txt", read);
-    report("append one 48-line entry", append, "raw read + rewrite", readWrite);
-    report("view: read, lines kept, count", view, "raw read of Journal.txt", read);
-    report("CSV export: read, rows built", csv, "raw read of Journal.txt", read);
-    report("CSV export written to Journal.csv", csvWritten, "raw read + rewrite", readWrite);
+    report("append one 48-line entry", append, "raw read + rewrite", appendBaseline);
+    report("view: read, lines kept, count", view, "raw read of Journal.txt", viewBaseline);
+    report("CSV export: read, rows built", csv, "raw read of Journal.txt", csvBaseline);
+    report("CSV export written to Journal.csv", csvWritten, "raw read + rewrite", csvWrittenBaseline);
     std::printf("  peak memory of the process so far: %ld KiB\n", peakKiB());
 }
 

@@ -33,21 +33,6 @@ namespace {
 constexpr int Sizes[] = {10000, 20000};
 constexpr int Runs = 7;
 
-template<typename Step>
-double milliseconds(Step step)
-{
-    return double(Measure::timed(step)) / 1e6;
-}
-
-template<typename Step>
-double medianOf(Step step)
-{
-    QList<double> values;
-    for (int run = 0; run < Runs; ++run)
-        values << milliseconds(step);
-    return Measure::median(values);
-}
-
 QByteArray rawRead(const QString &path)
 {
     QFile file(path);
@@ -93,38 +78,42 @@ void measure(int entries)
     app.form()->showPage(Page::Journal);
     putInvoice(app);
 
-    const double read = medianOf([&] { rawRead(journal); });
-    const double readWrite = medianOf([&] {
+    // Each step is timed beside its baselines, run by run.
+    const auto reread = [&] { rawRead(journal); };
+    const auto rereadAndRewrite = [&] {
         if (!TextFile::saveBytes(journal, rawRead(journal)))
             qFatal("cannot rewrite the journal");
-    });
+    };
     // Each run adds one entry of 157 lines, a trifle beside the journal's size.
     const qint64 before = QFile(journal).size();
-    const double record = medianOf([&] { app.form()->journalRecording->WriteJournal(SaveCommand::Save); });
+    const auto [record, recordBaseline] =
+        Measure::pairedMedians(Runs, [&] { app.form()->journalRecording->WriteJournal(SaveCommand::Save); }, rereadAndRewrite);
     if (QFile(journal).size() <= before)
         qFatal("no entry was written");
     // The user waits until the view is drawn.
-    const double view = medianOf([&] {
+    const auto [view, viewBaseline] = Measure::pairedMedians(Runs, [&] {
         page.DirectPreview();
         page.Editor->repaint();
-    });
+    }, reread);
     if (!page.lblCountEcr->text().contains(QString::number(entries + Runs)))
         qFatal("the view counts %s", qPrintable(page.lblCountEcr->text()));
     // Journal.csv is there after the first run: each export is answered Yes to its replacement.
-    const double csv = medianOf([&] {
+    const auto csvStep = [&] {
         app.seam().answers = {Ui::Button::Yes};
         page.ExporterCsv(';');
-    });
+    };
+    const auto [csv, csvBaseline] = Measure::pairedMedians(Runs, csvStep, reread);
+    const auto [csvAgain, csvWriteBaseline] = Measure::pairedMedians(Runs, csvStep, rereadAndRewrite);
     const QString csvPath = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation) + QStringLiteral("/Journal.csv");
     if (!app.seam().messages.isEmpty() && app.seam().messages.last().caption == QStringLiteral("Tambourelle"))
         qFatal("the export failed: %s", qPrintable(app.seam().messages.last().text));
 
     std::printf("Journal page with %d entries (%.1f MB, Journal.csv %.1f MB), median of %d runs:\n", entries,
                 double(QFile(journal).size()) / 1e6, double(QFile(csvPath).size()) / 1e6, Runs);
-    report("record a 48-line invoice from the page", record, "raw read + rewrite", readWrite);
-    report("view loaded and drawn", view, "raw read of Journal.txt", read);
-    report("CSV export written to the desktop", csv, "raw read of Journal.txt", read);
-    report("CSV export written to the desktop", csv, "raw read + rewrite", readWrite);
+    report("record a 48-line invoice from the page", record, "raw read + rewrite", recordBaseline);
+    report("view loaded and drawn", view, "raw read of Journal.txt", viewBaseline);
+    report("CSV export written to the desktop", csv, "raw read of Journal.txt", csvBaseline);
+    report("CSV export written to the desktop", csvAgain, "raw read + rewrite", csvWriteBaseline);
     std::printf("  peak memory of the process so far: %ld KiB\n", peakKiB());
     app.destroy();
 }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <utility>
 
 // What the benchmarks share: clocks, medians, the launch of the start-up probes and copies of
 // data folders.
@@ -36,6 +37,20 @@ T median(QList<T> values)
 {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
+}
+
+// The medians in milliseconds of `step` and of `baseline`, timed one after the other in each of
+// `runs` runs: on a shared machine both meet the same load, so their ratio holds.
+template<typename Step, typename Baseline>
+std::pair<double, double> pairedMedians(int runs, Step step, Baseline baseline)
+{
+    QList<double> steps;
+    QList<double> baselines;
+    for (int run = 0; run < runs; ++run) {
+        baselines << double(timed(baseline)) / 1e6;
+        steps << double(timed(step)) / 1e6;
+    }
+    return {median(steps), median(baselines)};
 }
 
 struct StartUp
