@@ -315,8 +315,13 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     // The probes start as the program does.
     qunsetenv("QT_NO_GLIB");
-    // "start" or "program" runs that part alone.
+    // "start" or "program" runs that part alone; "generate FOLDER" writes the data files into the
+    // data folder FOLDER (a program folder's Syst/Data), to try the program on them by hand.
     const QString part = application.arguments().value(1);
+    if (part == u"generate") {
+        generate(application.arguments().value(2));
+        return 0;
+    }
     if (part != u"program") {
         QTemporaryDir root;
         measureStart(root.path());
