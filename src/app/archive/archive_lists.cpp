@@ -32,6 +32,16 @@ void ArchivePage::listAtStart(const QStringList &lines)
     lblNbr->setText(kind.countText(ListPair{listVisible, listHidden}.fill(lines)));
 }
 
+void ArchivePage::recordAppended(const QString &line)
+{
+    // A record holding a line break reads back from the file as several lines.
+    if (line.contains(u'\r') || line.contains(u'\n')) {
+        LoadDelSeparators();
+        return;
+    }
+    lblNbr->setText(kind.countText(ListPair{listVisible, listHidden}.add(line)));
+}
+
 void ArchivePage::edtRechercheChange()
 {
     // The hidden list holds the raw lines in the visible list's order; the search skips their bars.

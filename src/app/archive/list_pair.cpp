@@ -67,6 +67,15 @@ int ListPair::fill(QStringList lines) const
     return int(lines.size());
 }
 
+int ListPair::add(const QString &line) const
+{
+    QStringList lines = hidden->items();
+    lines.insert(RecordOrder::upperBound(lines, line), line);
+    visible->setItems(lines, TListBox::Shown::WithoutBars);
+    hidden->setItems(lines);
+    return int(lines.size());
+}
+
 void ListPair::drawRows(const QAbstractButton *deleteMode) const
 {
     visible->setFont(Fonts::font(QStringLiteral("Arial"), 15));
