@@ -76,9 +76,8 @@ void ArchivePage::ListBoxVisibleDblClick()
     if (answer != Ui::Button::Yes)
         return;
     // The file is rewritten whole through a safe save; a failed write leaves it and the lists as
-    // they were.
-    RecordFile::deleteRow(archivePath(), row);
-    LoadDelSeparators();
+    // they were. The lists then show the lines written.
+    lblNbr->setText(kind.countText(ListPair{listVisible, listHidden}.show(RecordFile::deleteRow(archivePath(), row))));
     m_cues.JouerSon(Cue::Son011);
 }
 
