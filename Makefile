@@ -47,6 +47,7 @@ bench: build
 	./$(BUILD)/bench/bench_journal
 	./$(BUILD)/bench/bench_journal_page
 	./$(BUILD)/bench/bench_print
+	./$(BUILD)/bench/bench_archives
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

@@ -5,9 +5,10 @@
 // no logic; it ends at the end of its first paint and prints the same figures as the program's
 // probe, then its own census.
 //
-// bare_probe --read FILE: the lightest read of a text file in a fresh process: read whole, split
-// into lines at CR LF, CR or LF, each line decoded into a string of a list. Prints the time of the
-// read alone and the peak memory.
+// bare_probe --read FILE...: the lightest read of text files in a fresh process: each read whole,
+// split into lines at CR LF, CR or LF, each line decoded into a string of a list, every list kept
+// to the end. Prints the time of the reads alone, the peak memory and the number of lines; with no
+// file, the peak memory of the process that reads nothing.
 
 #include "first_paint.h"
 #include "widget_census.h"
@@ -15,14 +16,16 @@
 #include <QFile>
 #include <QMainWindow>
 
+#include <optional>
+
 namespace {
 
-int rawRead(const QString &path)
+// The lines of the file at `path`, or nothing when it cannot be read.
+std::optional<QStringList> lines(const QString &path)
 {
-    const qint64 start = Measure::monotonicNanoseconds();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return 1;
+        return std::nullopt;
     const QByteArray bytes = file.readAll();
     QStringList lines;
     qsizetype from = 0;
@@ -36,8 +39,23 @@ int rawRead(const QString &path)
     }
     if (from < bytes.size())
         lines.append(QString::fromLatin1(bytes.sliced(from)));
+    return lines;
+}
+
+int rawRead(const QStringList &paths)
+{
+    const qint64 start = Measure::monotonicNanoseconds();
+    QList<QStringList> files;
+    qsizetype count = 0;
+    for (const QString &path : paths) {
+        std::optional<QStringList> read = lines(path);
+        if (!read)
+            return 1;
+        count += read->size();
+        files.append(std::move(*read));
+    }
     const double milliseconds = double(Measure::monotonicNanoseconds() - start) / 1e6;
-    std::printf("%.3f %ld %lld\n", milliseconds, FirstPaintApplication::peakKiB(), qlonglong(lines.size()));
+    std::printf("%.3f %ld %lld\n", milliseconds, FirstPaintApplication::peakKiB(), qlonglong(count));
     return 0;
 }
 
@@ -82,7 +100,7 @@ int main(int argc, char *argv[])
     FirstPaintApplication application(argc, argv);
     const QStringList arguments = application.arguments();
     if (arguments.value(1) == u"--read")
-        return rawRead(arguments.value(2));
+        return rawRead(arguments.mid(2));
 
     QMainWindow window;
     window.setFixedSize(1016, 660);

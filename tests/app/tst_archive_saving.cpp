@@ -16,6 +16,8 @@
 #include "controls/up_down.h"
 #include "controls/valid_edit.h"
 #include "core/records/archive_record.h"
+#include "core/records/bar_record.h"
+#include "core/records/record_file.h"
 #include "entry/document.h"
 #include "entry/entry_page.h"
 #include "entry/service_page.h"
@@ -106,6 +108,7 @@ private slots:
     void saveCommandBoxes();
     void pageTypedThenEmptiedIsOfferedOnQuit_data();
     void pageTypedThenEmptiedIsOfferedOnQuit();
+    void savedRecordTakesItsPlaceInTheLists();
 };
 
 void TestArchiveSaving::eachKindIsSavedByEachCommand_data()
@@ -475,6 +478,36 @@ void TestArchiveSaving::pageTypedThenEmptiedIsOfferedOnQuit()
     QCOMPARE(app.readData(JournalFile), journal);
     QCOMPARE(app.seam().notices.size(), 1);
     app.destroy();
+}
+
+// An invoice saved into an archive that holds records: both lists show the file as a reload
+// reads it, the new record at its place in the record order.
+void TestArchiveSaving::savedRecordTakesItsPlaceInTheLists()
+{
+    TestApp app;
+    QByteArray archive;
+    for (const int number : {10, 3, 8, 1}) {
+        ArchiveRecord::Snapshot snapshot;
+        snapshot.number = number;
+        snapshot.title = DocumentKinds::of(Kind::Facture).title(QStringLiteral("2024-02-"), number);
+        snapshot.date = QStringLiteral("12 février 2024");
+        snapshot.page.lines[0].descriptionA = QStringLiteral("Article %1").arg(number);
+        archive += cp1252(ArchiveRecord::line(snapshot)) + "\r\n";
+    }
+    app.writeData(QStringLiteral("Factures.tbq"), archive);
+    QVERIFY(startWith(app, "Factu"));
+    writeUnsaved(app, Kind::Facture);
+    app.seam().answers = {Ui::Button::Yes};
+    run(app, Command::ToolBar);
+
+    const QStringList file = RecordFile::sortedLines(app.dataPath(QStringLiteral("Factures.tbq")));
+    QCOMPARE(file.size(), 5);
+    QVERIFY(file[3].startsWith(QStringLiteral("|7| |FACTURE N° 2024-03-7 du ")));
+    ArchivePage &page = app.archive(Kind::Facture);
+    QCOMPARE(page.listHidden->items(), file);
+    QCOMPARE(page.listVisible->items().value(3), BarRecord::pipeless(file[3]));
+    QCOMPARE(page.listVisible->count(), 5);
+    QCOMPARE(page.lblNbr->text(), DocumentKinds::of(Kind::Facture).countText(5));
 }
 
 QTEST_MAIN(TestArchiveSaving)

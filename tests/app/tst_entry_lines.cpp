@@ -3,6 +3,7 @@
 #include "testkit/entry_page_setup.h"
 #include "testkit/test_app.h"
 
+#include "controls/fonts.h"
 #include "controls/list_box.h"
 #include "controls/valid_edit.h"
 #include "entry/entry_page.h"
@@ -82,6 +83,7 @@ private slots:
     void clearingLeavesTheDefaults();
     void waitHandlesEventsMeanwhile();
     void horizontalExtentIsTheWidestLine();
+    void horizontalExtentOfKernedRecordRows();
 
 private:
     TestApp *app = nullptr;
@@ -333,6 +335,35 @@ void TestEntryLines::horizontalExtentIsTheWidestLine()
     const int extent = list.horizontalExtent();
     list.setItems(list.items() << QStringLiteral("une ligne ajoutée plus tard, plus longue encore que toutes les autres"));
     QCOMPARE(list.horizontalExtent(), extent);
+}
+
+// Rows of an archive list, shown without their bars: a row of kerned pairs whose characters add
+// up to more than a plain row that is laid out wider. The extent is the plain row's laid-out
+// width, not the kerned one's.
+void TestEntryLines::horizontalExtentOfKernedRecordRows()
+{
+    TListBox list(QStringLiteral("essai"), nullptr);
+    list.setFont(Fonts::font(QStringLiteral("Arial"), 15));
+    const QFontMetrics laidOut(list.font());
+    const QFontMetricsF characters(list.font());
+    const auto sum = [&characters](const QString &text) {
+        qreal advance = 0;
+        for (const QChar c : text)
+            advance += characters.horizontalAdvance(c);
+        return advance;
+    };
+    const QString kerned = QStringLiteral("AV").repeated(150) + QStringLiteral("|") + QStringLiteral("To").repeated(50);
+    const QString kernedShown = QString(kerned).remove(u'|');
+    QString plain = QStringLiteral("Facture ");
+    while (laidOut.horizontalAdvance(plain) <= laidOut.horizontalAdvance(kernedShown) + 5)
+        plain += u'i';
+    // What the case shows: the kerned row's characters add up to more than the plain row's.
+    QVERIFY(sum(kernedShown) > sum(plain));
+
+    const QString plainRecord = QStringLiteral("|") + plain.left(4) + QStringLiteral("|") + plain.mid(4) + QStringLiteral("|");
+    list.setItems({QStringLiteral("|1| |court|"), plainRecord, kerned, QStringLiteral("|3| |moyen|")}, TListBox::Shown::WithoutBars);
+    Navette::ScrollHorizontalListBox(&list);
+    QCOMPARE(list.horizontalExtent(), laidOut.horizontalAdvance(plain));
 }
 
 QTEST_MAIN(TestEntryLines)

@@ -11,6 +11,8 @@ private slots:
     void sorted();
     void compare_data();
     void compare();
+    void lineAddedLast_data();
+    void lineAddedLast();
 };
 
 void TstRecordOrder::sorted_data()
@@ -39,6 +41,24 @@ void TstRecordOrder::sorted()
     QFETCH(QStringList, lines);
     QFETCH(QStringList, order);
     RecordOrder::sort(lines);
+    QCOMPARE(lines, order);
+}
+
+// The last line of the file put into the others, sorted: where the sort of them all puts it.
+void TstRecordOrder::lineAddedLast_data()
+{
+    sorted_data();
+}
+
+void TstRecordOrder::lineAddedLast()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, order);
+    if (lines.isEmpty())
+        QSKIP("no line to add");
+    const QString last = lines.takeLast();
+    RecordOrder::sort(lines);
+    lines.insert(RecordOrder::upperBound(lines, last), last);
     QCOMPARE(lines, order);
 }
 

@@ -32,6 +32,16 @@ void ArchivePage::listAtStart(const QStringList &lines)
     lblNbr->setText(kind.countText(ListPair{listVisible, listHidden}.fill(lines)));
 }
 
+void ArchivePage::recordAppended(const QString &line)
+{
+    // A record holding a line break reads back from the file as several lines.
+    if (line.contains(u'\r') || line.contains(u'\n')) {
+        LoadDelSeparators();
+        return;
+    }
+    lblNbr->setText(kind.countText(ListPair{listVisible, listHidden}.add(line)));
+}
+
 void ArchivePage::edtRechercheChange()
 {
     // The hidden list holds the raw lines in the visible list's order; the search skips their bars.
@@ -66,9 +76,8 @@ void ArchivePage::ListBoxVisibleDblClick()
     if (answer != Ui::Button::Yes)
         return;
     // The file is rewritten whole through a safe save; a failed write leaves it and the lists as
-    // they were.
-    RecordFile::deleteRow(archivePath(), row);
-    LoadDelSeparators();
+    // they were. The lists then show the lines written.
+    lblNbr->setText(kind.countText(ListPair{listVisible, listHidden}.show(RecordFile::deleteRow(archivePath(), row))));
     m_cues.JouerSon(Cue::Son011);
 }
 

@@ -32,6 +32,9 @@ public:
     // Reloads the list pair and its count from the archive file. A file that cannot be read
     // raises ProgramError; the lists keep their rows.
     void LoadDelSeparators();
+    // A record just appended to the archive file, into the list pair at its place and the count:
+    // the lists then show what a reload of the file would.
+    void recordAppended(const QString &line);
     // The start: the archive's lines that the start has read, into the list pair and its count.
     void listAtStart(const QStringList &lines);
 

@@ -67,7 +67,7 @@ bool Archiving::ClasserQUIT()
 void Archiving::archiveOnQuit(Kind kind)
 {
     m_cues.JouerSon(Cue::Son011);
-    const QString heading = appendRecord(kind);
+    const QString heading = appendRecord(kind).heading;
     advanceNumber(kind);
     m_document.bRecord = true;
     m_pages.entry.lblNbrPagesPrint->hide();

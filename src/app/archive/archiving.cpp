@@ -192,7 +192,7 @@ void Archiving::ClasserFacture(Kind kind, SaveCommand)
     closingSteps();
 }
 
-QString Archiving::appendRecord(Kind kind)
+Archiving::Appended Archiving::appendRecord(Kind kind)
 {
     const ArchiveRecord::Snapshot page = snapshot(kind);
     const QString line = ArchiveRecord::line(page);
@@ -201,7 +201,7 @@ QString Archiving::appendRecord(Kind kind)
     QString error;
     if (!ArchiveFile::append(archive->archivePath(), line, &error))
         throw ProgramError(error);
-    return ArchiveRecord::heading(page.title, page.date);
+    return {ArchiveRecord::heading(page.title, page.date), line};
 }
 
 void Archiving::advanceNumber(Kind kind)
@@ -216,9 +216,9 @@ void Archiving::archiveDocument(Kind kind)
 {
     EntryPage &entry = m_pages.entry;
     // Nothing changes before the record is in the file: a failed write burns no number.
-    const QString heading = appendRecord(kind);
+    const Appended record = appendRecord(kind);
     advanceNumber(kind);
-    page(kind)->LoadDelSeparators();
+    page(kind)->recordAppended(record.line);
     if (kind == Kind::Devis)
         entry.EnabledsGrisesDirect();
     else
@@ -231,7 +231,7 @@ void Archiving::archiveDocument(Kind kind)
     if (kind == Kind::Devis)
         entry.lblSomme->clear();
     copyOfOriginButton()->hide();
-    savedNotice(kind, heading, 500, 301);
+    savedNotice(kind, record.heading, 500, 301);
 }
 
 void Archiving::savedNotice(Kind kind, const QString &heading, int width, int passes) const

@@ -104,9 +104,15 @@ private:
 
     // The page as the record takes it, for that kind's record.
     ArchiveRecord::Snapshot snapshot(Kind kind) const;
+    // A record that reached its file: its heading and its line.
+    struct Appended
+    {
+        QString heading;
+        QString line;
+    };
     // Builds the record into the kind's record edit and appends it to its file; a failed write
-    // raises ProgramError and changes nothing else. Returns the record's heading.
-    QString appendRecord(Kind kind);
+    // raises ProgramError and changes nothing else.
+    Appended appendRecord(Kind kind);
     // The kind's counter advanced and the next title shown.
     void advanceNumber(Kind kind);
     // The archiving steps of a save: record, number, lists, page cleared, wait and notice.

@@ -62,9 +62,21 @@ int ListPair::load(const QString &path) const
 int ListPair::fill(QStringList lines) const
 {
     RecordOrder::sort(lines);
-    visible->setItems(lines, TListBox::Shown::WithoutBars);
-    hidden->setItems(lines);
-    return int(lines.size());
+    return show(lines);
+}
+
+int ListPair::show(const QStringList &sorted) const
+{
+    visible->setItems(sorted, TListBox::Shown::WithoutBars);
+    hidden->setItems(sorted);
+    return int(sorted.size());
+}
+
+int ListPair::add(const QString &line) const
+{
+    QStringList lines = hidden->items();
+    lines.insert(RecordOrder::upperBound(lines, line), line);
+    return show(lines);
 }
 
 void ListPair::drawRows(const QAbstractButton *deleteMode) const

@@ -19,6 +19,12 @@ struct ListPair
     int load(const QString &path) const;
     // The same with the file's lines just read, in file order.
     int fill(QStringList lines) const;
+    // The same with lines already in the record order.
+    int show(const QStringList &sorted) const;
+    // Adds a line that was just appended to the file: both lists as a reload of the file would
+    // make them (the line after the lines that compare equal to it), without reading the file
+    // again. Returns the number of rows.
+    int add(const QString &line) const;
 
     // The visible list's rows drawn in the colours of its mode, read from its "Supprimer" radio
     // at each drawing: yellow and white, the selected row blue, to select; green and white, the

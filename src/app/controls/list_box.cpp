@@ -6,6 +6,9 @@
 #include <QAbstractListModel>
 #include <QScrollBar>
 
+#include <algorithm>
+#include <vector>
+
 // The lines of a list and the way they are shown.
 class LineListModel : public QAbstractListModel
 {
@@ -93,6 +96,44 @@ int TListBox::findPrefix(const QString &prefix) const
             return int(row);
     }
     return -1;
+}
+
+// Measuring a row lays its text out, which takes long for rows of thousands of characters. A
+// row's advance differs little from the sum of its characters' own advances (kerning and
+// ligatures take off a little), so every row gets that sum and only the rows whose sum comes near
+// the widest row measured so far are laid out, from the largest sum down.
+int TListBox::widestRowAdvance() const
+{
+    const QStringList &lines = m_model->lines();
+    const bool withoutBars = m_model->shown() == Shown::WithoutBars;
+    const QFontMetricsF characters(font());
+    std::vector<float> advances(0x10000, -1.0f);
+    std::vector<std::pair<qreal, qsizetype>> sums;
+    sums.reserve(std::size_t(lines.size()));
+    for (qsizetype row = 0; row < lines.size(); ++row) {
+        qreal sum = 0;
+        for (const QChar c : lines[row]) {
+            if (withoutBars && c == u'|')
+                continue;
+            float &advance = advances[c.unicode()];
+            if (advance < 0)
+                advance = float(characters.horizontalAdvance(c));
+            sum += advance;
+        }
+        sums.emplace_back(sum, row);
+    }
+    std::stable_sort(sums.begin(), sums.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+
+    // Far more than kerning can add to a row.
+    const auto mayReach = [](qreal sum, int widest) { return sum * 1.03 + 4 >= widest; };
+    const QFontMetrics rows(font());
+    int widest = 0;
+    for (const auto &[sum, row] : sums) {
+        if (!mayReach(sum, widest))
+            break;
+        widest = std::max(widest, rows.horizontalAdvance(m_model->shownText(row)));
+    }
+    return widest;
 }
 
 void TListBox::setHorizontalExtent(int pixels)

@@ -35,6 +35,9 @@ public:
     // The hint shown over the rows.
     void setHint(const QString &hint);
 
+    // The advance of the widest row as shown, in the list's font; 0 for an empty list.
+    int widestRowAdvance() const;
+
     // The horizontal scroll range, in pixels: set once, it does not follow later lines.
     void setHorizontalExtent(int pixels);
     int horizontalExtent() const { return m_extent; }

@@ -153,11 +153,7 @@ void Navette::Attendre(int milliseconds)
 
 void Navette::ScrollHorizontalListBox(TListBox *list)
 {
-    const QFontMetrics metrics(list->font());
-    int widest = 0;
-    for (const QString &item : list->items())
-        widest = std::max(widest, metrics.horizontalAdvance(item));
-    list->setHorizontalExtent(widest);
+    list->setHorizontalExtent(list->widestRowAdvance());
 }
 
 // The numbers of the lines on the page, which the validation shows once the engine has run.

@@ -17,7 +17,7 @@ QStringList sortedLines(const QString &path)
     return *std::move(lines);
 }
 
-void deleteRow(const QString &path, int row)
+QStringList deleteRow(const QString &path, int row)
 {
     QStringList lines = sortedLines(path);
     checkListIndex(row, lines.size());
@@ -27,6 +27,7 @@ void deleteRow(const QString &path, int row)
     QString error;
     if (!TextFile::save(path, lines, &error))
         throw ProgramError(error);
+    return lines;
 }
 
 } // namespace RecordFile

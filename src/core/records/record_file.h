@@ -13,7 +13,7 @@ QStringList sortedLines(const QString &path);
 // Rewrites the file without the line at `row` of that order (the row of its lists), the other
 // lines in that order, through a safe save. Raises ProgramError when the file cannot be read or
 // written, is marked read-only, or has no such row ("Indice de liste hors limites (row)"); the
-// file then stays as it was.
-void deleteRow(const QString &path, int row);
+// file then stays as it was. Returns the lines written, in that order.
+QStringList deleteRow(const QString &path, int row);
 
 } // namespace RecordFile

@@ -33,4 +33,10 @@ void sort(QStringList &lines)
     std::stable_sort(lines.begin(), lines.end(), [](const QString &a, const QString &b) { return compare(a, b) < 0; });
 }
 
+qsizetype upperBound(const QStringList &lines, const QString &line)
+{
+    return std::upper_bound(lines.begin(), lines.end(), line, [](const QString &a, const QString &b) { return compare(a, b) < 0; })
+           - lines.begin();
+}
+
 } // namespace RecordOrder

@@ -13,4 +13,8 @@ int compare(const QString &a, const QString &b);
 // Sorts ascending; lines that compare equal ("Dupont" and "DUPONT") keep their order.
 void sort(QStringList &lines);
 
+// In lines sorted so, the place of a line that comes after them in the file: after the lines
+// that compare equal to it, as sort() would put it.
+qsizetype upperBound(const QStringList &lines, const QString &line);
+
 } // namespace RecordOrder
