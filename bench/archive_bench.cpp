@@ -185,14 +185,6 @@ double medianOf(const IdleClock &clock, Prepare prepare, Step step)
     return Measure::median(values);
 }
 
-QByteArray rawRead(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("cannot read %s", qPrintable(path));
-    return file.readAll();
-}
-
 void report(const char *what, double program, const char *baselineName, double baseline, const char *goal = "")
 {
     std::printf("  %-40s %8.2f ms   %-22s %8.2f ms   ratio %6.2f  %s\n", what, program, baselineName, baseline,
@@ -242,9 +234,9 @@ void measureProgram()
         qFatal("the data is not in the lists");
     const auto nothing = [] {};
 
-    const double read = medianOf(clock, nothing, [&] { rawRead(path); });
+    const double read = medianOf(clock, nothing, [&] { Measure::rawRead(path); });
     const double readWrite = medianOf(clock, nothing, [&] {
-        if (!TextFile::saveBytes(path, rawRead(path)))
+        if (!TextFile::saveBytes(path, Measure::rawRead(path)))
             qFatal("cannot rewrite the archive");
     });
 

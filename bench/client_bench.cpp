@@ -23,22 +23,6 @@ namespace {
 constexpr int Sizes[] = {10000, 100000};
 constexpr int Runs = 9;
 
-// Milliseconds taken by `step`, the events it posted processed.
-template<typename Step>
-double milliseconds(Step step)
-{
-    return double(Measure::timed(step)) / 1e6;
-}
-
-template<typename Step>
-double medianOf(Step step)
-{
-    QList<double> values;
-    for (int run = 0; run < Runs; ++run)
-        values << step();
-    return Measure::median(values);
-}
-
 void report(const char *what, double program, double raw)
 {
     std::printf("  %-40s %9.2f ms   raw read %7.2f ms   ratio %6.2f\n", what, program, raw, program / raw);
@@ -49,8 +33,8 @@ void measure(int clients)
     TestApp program;
     const QString book = program.dataPath(QStringLiteral("Clients.tbq"));
     GenerateData::clientBook(book, clients);
-    const double raw = medianOf([&book] {
-        return milliseconds([&book] {
+    const double raw = Measure::medianOf(Runs, [&book] {
+        return Measure::milliseconds([&book] {
             if (!TextFile::load(book))
                 qFatal("cannot read the client book");
         });
@@ -61,14 +45,14 @@ void measure(int clients)
     ClientsPage *page = &program.clients();
     if (page->ListBoxVisibleClients->count() != clients || page->ListBoxHiddenClients->count() != clients)
         qFatal("the book is not in its lists");
-    const double load = medianOf([&] { return milliseconds([&] { page->LoadDelClientsSeparators(); }); });
+    const double load = Measure::medianOf(Runs, [&] { return Measure::milliseconds([&] { page->LoadDelClientsSeparators(); }); });
 
     // The worst search: the whole last row, found after every other row was looked at.
     program.form()->showPage(Page::Clients);
     const QString prefix = page->ListBoxVisibleClients->items().last();
-    const double search = medianOf([&] {
+    const double search = Measure::medianOf(Runs, [&] {
         Events::setText(page->edtRechercheClients, QString());
-        return milliseconds([&] { Events::setText(page->edtRechercheClients, prefix); });
+        return Measure::milliseconds([&] { Events::setText(page->edtRechercheClients, prefix); });
     });
     if (page->ListBoxVisibleClients->selectedRow() != clients - 1)
         qFatal("the search did not find the last row");

@@ -28,36 +28,6 @@ namespace {
 constexpr int Runs = 15;
 constexpr int BuildRuns = 1000;  // entries built in one timed run
 
-template<typename Step>
-double milliseconds(Step step)
-{
-    return double(Measure::timed(step)) / 1e6;
-}
-
-template<typename Step>
-double medianOf(int runs, Step step)
-{
-    QList<double> values;
-    for (int run = 0; run < runs; ++run)
-        values << milliseconds(step);
-    return Measure::median(values);
-}
-
-QByteArray rawRead(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("cannot read %s", qPrintable(path));
-    return file.readAll();
-}
-
-long peakKiB()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
-
 void report(const char *what, double program, const char *baselineName, double baseline)
 {
     std::printf("  %-36s %9.3f ms   %-24s %8.3f ms   ratio %7.3g\n", what, program, baselineName, baseline, program / baseline);
@@ -85,36 +55,38 @@ void measure(const QString &folder, int entries)
     const QString journal = folder + QStringLiteral("/Journal.txt");
     const QString csvPath = folder + QStringLiteral("/Journal.csv");
     GenerateData::journal(journal, entries);
-    const QByteArray bytes = rawRead(journal);
+    const QByteArray bytes = Measure::rawRead(journal);
     const JournalView figures = Journal::view(bytes);
     qsizetype lines = 0;
     TextFile::forEachLine(QByteArrayView(bytes), [&lines](QByteArrayView, QByteArrayView) { ++lines; });
     if (figures.entries != entries)
         qFatal("the view counts %d entries of %d", figures.entries, entries);
 
-    const double read = medianOf(Runs, [&] { rawRead(journal); });
+    const double read = Measure::medianOf(Runs, [&] { return Measure::milliseconds([&] { Measure::rawRead(journal); }); });
     const EcritureJournal invoice = fullInvoice();
-    const double build = medianOf(Runs, [&] {
-        for (int run = 0; run < BuildRuns; ++run)
-            Journal::EcrireJournalLignes(invoice, Journal::LineCount);
+    const double build = Measure::medianOf(Runs, [&] {
+        return Measure::milliseconds([&] {
+            for (int run = 0; run < BuildRuns; ++run)
+                Journal::EcrireJournalLignes(invoice, Journal::LineCount);
+        });
     }) / BuildRuns;
     const QStringList block = Journal::EcrireJournalLignes(invoice, Journal::LineCount);
     // Each step is timed beside its baseline, run by run. The baselines: the raw read, and the same
     // bytes read and rewritten as they are, through the same safe rewrite.
     const auto rereadAndRewrite = [&] {
-        if (!TextFile::saveBytes(journal, rawRead(journal)))
+        if (!TextFile::saveBytes(journal, Measure::rawRead(journal)))
             qFatal("cannot rewrite the journal");
     };
-    const auto reread = [&] { rawRead(journal); };
+    const auto reread = [&] { Measure::rawRead(journal); };
     // Each run adds one entry: the journal grows by 157 lines a run, a trifle beside its size.
     const auto [append, appendBaseline] = Measure::pairedMedians(Runs, [&] {
         if (!Journal::appendEntry(journal, block))
             qFatal("the journal is missing");
     }, rereadAndRewrite);
-    const auto [view, viewBaseline] = Measure::pairedMedians(Runs, [&] { Journal::view(rawRead(journal)); }, reread);
-    const auto [csv, csvBaseline] = Measure::pairedMedians(Runs, [&] { Journal::csv(rawRead(journal), ';'); }, reread);
+    const auto [view, viewBaseline] = Measure::pairedMedians(Runs, [&] { Journal::view(Measure::rawRead(journal)); }, reread);
+    const auto [csv, csvBaseline] = Measure::pairedMedians(Runs, [&] { Journal::csv(Measure::rawRead(journal), ';'); }, reread);
     const auto [csvWritten, csvWrittenBaseline] = Measure::pairedMedians(Runs, [&] {
-        if (!TextFile::saveBytes(csvPath, Journal::csv(rawRead(journal), ';')))
+        if (!TextFile::saveBytes(csvPath, Journal::csv(Measure::rawRead(journal), ';')))
             qFatal("cannot write Journal.csv");
     }, rereadAndRewrite);
 
@@ -125,7 +97,7 @@ void measure(const QString &folder, int entries)
     report("view: read, lines kept, count", view, "raw read of Journal.txt", viewBaseline);
     report("CSV export: read, rows built", csv, "raw read of Journal.txt", csvBaseline);
     report("CSV export written to Journal.csv", csvWritten, "raw read + rewrite", csvWrittenBaseline);
-    std::printf("  peak memory of the process so far: %ld KiB\n", peakKiB());
+    std::printf("  peak memory of the process so far: %ld KiB\n", Measure::peakKiB());
 }
 
 } // namespace

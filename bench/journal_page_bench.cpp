@@ -33,21 +33,6 @@ namespace {
 constexpr int Sizes[] = {10000, 20000};
 constexpr int Runs = 7;
 
-QByteArray rawRead(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("cannot read %s", qPrintable(path));
-    return file.readAll();
-}
-
-long peakKiB()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
-
 void report(const char *what, double program, const char *baselineName, double baseline)
 {
     std::printf("  %-40s %9.2f ms   %-24s %8.2f ms   ratio %6.2f\n", what, program, baselineName, baseline, program / baseline);
@@ -79,9 +64,9 @@ void measure(int entries)
     putInvoice(app);
 
     // Each step is timed beside its baselines, run by run.
-    const auto reread = [&] { rawRead(journal); };
+    const auto reread = [&] { Measure::rawRead(journal); };
     const auto rereadAndRewrite = [&] {
-        if (!TextFile::saveBytes(journal, rawRead(journal)))
+        if (!TextFile::saveBytes(journal, Measure::rawRead(journal)))
             qFatal("cannot rewrite the journal");
     };
     // Each run adds one entry of 157 lines, a trifle beside the journal's size.
@@ -114,7 +99,7 @@ void measure(int entries)
     report("view loaded and drawn", view, "raw read of Journal.txt", viewBaseline);
     report("CSV export written to the desktop", csv, "raw read of Journal.txt", csvBaseline);
     report("CSV export written to the desktop", csvAgain, "raw read + rewrite", csvWriteBaseline);
-    std::printf("  peak memory of the process so far: %ld KiB\n", peakKiB());
+    std::printf("  peak memory of the process so far: %ld KiB\n", Measure::peakKiB());
     app.destroy();
 }
 

@@ -1,10 +1,29 @@
 #include "measure.h"
 
 #include <QDir>
+#include <QFile>
 #include <QDirIterator>
 #include <QProcess>
 
+#include <sys/resource.h>
+
 namespace Measure {
+
+QByteArray rawRead(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(path));
+    return file.readAll();
+}
+
+long peakKiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
 
 StartUp startUp(const QString &probe, const QStringList &arguments, const QString &runtimeFolder)
 {

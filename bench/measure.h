@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QList>
@@ -32,11 +33,28 @@ qint64 timed(Step step)
     return timer.nsecsElapsed();
 }
 
+// Milliseconds taken by `step`, the events it posted processed.
+template<typename Step>
+double milliseconds(Step step)
+{
+    return double(timed(step)) / 1e6;
+}
+
 template<typename T>
 T median(QList<T> values)
 {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
+}
+
+// The median of the figures that `sample` returns in `runs` runs.
+template<typename Sample>
+double medianOf(int runs, Sample sample)
+{
+    QList<double> values;
+    for (int run = 0; run < runs; ++run)
+        values << sample();
+    return median(values);
 }
 
 // The medians in milliseconds of `step` and of `baseline`, timed one after the other in each of
@@ -47,11 +65,17 @@ std::pair<double, double> pairedMedians(int runs, Step step, Baseline baseline)
     QList<double> steps;
     QList<double> baselines;
     for (int run = 0; run < runs; ++run) {
-        baselines << double(timed(baseline)) / 1e6;
-        steps << double(timed(step)) / 1e6;
+        baselines << milliseconds(baseline);
+        steps << milliseconds(step);
     }
     return {median(steps), median(baselines)};
 }
+
+// The whole file, as a plain read gives it: the baseline of the figures that read files.
+QByteArray rawRead(const QString &path);
+
+// This process's peak memory so far.
+long peakKiB();
 
 struct StartUp
 {

@@ -26,21 +26,6 @@ namespace {
 
 constexpr int Runs = 30;
 
-template<typename Step>
-double milliseconds(Step step)
-{
-    return double(Measure::timed(step)) / 1e6;
-}
-
-template<typename Step>
-double medianOf(Step step)
-{
-    QList<double> values;
-    for (int run = 0; run < Runs; ++run)
-        values << step();
-    return Measure::median(values);
-}
-
 Print::DocumentSnapshot invoice(int lines)
 {
     Print::DocumentSnapshot d;
@@ -142,17 +127,17 @@ int main(int argc, char *argv[])
     for (const int lines : {8, 48}) {
         const Print::DocumentSnapshot snapshot = invoice(lines);
         std::optional<Print::Model> model;
-        const double print = medianOf([&] {
+        const double print = Measure::medianOf(Runs, [&] {
             seam.chosenSaveFiles = {document};
-            return milliseconds([&] { model = Print::printDocument(snapshot, setup); });
+            return Measure::milliseconds([&] { model = Print::printDocument(snapshot, setup); });
         });
         if (!model)
             qFatal("the document was not printed");
-        const double qt = medianOf([&] { return milliseconds([&] { plainPdf(plain, *model, logo); }); });
+        const double qt = Measure::medianOf(Runs, [&] { return Measure::milliseconds([&] { plainPdf(plain, *model, logo); }); });
         QPdfWriter measuring(folder.filePath(QStringLiteral("measure.pdf")));
         measuring.setResolution(600);
-        const double build = medianOf([&] {
-            return milliseconds([&] {
+        const double build = Measure::medianOf(Runs, [&] {
+            return Measure::milliseconds([&] {
                 Print::Device device;
                 device.physicalWidth = 4961;
                 device.printableSize = {4961, 7016};
