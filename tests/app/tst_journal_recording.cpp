@@ -1,14 +1,16 @@
-// Recording an invoice, a deposit invoice or a credit note in the journal, as the archive's save
-// and new-page commands hand it over: the guard, the question and its three answers, the entry
-// appended to Journal.txt, and what stops it.
+// Recording an invoice, a deposit invoice or a credit note in the journal through the real window's
+// save and new-page commands: the guard, the question and its three answers, the entry appended
+// to Journal.txt, the archive's record written after it, and what stops both.
 
 #include "testkit/entry_page_setup.h"
+#include "testkit/kind_setup.h"
 #include "testkit/test_app.h"
 
 #include "archive/clients_page.h"
 #include "controls/events.h"
 #include "controls/nav_bar.h"
 #include "controls/rb_button.h"
+#include "controls/up_down.h"
 #include "controls/valid_edit.h"
 #include "entry/entry_page.h"
 #include "file_bytes.h"
@@ -18,23 +20,34 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QToolButton>
 
 namespace {
 
 const QString JournalFile = QStringLiteral("Journal.txt");
 
-QString title(Kind kind)
+// The number that the invoice counter gives the document after startWith.
+constexpr int FirstNumber = 7;
+
+QString title(Kind kind, int number = FirstNumber)
 {
-    return DocumentKinds::of(kind).titlePrefix + QStringLiteral("2024-03-7");
+    return DocumentKinds::of(kind).titlePrefix + QStringLiteral("2024-03-%1").arg(number);
 }
 
-// An invoice of two lines for the client "Atelier Bleu", validated, with a deposit of 100,00:
-// line 1 with both descriptions, line 2 with description A only. Line 5 holds a description
-// without a price, which no entry may show.
-void putDocument(TestApp &app, Kind kind)
+// Starts the program with the invoice counter at 7 and March 2024 as the start month.
+[[nodiscard]] bool start(TestApp &app)
+{
+    return startWith(app, "Factu");
+}
+
+// An unsaved invoice of that kind and number, of two lines for the client "Atelier Bleu",
+// validated, with a deposit of 100,00: line 1 with both descriptions, line 2 with description A
+// only. Line 5 holds a description without a price, which no entry may show.
+void putDocument(TestApp &app, Kind kind, int number = FirstNumber)
 {
     EntryPage &entry = app.entry();
-    entry.lblNomDocu->setText(title(kind));
+    checkOnly(app, kind);
+    entry.lblNomDocu->setText(title(kind, number));
     const QStringList client = {"Atelier Bleu", "12 rue des Lilas", "Lyon", "", "", ""};
     for (int i = 1; i <= 6; ++i)
         app.clients().edtAdresseClient[std::size_t(i)]->setText(client[i - 1]);
@@ -53,12 +66,13 @@ void putDocument(TestApp &app, Kind kind)
     entry.lblSomme->setText(QStringLiteral("Cent soixante-quinze euros"));
     entry.EnabledsVisiblesDirect();
     entry.pnlNav->button(QStringLiteral("btnSaisieCopieDorigine"))->show();
+    app.document().bRecord = false;
 }
 
 // The entry of putDocument's document, written today, with or without its description lines.
-QByteArray expectedEntry(Kind kind, bool descriptions = true)
+QByteArray expectedEntry(Kind kind, int number = FirstNumber, bool descriptions = true)
 {
-    QStringList lines = {title(kind) + QStringLiteral(" du ") + QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")),
+    QStringList lines = {title(kind, number) + QStringLiteral(" du ") + QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")),
                          "Atelier Bleu", "12 rue des Lilas", "Lyon", ". . .", ". . .", ". . ."};
     if (descriptions)
         lines << "* Réparation du portail" << "* pièces et main-d'œuvre";
@@ -84,43 +98,40 @@ QByteArray expectedEntry(Kind kind, bool descriptions = true)
     return cp1252(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
 }
 
+// The number and title that open each record of the kind's archive file, as "|7| |FACTURE N° ...".
+QByteArrayList archived(TestApp &app, Kind kind)
+{
+    QByteArrayList headings;
+    for (const QByteArray &record : app.readData(DocumentKinds::of(kind).archiveFile).split('\n'))
+        if (!record.isEmpty())
+            headings << record.left(record.indexOf(" du "));
+    return headings;
+}
+
+QByteArray heading(Kind kind, int number = FirstNumber)
+{
+    return cp1252(QStringLiteral("|%1| |").arg(number) + title(kind, number));
+}
+
+int counter(TestApp &app)
+{
+    return app.control<TUpDown>("UpDownFacture")->position();
+}
+
+void save(TestApp &app)
+{
+    app.form()->btnToolBarEnregistrer->click();
+}
+
+void newPage(TestApp &app)
+{
+    app.form()->btnToolBarNewPage->click();
+}
+
 bool copyOfOriginButtonShown(TestApp &app)
 {
     return !app.entry().pnlNav->button(QStringLiteral("btnSaisieCopieDorigine"))->isHidden();
 }
-
-// The archive's side of a recording: its check and its writer, as the calls they got ("check
-// kind", "archive kind command"), with the journal's bytes at each call.
-struct ArchiveCalls
-{
-    explicit ArchiveCalls(TestApp &app) : app(app) {}
-
-    TestApp &app;
-    bool accepts = true;  // the check's answer
-    QStringList calls;
-    QList<QByteArray> journals;
-
-    // A recording of the app's page that calls this side.
-    std::unique_ptr<JournalRecording> recording()
-    {
-        const auto &edits = app.clients().edtAdresseClient;
-        return std::make_unique<JournalRecording>(
-            app.entry(), app.document(), *app.form()->journal,
-            JournalRecording::ClientLines{edits[1], edits[2], edits[3], edits[4], edits[5], edits[6]}, app.form()->folder(),
-            app.cues(),
-            [this](Kind kind) {
-                note(QStringLiteral("check %1").arg(int(kind)));
-                return accepts;
-            },
-            [this](Kind kind, SaveCommand command) { note(QStringLiteral("archive %1 %2").arg(int(kind)).arg(int(command))); });
-    }
-
-    void note(const QString &call)
-    {
-        calls << call;
-        journals << app.readData(JournalFile);
-    }
-};
 
 } // namespace
 
@@ -139,7 +150,7 @@ private slots:
     void cancelChangesNothing();
     void emptyFirstDescriptionIsRefused_data();
     void emptyFirstDescriptionIsRefused();
-    void archiveWriterFollowsTheEntry();
+    void archiveRecordFollowsTheEntry();
     void archiveRefusalStopsEverything_data();
     void archiveRefusalStopsEverything();
     void missingJournal();
@@ -166,11 +177,11 @@ void TestJournalRecording::question()
     QFETCH(Kind, kind);
     QFETCH(SaveCommand, command);
     TestApp app;
-    QVERIFY(app.start());
+    QVERIFY(start(app));
     putDocument(app, kind);
     app.seam().cues.clear();
     app.seam().answers = {Ui::Button::Cancel};
-    app.form()->journalRecording->WriteJournalFacture(kind, command);
+    command == SaveCommand::NewPage ? newPage(app) : save(app);
 
     QCOMPARE(app.seam().cues, QStringList{cuePath(Cue::Son001)});
     QCOMPARE(app.seam().messages.size(), 1);
@@ -195,6 +206,7 @@ void TestJournalRecording::yesAppendsTheEntry_data()
     QTest::newRow("credit note, NUL bytes kept") << Kind::FactureAv << QByteArray("a\0b\r\n", 5) << QByteArray("a\0b\r\n", 5);
 }
 
+// Yes: the entry, then the record under the same number; the page cleared for the next number.
 void TestJournalRecording::yesAppendsTheEntry()
 {
     QFETCH(Kind, kind);
@@ -202,48 +214,58 @@ void TestJournalRecording::yesAppendsTheEntry()
     QFETCH(QByteArray, kept);
     TestApp app;
     app.writeData(JournalFile, journal);
-    QVERIFY(app.start());
+    QVERIFY(start(app));
     putDocument(app, kind);
     app.seam().answers = {Ui::Button::Yes};
-    app.form()->journalRecording->WriteJournalFacture(kind, SaveCommand::Save);
+    save(app);
 
     QCOMPARE(app.readData(JournalFile), kept + expectedEntry(kind));
+    QCOMPARE(archived(app, kind), QByteArrayList{heading(kind)});
+    QCOMPARE(counter(app), FirstNumber + 1);
+    QCOMPARE(app.entry().lblNomDocu->text(), title(kind, FirstNumber + 1));
     QCOMPARE(app.seam().messages.size(), 1);  // the question alone
+    QCOMPARE(app.seam().notices.size(), 1);   // the archive's saved notice
     QCOMPARE(app.entry().lblSomme->text(), QString());
     QVERIFY(!copyOfOriginButtonShown(app));
-    // The invoice drops its deposit amount before the entry; the other two kinds keep it.
-    QCOMPARE(app.document().MontantAcompte, kind == Kind::Facture ? 0.0f : 100.0f);
-    // The page itself is the archive's to clear (its writer runs once the entry is written): a
-    // second recording of the same document is a second entry after the first.
-    putDocument(app, kind);
+    QCOMPARE(line(1).edtDescripA->text(), QString());
+    QCOMPARE(app.document().MontantAcompte, 0.0f);
+    QVERIFY(app.document().bRecord);
+    // The next document, through the new-page command: a second entry after the first, a
+    // second record after the first.
+    putDocument(app, kind, FirstNumber + 1);
     app.seam().answers = {Ui::Button::Yes};
-    app.form()->journalRecording->WriteJournalFacture(kind, SaveCommand::NewPage);
-    QCOMPARE(app.readData(JournalFile), kept + expectedEntry(kind) + expectedEntry(kind));
+    newPage(app);
+    QCOMPARE(app.readData(JournalFile), kept + expectedEntry(kind) + expectedEntry(kind, FirstNumber + 1));
+    QCOMPARE(archived(app, kind), (QByteArrayList{heading(kind), heading(kind, FirstNumber + 1)}));
+    QCOMPARE(counter(app), FirstNumber + 2);
 }
 
 void TestJournalRecording::withoutDescriptionLines()
 {
     TestApp app;
-    QVERIFY(app.start());
+    QVERIFY(start(app));
     putDocument(app, Kind::Facture);
     app.form()->journal->cbLinesDescriptif->setChecked(false);
     app.seam().answers = {Ui::Button::Yes};
-    app.form()->journalRecording->WriteJournalFacture(Kind::Facture, SaveCommand::Save);
-    QCOMPARE(app.readData(JournalFile), expectedEntry(Kind::Facture, false));
+    save(app);
+    QCOMPARE(app.readData(JournalFile), expectedEntry(Kind::Facture, FirstNumber, false));
+    QCOMPARE(archived(app, Kind::Facture), QByteArrayList{heading(Kind::Facture)});
 }
 
-// No: nothing journaled, the document dropped and the page cleared.
+// No: nothing journaled or archived, the document dropped and the page cleared.
 void TestJournalRecording::noDropsTheDocument()
 {
     TestApp app;
     app.writeData(JournalFile, "ancien\r\n");
-    QVERIFY(app.start());
+    QVERIFY(start(app));
     putDocument(app, Kind::FactureAv);
-    app.document().bRecord = false;
     app.seam().answers = {Ui::Button::No};
-    app.form()->journalRecording->WriteJournalFacture(Kind::FactureAv, SaveCommand::Save);
+    save(app);
 
     QCOMPARE(app.readData(JournalFile), QByteArray("ancien\r\n"));
+    QCOMPARE(app.readData(QStringLiteral("FacturesAv.tbq")), QByteArray());
+    QCOMPARE(counter(app), FirstNumber);
+    QVERIFY(app.seam().notices.isEmpty());
     EntryPage &entry = app.entry();
     QCOMPARE(line(1).edtDescripA->text(), QString());
     QCOMPARE(line(1).edtPrixUnit->text(), QStringLiteral("0,00"));
@@ -264,16 +286,16 @@ void TestJournalRecording::cancelChangesNothing()
 {
     TestApp app;
     app.writeData(JournalFile, "ancien\r\n");
-    QVERIFY(app.start());
+    QVERIFY(start(app));
     putDocument(app, Kind::Facture);
-    app.document().bRecord = false;
-    ArchiveCalls archive(app);
-    const auto recording = archive.recording();
     app.seam().answers = {Ui::Button::Cancel};
-    recording->WriteJournalFacture(Kind::Facture, SaveCommand::NewPage);
+    save(app);
 
     QCOMPARE(app.readData(JournalFile), QByteArray("ancien\r\n"));
-    QCOMPARE(archive.calls, QStringList());
+    QCOMPARE(app.readData(QStringLiteral("Factures.tbq")), QByteArray());
+    QCOMPARE(counter(app), FirstNumber);
+    QCOMPARE(app.entry().lblNomDocu->text(), title(Kind::Facture));
+    QVERIFY(app.seam().notices.isEmpty());
     QCOMPARE(line(1).edtDescripA->text(), QStringLiteral("Réparation du portail"));
     QCOMPARE(app.entry().lblSomme->text(), QStringLiteral("Cent soixante-quinze euros"));
     QVERIFY(copyOfOriginButtonShown(app));
@@ -301,11 +323,11 @@ void TestJournalRecording::emptyFirstDescriptionIsRefused()
     QFETCH(QString, caption);
     QFETCH(QString, sentence);
     TestApp app;
-    QVERIFY(app.start());
+    QVERIFY(start(app));
     putDocument(app, kind);
     line(1).edtDescripA->setText(QString());
     app.seam().cues.clear();
-    app.form()->journalRecording->WriteJournalFacture(kind, SaveCommand::NewPage);
+    newPage(app);
 
     QCOMPARE(app.seam().messages.size(), 1);
     const Ui::MessageBox &box = app.seam().messages.first();
@@ -315,52 +337,80 @@ void TestJournalRecording::emptyFirstDescriptionIsRefused()
     QCOMPARE(box.text, sentence + QStringLiteral("\r\n\r\nVeuillez au moins saisir cette ligne."));
     QCOMPARE(app.seam().cues, QStringList());
     QCOMPARE(app.readData(JournalFile), QByteArray());
+    QCOMPARE(app.readData(DocumentKinds::of(kind).archiveFile), QByteArray());
+    QCOMPARE(counter(app), FirstNumber);
+    QVERIFY(!app.document().bRecord);
 }
 
-// Yes: the archive's check before the journal changes, the entry, then the archive's writer of
-// the kind with the command, then the amount in words emptied.
-void TestJournalRecording::archiveWriterFollowsTheEntry()
+// Yes through the new-page command: the entry, then the record in the archive of that kind alone,
+// with the page as it was before the amount in words was emptied.
+void TestJournalRecording::archiveRecordFollowsTheEntry()
 {
     TestApp app;
-    QVERIFY(app.start());
+    QVERIFY(start(app));
     putDocument(app, Kind::FactureAc);
-    QString wordsWhenArchived;
-    ArchiveCalls archive(app);
-    const auto recording = archive.recording();
     app.seam().answers = {Ui::Button::Yes};
-    recording->WriteJournalFacture(Kind::FactureAc, SaveCommand::NewPage);
-    QCOMPARE(archive.calls, (QStringList{QStringLiteral("check %1").arg(int(Kind::FactureAc)),
-                                         QStringLiteral("archive %1 %2").arg(int(Kind::FactureAc)).arg(int(SaveCommand::NewPage))}));
-    QCOMPARE(archive.journals, (QList<QByteArray>{QByteArray(), expectedEntry(Kind::FactureAc)}));
+    newPage(app);
+
+    QCOMPARE(app.readData(JournalFile), expectedEntry(Kind::FactureAc));
+    QCOMPARE(archived(app, Kind::FactureAc), QByteArrayList{heading(Kind::FactureAc)});
+    QVERIFY(app.readData(QStringLiteral("FacturesAc.tbq")).contains(cp1252(QStringLiteral("|Réparation du portail| |pièces et main-d'œuvre| |2| "))));
+    QCOMPARE(app.readData(QStringLiteral("Factures.tbq")), QByteArray());
+    QCOMPARE(app.readData(QStringLiteral("FacturesAv.tbq")), QByteArray());
+    QCOMPARE(counter(app), FirstNumber + 1);
+    QCOMPARE(app.seam().notices.size(), 1);
     QCOMPARE(app.entry().lblSomme->text(), QString());
 }
 
-// An archive that cannot take the document (its check shows its own box) stops the recording
-// before anything is written: no entry, no archiving, the page and its deposit kept.
+// An archive that cannot take the document (its own box) stops the recording before anything is
+// written: no entry, no record, the page and its deposit kept.
 void TestJournalRecording::archiveRefusalStopsEverything_data()
 {
     QTest::addColumn<Kind>("kind");
-    QTest::newRow("invoice") << Kind::Facture;
-    QTest::newRow("credit note") << Kind::FactureAv;
+    QTest::addColumn<bool>("missing");  // else read-only
+    QTest::newRow("invoice, missing archive") << Kind::Facture << true;
+    QTest::newRow("invoice, read-only archive") << Kind::Facture << false;
+    QTest::newRow("credit note, missing archive") << Kind::FactureAv << true;
+    QTest::newRow("credit note, read-only archive") << Kind::FactureAv << false;
 }
 
 void TestJournalRecording::archiveRefusalStopsEverything()
 {
     QFETCH(Kind, kind);
+    QFETCH(bool, missing);
     TestApp app;
+    const QString file = DocumentKinds::of(kind).archiveFile;
+    const QByteArray archive = cp1252(QStringLiteral("|3| |%1 du 2 février 2024|\r\n").arg(title(kind, 3)));
     app.writeData(JournalFile, "ancien\r\n");
-    QVERIFY(app.start());
+    app.writeData(file, archive);
+    QVERIFY(start(app));
+    // Once the program runs, as a file taken away or protected meanwhile.
+    if (missing)
+        app.removeData(file);
+    else
+        QVERIFY(QFile::setPermissions(app.dataPath(file), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     putDocument(app, kind);
-    app.document().bRecord = false;
-    ArchiveCalls archive(app);
-    archive.accepts = false;
-    const auto recording = archive.recording();
     app.seam().answers = {Ui::Button::Yes};
-    recording->WriteJournalFacture(kind, SaveCommand::Save);
+    save(app);
 
-    QCOMPARE(archive.calls, QStringList{QStringLiteral("check %1").arg(int(kind))});
+    QCOMPARE(app.seam().messages.size(), 2);  // the question, then the archive's box
+    const Ui::MessageBox &box = app.seam().messages[1];
+    if (missing) {
+        QCOMPARE(box.caption, QStringLiteral("Tambourelle - Fichier introuvable"));
+        QCOMPARE(box.icon, Ui::Icon::Warning);
+        QCOMPARE(box.text, QStringLiteral("Le fichier \"%1\" est absent.\r\n\r\nVeuillez vérifier en :\r\n").arg(file) + app.dataPath(file));
+        QVERIFY(!QFile::exists(app.dataPath(file)));
+    } else {
+        QCOMPARE(box.caption, QStringLiteral("Tambourelle - Fichier protégé"));
+        QCOMPARE(box.icon, Ui::Icon::Error);
+        QVERIFY(box.text.startsWith(QStringLiteral("Le fichier \"%1\" ne peut pas être modifié.\r\n\r\n").arg(file)));
+        QVERIFY(box.text.endsWith(QStringLiteral("\r\n\r\nVeuillez vérifier en :\r\n") + app.dataPath(file)));
+        QCOMPARE(app.readData(file), archive);
+    }
     QCOMPARE(app.readData(JournalFile), QByteArray("ancien\r\n"));
-    QCOMPARE(app.seam().messages.size(), 1);  // the question alone
+    QCOMPARE(counter(app), FirstNumber);
+    QCOMPARE(app.entry().lblNomDocu->text(), title(kind));
+    QVERIFY(app.seam().notices.isEmpty());
     QCOMPARE(line(1).edtDescripA->text(), QStringLiteral("Réparation du portail"));
     QCOMPARE(app.entry().lblSomme->text(), QStringLiteral("Cent soixante-quinze euros"));
     QVERIFY(copyOfOriginButtonShown(app));
@@ -374,12 +424,10 @@ void TestJournalRecording::missingJournal()
 {
     TestApp app;
     app.removeData(JournalFile);
-    QVERIFY(app.start());
+    QVERIFY(start(app));
     putDocument(app, Kind::Facture);
-    ArchiveCalls archive(app);
-    const auto recording = archive.recording();
     app.seam().answers = {Ui::Button::Yes};
-    recording->WriteJournalFacture(Kind::Facture, SaveCommand::Save);
+    save(app);
 
     QCOMPARE(app.seam().messages.size(), 2);
     const Ui::MessageBox &box = app.seam().messages[1];
@@ -389,8 +437,9 @@ void TestJournalRecording::missingJournal()
     QCOMPARE(box.text, QStringLiteral("Le journal des écritures est absent !\r\n\r\nVérifiez que le fichier \"Journal.txt\" est bien "
                                       "présent suivant ce chemin :\r\n\r\n")
                            + app.programFolder() + QStringLiteral("/Syst/Data/..."));
-    QCOMPARE(archive.calls, (QStringList{QStringLiteral("check %1").arg(int(Kind::Facture)),
-                                         QStringLiteral("archive %1 %2").arg(int(Kind::Facture)).arg(int(SaveCommand::Save))}));
+    QCOMPARE(archived(app, Kind::Facture), QByteArrayList{heading(Kind::Facture)});
+    QCOMPARE(counter(app), FirstNumber + 1);
+    QCOMPARE(app.seam().notices.size(), 1);
     QVERIFY(!QFile::exists(app.dataPath(JournalFile)));
 }
 
@@ -404,23 +453,20 @@ void TestJournalRecording::refusedPriceStopsEverything_data()
 }
 
 // A price among lines 1 to N that does not convert stops the whole command: the error box once,
-// no entry, no archiving, the page kept.
+// no entry, no record, the page kept.
 void TestJournalRecording::refusedPriceStopsEverything()
 {
     QFETCH(QString, price);
     QFETCH(int, line);
     TestApp app;
     app.writeData(JournalFile, "ancien\r\n");
-    QVERIFY(app.start());
+    QVERIFY(start(app));
     putDocument(app, Kind::Facture);
     ::line(line).edtPrixUnit->setText(price);
     if (line == 1)
         ::line(1).edtSomme->setText(QStringLiteral("0,00"));
-    app.document().bRecord = false;
-    ArchiveCalls archive(app);
-    const auto recording = archive.recording();
     app.seam().answers = {Ui::Button::Yes};
-    Events::run([&] { recording->WriteJournalFacture(Kind::Facture, SaveCommand::Save); });
+    save(app);
 
     QCOMPARE(app.seam().messages.size(), 2);
     const Ui::MessageBox &box = app.seam().messages[1];
@@ -428,7 +474,9 @@ void TestJournalRecording::refusedPriceStopsEverything()
     QCOMPARE(box.icon, Ui::Icon::Error);
     QCOMPARE(box.text, QStringLiteral("'%1' n'est pas une valeur en virgule flottante correcte.").arg(price));
     QCOMPARE(app.readData(JournalFile), QByteArray("ancien\r\n"));
-    QCOMPARE(archive.calls, QStringList{QStringLiteral("check %1").arg(int(Kind::Facture))});  // not archived
+    QCOMPARE(app.readData(QStringLiteral("Factures.tbq")), QByteArray());
+    QCOMPARE(counter(app), FirstNumber);
+    QVERIFY(app.seam().notices.isEmpty());
     QCOMPARE(::line(1).edtDescripA->text(), QStringLiteral("Réparation du portail"));
     QCOMPARE(app.entry().lblSomme->text(), QStringLiteral("Cent soixante-quinze euros"));
     QVERIFY(!app.document().bRecord);
@@ -443,12 +491,10 @@ void TestJournalRecording::readOnlyJournalIsLeftUnchanged()
     app.writeData(JournalFile, journal);
     const QString path = app.dataPath(JournalFile);
     QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-    QVERIFY(app.start());
+    QVERIFY(start(app));
     putDocument(app, Kind::Facture);
-    ArchiveCalls archive(app);
-    const auto recording = archive.recording();
     app.seam().answers = {Ui::Button::Yes};
-    Events::run([&] { recording->WriteJournalFacture(Kind::Facture, SaveCommand::Save); });
+    save(app);
 
     QCOMPARE(app.seam().messages.size(), 2);
     QCOMPARE(app.seam().messages[1].icon, Ui::Icon::Error);
@@ -456,26 +502,31 @@ void TestJournalRecording::readOnlyJournalIsLeftUnchanged()
              QStringLiteral("Impossible de créer le fichier « %1 » : le fichier est en lecture seule.").arg(path));
     QCOMPARE(app.readData(JournalFile), journal);
     QCOMPARE(QFile::permissions(path) & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther), QFile::Permissions());
-    QCOMPARE(archive.calls, QStringList{QStringLiteral("check %1").arg(int(Kind::Facture))});  // not archived
+    QCOMPARE(app.readData(QStringLiteral("Factures.tbq")), QByteArray());  // not archived
+    QCOMPARE(counter(app), FirstNumber);
+    QVERIFY(app.seam().notices.isEmpty());
+    QCOMPARE(line(1).edtDescripA->text(), QStringLiteral("Réparation du portail"));
+    QVERIFY(!app.document().bRecord);
     QCOMPARE(QDir(app.programFolder() + QStringLiteral("/Syst/Data")).entryList({QStringLiteral("Journal*")}, QDir::Files),
              QStringList{JournalFile});
 }
 
-// A description on line 1 and no price anywhere: the question, no entry, the archive's writer.
+// A description on line 1 and no price anywhere: the question, no entry, the record all the same.
 void TestJournalRecording::nothingFilledWritesNothing()
 {
     TestApp app;
-    QVERIFY(app.start());
+    QVERIFY(start(app));
+    checkOnly(app, Kind::Facture);
     app.entry().lblNomDocu->setText(title(Kind::Facture));
-    line(1).edtDescripA->setText(QStringLiteral("Conseil"));
-    ArchiveCalls archive(app);
-    const auto recording = archive.recording();
+    putClient();
+    Events::setText(line(1).edtDescripA, QStringLiteral("Conseil"));
+    app.document().bRecord = false;
     app.seam().answers = {Ui::Button::Yes};
-    recording->WriteJournalFacture(Kind::Facture, SaveCommand::Save);
+    save(app);
     QCOMPARE(app.seam().messages.size(), 1);
     QCOMPARE(app.readData(JournalFile), QByteArray());
-    QCOMPARE(archive.calls, (QStringList{QStringLiteral("check %1").arg(int(Kind::Facture)),
-                                         QStringLiteral("archive %1 %2").arg(int(Kind::Facture)).arg(int(SaveCommand::Save))}));
+    QCOMPARE(archived(app, Kind::Facture), QByteArrayList{heading(Kind::Facture)});
+    QCOMPARE(counter(app), FirstNumber + 1);
 }
 
 // A title line after the last priced line is the last filled line: its slot is ". . ." after its

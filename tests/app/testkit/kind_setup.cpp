@@ -37,11 +37,16 @@ QStringList checkedRadios(TestApp &app)
     return checked;
 }
 
+void checkOnly(TestApp &app, Kind kind)
+{
+    for (const DocumentKind &other : DocumentKinds::all())
+        Events::setChecked(app.control<QRadioButton>(KindRadios[int(other.kind)]), other.kind == kind);
+}
+
 void writeUnsaved(TestApp &app, Kind kind, const QString &price)
 {
     const DocumentKind &k = DocumentKinds::of(kind);
-    for (const DocumentKind &other : DocumentKinds::all())
-        Events::setChecked(app.control<QRadioButton>(KindRadios[int(other.kind)]), other.kind == kind);
+    checkOnly(app, kind);
     app.entry().lblNomDocu->setText(k.title(QStringLiteral("2024-03-"), kind == Kind::Devis ? 4 : 7));
     const QStringList client = {"Atelier Bleu", "12 rue des Lilas", "69001 Lyon", "", "", ""};
     for (int i = 1; i <= 6; ++i)

@@ -14,6 +14,9 @@ extern const QStringList KindRadios;
 // counter at 7 and March 2024 as the start month. False when the program did not start.
 [[nodiscard]] bool startWith(TestApp &app, const QByteArray &code);
 
+// The kind's radio checked and the others not, as a click on it leaves them.
+void checkOnly(TestApp &app, Kind kind);
+
 // An unsaved document of that kind on the page, under the number that startWith's counters give
 // (4 for a quote, 7 for an invoice kind): the client Atelier Bleu and line 1 "Portail | côté rue"
 // at `price`.
