@@ -27,19 +27,6 @@
 
 namespace {
 
-QByteArray archived(Kind kind)
-{
-    ArchiveRecord::Snapshot snapshot;
-    snapshot.number = 3;
-    snapshot.title = DocumentKinds::of(kind).title(QStringLiteral("2023-11-"), 3);
-    snapshot.date = QStringLiteral("14 novembre 2023");
-    snapshot.page.client = {"Atelier Bleu", "12 rue des Lilas", "69001 Lyon", "", "", ""};
-    snapshot.page.lines[0] = {QStringLiteral("Portail"), QStringLiteral("chêne"), QStringLiteral("2"), QStringLiteral("m"),
-                              QStringLiteral("60,00")};
-    snapshot.page.object = QStringLiteral("OBJET : clôture");
-    return cp1252(ArchiveRecord::line(snapshot)) + "\r\n";
-}
-
 void clickRow(TListBox *list, int row)
 {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(row, 0)).center());
@@ -74,7 +61,7 @@ void TestArchiveReload::eachKindReloadsWithItsCaptionAndCopyOfOrigin()
     QFETCH(Kind, kind);
     const DocumentKind &k = DocumentKinds::of(kind);
     TestApp app;
-    app.writeData(k.archiveFile, archived(kind));
+    app.writeData(k.archiveFile, archivedRecord(kind));
     QVERIFY(startWith(app, "Devis"));
     const QString today = app.service().lblDate->text();
     app.form()->showPage(Page::archive(kind));
@@ -132,7 +119,7 @@ void TestArchiveReload::shortRecordIsRefusedBeforeThePageIsTouched()
 void TestArchiveReload::cancelInTheQuoteQuestionStopsTheReload()
 {
     TestApp app;
-    app.writeData(QStringLiteral("Factures.tbq"), archived(Kind::Facture));
+    app.writeData(QStringLiteral("Factures.tbq"), archivedRecord(Kind::Facture));
     QVERIFY(startWith(app, "Devis"));
     putClient();
     Events::setText(line(1).edtDescripA, QStringLiteral("Devis en cours"));
@@ -174,7 +161,7 @@ void TestArchiveReload::unsavedInvoiceIsOfferedFirst()
     QFETCH(Ui::Button, answer);
     const DocumentKind &k = DocumentKinds::of(kind);
     TestApp app;
-    const QByteArray quote = archived(Kind::Devis);
+    const QByteArray quote = archivedRecord(Kind::Devis);
     app.writeData(QStringLiteral("Devis.tbq"), quote);
     QVERIFY(startWith(app, "Devis"));
     writeUnsaved(app, kind);
@@ -225,7 +212,7 @@ void TestArchiveReload::unsavedInvoiceIsOfferedFirst()
 void TestArchiveReload::rowChosenWithTheKeyboardReloadsAsAClick()
 {
     TestApp app;
-    QByteArray quotes = archived(Kind::Devis);
+    QByteArray quotes = archivedRecord(Kind::Devis);
     quotes += QByteArray(quotes).replace("Portail", "Barriere").replace("|3| |", "|4| |");
     app.writeData(QStringLiteral("Devis.tbq"), quotes);
     QVERIFY(startWith(app, "Devis"));

@@ -25,18 +25,6 @@
 
 namespace {
 
-QByteArray archived(Kind kind)
-{
-    ArchiveRecord::Snapshot snapshot;
-    snapshot.number = 3;
-    snapshot.title = DocumentKinds::of(kind).title(QStringLiteral("2023-11-"), 3);
-    snapshot.date = QStringLiteral("14 novembre 2023");
-    snapshot.page.client = {"Atelier Bleu", "12 rue des Lilas", "69001 Lyon", "", "", ""};
-    snapshot.page.lines[0] = {QStringLiteral("Portail"), QStringLiteral("chêne"), QStringLiteral("2"), QStringLiteral("m"),
-                              QStringLiteral("60,00")};
-    return cp1252(ArchiveRecord::line(snapshot)) + "\r\n";
-}
-
 QWidget *copyButton(TestApp &app)
 {
     return app.entry().pnlNav->findChild<QWidget *>(QStringLiteral("btnSaisieCopieDorigine"));
@@ -94,7 +82,7 @@ void TestCopyOfOrigin::startDateComesBackWhenTheModeEnds()
     QFETCH(Ui::Button, answer);
     QFETCH(int, records);
     TestApp app;
-    app.writeData(QStringLiteral("Devis.tbq"), archived(Kind::Devis));
+    app.writeData(QStringLiteral("Devis.tbq"), archivedRecord(Kind::Devis));
     QVERIFY(startWith(app, "Devis"));
     const QString today = app.service().lblDate->text();
     QVERIFY(today != u"14 novembre 2023");
@@ -126,7 +114,7 @@ void TestCopyOfOrigin::startDateComesBackWhenTheModeEnds()
 void TestCopyOfOrigin::printCarriesTheArchivedTitleAndDate()
 {
     TestApp app;
-    app.writeData(QStringLiteral("Factures.tbq"), archived(Kind::Facture));
+    app.writeData(QStringLiteral("Factures.tbq"), archivedRecord(Kind::Facture));
     QByteArray ini = app.readData(QStringLiteral("Data.ini"));
     replaceIn(ini, "PrinterIndexPDF=0", "PrinterIndexPDF=" + QByteArray::number(Printers::names().size() - 1));
     app.writeData(QStringLiteral("Data.ini"), ini);
@@ -163,7 +151,7 @@ void TestCopyOfOrigin::printCarriesTheArchivedTitleAndDate()
 void TestCopyOfOrigin::cancelOrNoArchiveChangesNothing()
 {
     TestApp app;
-    app.writeData(QStringLiteral("Devis.tbq"), archived(Kind::Devis));
+    app.writeData(QStringLiteral("Devis.tbq"), archivedRecord(Kind::Devis));
     QVERIFY(startWith(app, "Devis"));
     const QString today = app.service().lblDate->text();
     app.form()->showPage(Page::Devis);

@@ -6,6 +6,7 @@
 #include "controls/events.h"
 #include "controls/up_down.h"
 #include "controls/valid_edit.h"
+#include "core/records/archive_record.h"
 #include "entry/document.h"
 #include "entry/entry_page.h"
 
@@ -55,4 +56,17 @@ void writeUnsaved(TestApp &app, Kind kind, const QString &price)
     Events::setText(line(1).edtDescripA, QStringLiteral("Portail | côté rue"));
     Events::setText(line(1).edtPrixUnit, price);
     app.document().bRecord = false;
+}
+
+QByteArray archivedRecord(Kind kind)
+{
+    ArchiveRecord::Snapshot snapshot;
+    snapshot.number = 3;
+    snapshot.title = DocumentKinds::of(kind).title(QStringLiteral("2023-11-"), 3);
+    snapshot.date = QStringLiteral("14 novembre 2023");
+    snapshot.page.client = {"Atelier Bleu", "12 rue des Lilas", "69001 Lyon", "", "", ""};
+    snapshot.page.lines[0] = {QStringLiteral("Portail"), QStringLiteral("chêne"), QStringLiteral("2"), QStringLiteral("m"),
+                              QStringLiteral("60,00")};
+    snapshot.page.object = QStringLiteral("OBJET : clôture");
+    return cp1252(ArchiveRecord::line(snapshot)) + "\r\n";
 }

@@ -22,5 +22,9 @@ void checkOnly(TestApp &app, Kind kind);
 // at `price`.
 void writeUnsaved(TestApp &app, Kind kind, const QString &price = QStringLiteral("120"));
 
+// The archive line of document 3 of that kind, dated 14 novembre 2023 (November 2023's numbering):
+// the client Atelier Bleu, line 1 "Portail | chêne", 2 m at 60,00, the object "OBJET : clôture".
+QByteArray archivedRecord(Kind kind);
+
 // The kind radios that are checked, by name.
 QStringList checkedRadios(TestApp &app);
