@@ -6,8 +6,10 @@
 #include "testkit/kind_setup.h"
 #include "testkit/test_app.h"
 
+#include "archive/archive_page.h"
 #include "archive/clients_page.h"
 #include "controls/events.h"
+#include "controls/list_box.h"
 #include "controls/nav_bar.h"
 #include "controls/rb_button.h"
 #include "controls/up_down.h"
@@ -159,6 +161,8 @@ private slots:
     void readOnlyJournalIsLeftUnchanged();
     void nothingFilledWritesNothing();
     void titleLineIsTheLastFilledLine();
+    void reloadJournalsTheUnsavedInvoiceAsTheSaveDoes_data();
+    void reloadJournalsTheUnsavedInvoiceAsTheSaveDoes();
 };
 
 void TestJournalRecording::question_data()
@@ -547,6 +551,32 @@ void TestJournalRecording::titleLineIsTheLastFilledLine()
     QCOMPARE(lines[14], QByteArray(". . .\r"));
     QVERIFY(!app.readData(JournalFile).contains("jamais lue"));
     QCOMPARE(app.seam().messages.size(), 0);  // no question on this road
+}
+
+void TestJournalRecording::reloadJournalsTheUnsavedInvoiceAsTheSaveDoes_data()
+{
+    QTest::addColumn<Kind>("kind");
+    for (const Kind kind : {Kind::Facture, Kind::FactureAc, Kind::FactureAv})
+        QTest::newRow(qPrintable(DocumentKinds::of(kind).code)) << kind;
+}
+
+// An unsaved invoice on the page and a click in an archive list, answered Yes: the entry written
+// before the load is the one the save command writes, its NET that of the page's deposit.
+void TestJournalRecording::reloadJournalsTheUnsavedInvoiceAsTheSaveDoes()
+{
+    QFETCH(Kind, kind);
+    TestApp app;
+    app.writeData(QStringLiteral("Devis.tbq"), archivedRecord(Kind::Devis));
+    QVERIFY(start(app));
+    putDocument(app, kind);
+    app.form()->showPage(Page::Devis);
+    app.seam().answers = {Ui::Button::Yes};
+    TListBox *list = app.archive(Kind::Devis).listVisible;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
+
+    QCOMPARE(app.seam().captions(), QStringList{"Tambourelle - DOCUMENT EN COURS"});
+    QCOMPARE(app.readData(JournalFile), expectedEntry(kind));
+    QCOMPARE(archived(app, kind), QByteArrayList{heading(kind)});
 }
 
 QTEST_MAIN(TestJournalRecording)

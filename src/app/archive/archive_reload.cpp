@@ -58,15 +58,18 @@ bool Archiving::offerCurrentDocument(Kind current)
         if (answer == Ui::Button::Cancel || answer == Ui::Button::None)
             return false;
         if (answer == Ui::Button::Yes) {
-            m_document.MontantAcompte = 0;
             if (current == Kind::Devis) {
+                m_document.MontantAcompte = 0;
                 // Cancel inside the quote's own question keeps the page.
                 const Outcome outcome = ClasserDevis(SaveCommand::Reload);
                 if (outcome == Outcome::Cancelled || outcome == Outcome::Refused)
                     return false;
             } else {
+                // The validation comes before the deposit is dropped, as on the save command's
+                // road: the entry's NET is the page's, deposit deducted.
                 if (!readyToArchive(current))
                     return false;
+                m_document.MontantAcompte = 0;
                 if (m_journal)
                     m_journal->WriteJournal(SaveCommand::Reload);
                 ClasserFacture(current, SaveCommand::Reload);
