@@ -3,7 +3,7 @@
 #include <QString>
 #include <exception>
 
-// An error that stops the user's whole operation, as the original class library's exceptions did.
+// An error that stops the user's whole operation.
 // The outermost event slot catches it and shows its message in an error box titled "Tambourelle",
 // followed by ".". Nothing below that slot shows it.
 class ProgramError : public std::exception

@@ -6,6 +6,7 @@
 #include "archive/archive_page.h"
 #include "archive/clients_page.h"
 #include "controls/cues.h"
+#include "controls/event_hook.h"
 #include "controls/events.h"
 #include "controls/list_box.h"
 #include "controls/nav_bar.h"
@@ -27,8 +28,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
-#include "controls/event_hook.h"
-
 Archiving::Archiving(Pages pages, Document &document, const KindControls &kinds, const SoundCues &cues,
                      std::function<void(Page::Index)> showPage)
     : m_pages(pages), m_document(document), m_kinds(kinds), m_cues(cues), m_showPage(std::move(showPage))
@@ -36,8 +35,7 @@ Archiving::Archiving(Pages pages, Document &document, const KindControls &kinds,
     for (const DocumentKind &kind : DocumentKinds::all()) {
         TListBox *list = page(kind.kind)->listVisible;
         const Kind k = kind.kind;
-        // A row chosen with the keyboard counts as a click, as it does in the list boxes of the
-        // original program.
+        // A row chosen with the keyboard counts as a click.
         QObject::connect(list, &QAbstractItemView::clicked, list, [this, k] { Events::run([this, k] { ListBoxVisibleClick(k); }); });
         QObject::connect(list, &TListBox::rowMovedByKey, list, [this, k] { Events::run([this, k] { ListBoxVisibleClick(k); }); });
         EventHook::install(list->viewport(), [this, k](QObject *, QEvent *event) {

@@ -17,7 +17,7 @@ class QWidget;
 //   Either one enters a top-level slot that runs the handler inside Events::run. KeyFilters
 //   (entry/key_filters.h) is the key-event form of an EventHook: it splits one key press into the
 //   key-down step and the typed-character step that the handlers expect.
-// - The program's own changes keep the original's order of handlers: Events::setText, setChecked
+// - The program's own changes run their handlers in a fixed order: Events::setText, setChecked
 //   and setPosition change the control with its signals blocked and call its handler at once,
 //   inside the setter, as a plain C++ call (an equal value runs nothing). Handlers thus nest as
 //   ordinary calls; a ProgramError raised anywhere inside unwinds them all, up to the Events::run

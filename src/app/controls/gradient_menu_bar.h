@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QMenuBar>
 
-// The menu bar painted as the original caption bar was: a horizontal gradient from the window
+// The menu bar painted as a caption bar: a horizontal gradient from the window
 // colour to the current kind's page colour, with the menu titles in the kind's font colour.
 class TGradientMenuBar : public QMenuBar
 {

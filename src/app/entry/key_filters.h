@@ -6,8 +6,8 @@
 class QLineEdit;
 
 // The key filter of an entry field: the key-event form of an EventHook (see controls/events.h),
-// which runs, on each key press, the field's key-down step and then its typed-character step, as
-// the original's key events came.
+// which runs, on each key press, the field's key-down step and then its typed-character step, in
+// that order.
 namespace KeyFilters {
 
 // A field of free text keeps its input method, and the typed-character step also runs on each

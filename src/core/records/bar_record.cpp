@@ -121,7 +121,7 @@ QString FormatBarres(const QStringList &fields)
 //     other character begins a plain field, which runs up to the next separator or the end of
 //     the line; the field is appended and the separators after it are skipped.
 // So blanks after the last field give no field, and an empty line gives none at all. A NUL
-// character ends the line, as it ended the original's text.
+// character ends the line, as it ends a C string.
 QStringList split(QStringView line)
 {
     QStringList fields;
