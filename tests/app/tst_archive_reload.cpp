@@ -4,6 +4,7 @@
 #include "testkit/entry_page_setup.h"
 #include "testkit/kind_setup.h"
 #include "testkit/test_app.h"
+#include "file_size_limit.h"
 
 #include "controls/up_down.h"
 
@@ -47,6 +48,7 @@ private slots:
     void unsavedInvoiceIsOfferedFirst_data();
     void unsavedInvoiceIsOfferedFirst();
     void rowChosenWithTheKeyboardReloadsAsAClick();
+    void invoiceNotArchivedLeavesTheJournalAsItWas();
 };
 
 void TestArchiveReload::eachKindReloadsWithItsCaptionAndCopyOfOrigin_data()
@@ -246,6 +248,37 @@ void TestArchiveReload::rowChosenWithTheKeyboardReloadsAsAClick()
     QCOMPARE(list->selectedRow(), 1);
     QCOMPARE(app.seam().messages.size(), 2);
     QCOMPARE(app.readData(QStringLiteral("Devis.tbq")), quotes);
+}
+
+// The unsaved invoice offered first cannot be archived (a full disk): the error is reported, the
+// journal keeps the bytes it had, nothing is loaded and the page stays unsaved.
+void TestArchiveReload::invoiceNotArchivedLeavesTheJournalAsItWas()
+{
+    TestApp app;
+    app.writeData(QStringLiteral("Devis.tbq"), archivedRecord(Kind::Devis));
+    QByteArray invoices;
+    for (int i = 0; i < 10; ++i)
+        invoices += archivedRecord(Kind::Facture);
+    app.writeData(QStringLiteral("Factures.tbq"), invoices);
+    const QByteArray journal = "FACTURE N\xB0 2024-02-1 du 01/02/2024\r\n";
+    app.writeData(QStringLiteral("Journal.txt"), journal);
+    QVERIFY(startWith(app, "Devis"));
+    writeUnsaved(app, Kind::Facture);
+    app.form()->showPage(Page::Devis);
+    app.seam().answers = {Ui::Button::Yes};
+    {
+        const FileSizeLimit full(invoices.size() + 100);
+        QVERIFY(full.isActive());
+        clickRow(app.archive(Kind::Devis).listVisible, 0);
+    }
+    QCOMPARE(app.seam().messages.size(), 2);
+    QVERIFY(app.seam().messages.last().text.startsWith(QStringLiteral("Impossible d'écrire dans le fichier")));
+    QCOMPARE(app.readData(QStringLiteral("Factures.tbq")), invoices);
+    QCOMPARE(app.readData(QStringLiteral("Journal.txt")), journal);
+    QCOMPARE(app.control<TUpDown>("UpDownFacture")->position(), 7);
+    QCOMPARE(line(1).edtDescripA->text(), QStringLiteral("Portail | côté rue"));
+    QVERIFY(!app.document().bRecord);
+    QVERIFY(app.seam().notices.isEmpty());
 }
 
 QTEST_MAIN(TestArchiveReload)

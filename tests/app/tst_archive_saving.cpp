@@ -102,6 +102,8 @@ private slots:
     void faultsFoundBeforeAnythingChanges_data();
     void faultsFoundBeforeAnythingChanges();
     void fullDiskLeavesTheArchiveAsItWas();
+    void invoiceNotArchivedLeavesTheJournalAsItWas_data();
+    void invoiceNotArchivedLeavesTheJournalAsItWas();
     void closeAndSaveDuringASaveAreIgnored();
     void counterStopsAtItsLastNumber();
     void saveCommandBoxes_data();
@@ -323,6 +325,57 @@ void TestArchiveSaving::fullDiskLeavesTheArchiveAsItWas()
     QCOMPARE(line(1).edtDescripA->text(), QStringLiteral("Portail | côté rue"));
     QVERIFY(!app.document().bRecord);
     QVERIFY(app.seam().notices.isEmpty());
+}
+
+void TestArchiveSaving::invoiceNotArchivedLeavesTheJournalAsItWas_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<bool>("quitting");
+    QTest::newRow("invoice, save") << Kind::Facture << false;
+    QTest::newRow("invoice, quit") << Kind::Facture << true;
+    QTest::newRow("deposit invoice, save") << Kind::FactureAc << false;
+    QTest::newRow("credit note, quit") << Kind::FactureAv << true;
+}
+
+void TestArchiveSaving::invoiceNotArchivedLeavesTheJournalAsItWas()
+{
+    QFETCH(Kind, kind);
+    QFETCH(bool, quitting);
+    TestApp app;
+    const QString file = DocumentKinds::of(kind).archiveFile;
+    // An archive larger than the journal with its new entry: only the archive's write fails.
+    QByteArray archive;
+    for (int i = 0; i < 10; ++i)
+        archive += archivedRecord(kind);
+    app.writeData(file, archive);
+    const QByteArray journal = "FACTURE N\xB0 2024-02-1 du 01/02/2024\r\n";
+    app.writeData(JournalFile, journal);
+    QVERIFY(startWith(app, "Factu"));
+    app.form()->show();
+    writeUnsaved(app, kind);
+
+    // Twice: a second try after the failure journals nothing twice.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        app.seam().messages.clear();
+        app.seam().answers = {Ui::Button::Yes};
+        {
+            const FileSizeLimit full(archive.size() + 100);
+            QVERIFY(full.isActive());
+            if (quitting)
+                QVERIFY(!app.form()->close());
+            else
+                run(app, Command::ToolBar);
+        }
+        QCOMPARE(app.seam().messages.last().caption, QStringLiteral("Tambourelle"));
+        QVERIFY(app.seam().messages.last().text.startsWith(QStringLiteral("Impossible d'écrire dans le fichier")));
+        QCOMPARE(app.readData(file), archive);
+        QCOMPARE(app.readData(JournalFile), journal);
+        QCOMPARE(counter(app, kind), 7);
+        QVERIFY(!app.document().bRecord);
+        QVERIFY(app.form()->isVisible());
+        QVERIFY(app.seam().notices.isEmpty());
+    }
+    app.destroy();
 }
 
 void TestArchiveSaving::closeAndSaveDuringASaveAreIgnored()

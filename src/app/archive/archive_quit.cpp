@@ -59,8 +59,9 @@ bool Archiving::ClasserQUIT()
     if (!readyToArchive(*kind))
         return false;
     if (*kind != Kind::Devis && m_journal)
-        m_journal->WriteJournal(SaveCommand::Quit);
-    archiveOnQuit(*kind);
+        m_journal->WriteJournalThenArchive(SaveCommand::Quit, [this, kind] { archiveOnQuit(*kind); });
+    else
+        archiveOnQuit(*kind);
     return true;
 }
 

@@ -70,9 +70,11 @@ bool Archiving::offerCurrentDocument(Kind current)
                 if (!readyToArchive(current))
                     return false;
                 m_document.MontantAcompte = 0;
+                const auto archive = [this, current] { ClasserFacture(current, SaveCommand::Reload); };
                 if (m_journal)
-                    m_journal->WriteJournal(SaveCommand::Reload);
-                ClasserFacture(current, SaveCommand::Reload);
+                    m_journal->WriteJournalThenArchive(SaveCommand::Reload, archive);
+                else
+                    archive();
             }
             m_document.bRecord = true;
         }

@@ -6,6 +6,8 @@
 #include "controls/valid_edit.h"
 #include "core/journal/journal_entry.h"
 #include "core/journal/journal_file.h"
+#include "core/program_error.h"
+#include "core/text/text_file.h"
 #include "entry/document.h"
 #include "entry/entry_page.h"
 #include "journal/journal_page.h"
@@ -53,8 +55,7 @@ void JournalRecording::WriteJournalFacture(Kind kind, SaveCommand sender)
         // and the NET of the last validation, which this does not change).
         if (kind == Kind::Facture)
             m_document.MontantAcompte = 0;
-        WriteJournal(sender);
-        m_archive(kind, sender);
+        WriteJournalThenArchive(sender, [&] { m_archive(kind, sender); });
         m_entry.lblSomme->setText(QString());
         hideCopyOfOriginButton();
         break;
@@ -134,4 +135,19 @@ void JournalRecording::WriteJournal(SaveCommand)
     const QStringList block = Journal::EcrireJournalLignes(entry, *last);
     if (!Journal::appendEntry(path, block))
         reportMissing();  // gone since it was found
+}
+
+void JournalRecording::WriteJournalThenArchive(SaveCommand sender, const std::function<void()> &archive)
+{
+    const QString path = Journal::GetPathJournal(m_folder.DonnePathAppli());
+    const std::optional<QByteArray> before = path.isEmpty() ? std::nullopt : TextFile::loadBytes(path);
+    WriteJournal(sender);
+    try {
+        archive();
+    } catch (const ProgramError &failure) {
+        QString error;
+        if (before && !TextFile::saveBytes(path, *before, &error))
+            throw ProgramError(failure.message() + QStringLiteral("\r\n\r\n") + error);
+        throw;
+    }
 }

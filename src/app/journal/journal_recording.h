@@ -42,6 +42,10 @@ public:
     // caller goes on; a price that does not convert, or a journal that cannot be read or
     // written, throws ProgramError before the journal changes.
     void WriteJournal(SaveCommand sender);
+    // WriteJournal, then `archive` (the archive's writer). When the archive's writer fails
+    // (ProgramError), the journal gets back the bytes it had before the entry, so that it never
+    // keeps an entry of a document that was not archived, nor a second one at the next try.
+    void WriteJournalThenArchive(SaveCommand sender, const std::function<void()> &archive);
 
 private:
     // The answer No: the document is dropped and the page cleared.
