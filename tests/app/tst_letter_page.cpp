@@ -18,6 +18,8 @@
 #include "print/letter_page.h"
 #include "print/printer_list.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -76,6 +78,7 @@ private slots:
     void pageAsDesigned();
     void saveAppendsBlocks_data();
     void saveAppendsBlocks();
+    void pastedControlCharactersAreDropped();
     void saveWithoutTheFile();
     void saveToReadOnlyFile();
     void saveToAFullDisk();
@@ -147,6 +150,22 @@ void TestLetterPage::saveAppendsBlocks()
     QCOMPARE(app.readData(QStringLiteral("Feuille.txt")),
              before + block(saved, date) + block(saved + '!', QStringLiteral("6 mars 2024")));
     QVERIFY(app.seam().messages.isEmpty());
+}
+
+// A pasted text keeps its tabs and line breaks; NUL and the other control characters never reach
+// the file.
+void TestLetterPage::pastedControlCharactersAreDropped()
+{
+    TestApp app;
+    app.writeData(QStringLiteral("Feuille.txt"), QByteArray());
+    QVERIFY(startOnLetter(app, pdfIndex()));
+    LetterPage &page = *app.form()->feuille;
+    QGuiApplication::clipboard()->setText(QStringLiteral("a") + QChar(0) + QStringLiteral("b\x01" "c\td\x7F" "\ne\x1B"));
+    page.mmFeuille->setFocus();
+    page.mmFeuille->paste();
+    const QString date = app.service().lblDate->text();
+    QTest::mouseClick(page.btnFeuilleEnregistrer, Qt::LeftButton);
+    QCOMPARE(app.readData(QStringLiteral("Feuille.txt")), block("abc\td\r\ne", date));
 }
 
 void TestLetterPage::saveWithoutTheFile()

@@ -8,13 +8,17 @@
 
 namespace {
 
+// What the letter keeps of a text: the characters Windows-1252 holds, without the control
+// characters a text cannot show (NUL among them); tabs and line breaks stay.
 QString withinCp1252(QStringView text)
 {
     QString kept;
     kept.reserve(text.size());
-    for (const QChar c : text)
-        if (Cp1252::canEncode(c))
+    for (const QChar c : text) {
+        const bool control = (c < u' ' && c != u'\t' && c != u'\n' && c != u'\r') || c == QChar(0x7F);
+        if (!control && Cp1252::canEncode(c))
             kept.append(c);
+    }
     return kept;
 }
 
