@@ -11,7 +11,7 @@ namespace PrintTest {
 
 // Each character as wide as the font's height, five more in bold: widths that tell the fonts
 // apart, so that a text measured in the wrong font lands elsewhere.
-inline int width(const QString &text, const Print::FontSpec &font)
+inline int width(const QString &text, const Print::PrintFont &font)
 {
     return int(text.size()) * (font.height + (font.bold ? 5 : 0));
 }

@@ -59,7 +59,7 @@ DocumentSnapshot withTotals(Kind kind, bool deposit)
 }
 
 // A text in tenths of a millimetre on its white cell.
-TextStep placed(QPoint at, const QString &text, const FontSpec &font, int escapement = 0)
+TextStep placed(QPoint at, const QString &text, const PrintFont &font, int escapement = 0)
 {
     return TextStep{Unit::TenthMm, at, text, font, true, escapement, Edges{}};
 }
@@ -320,7 +320,7 @@ void TstPrintDocument::filledLineColumns()
              QStringList({"Ligne 1@82,1100", "détail@82,1140", "12,5@1338,1100", "h@1540,1100",
                           "1\u00a0234,50 €@1466,1100", "15\u00a0431,25 €@1648,1100"}));
     const TextStep quantity = find(model.pages[0], QStringLiteral("12,5"))[0];
-    QCOMPARE(quantity.font, (FontSpec{QStringLiteral("Verdana"), 38, false, false, Colour::Black}));
+    QCOMPARE(quantity.font, (PrintFont{QStringLiteral("Verdana"), 38, false, false, Colour::Black}));
     QVERIFY(quantity.opaque);
     QCOMPARE(quantity.unit, Unit::TenthMm);
 }
@@ -359,7 +359,7 @@ void TstPrintDocument::titleLines()
     const QList<TextStep> printed = find(model.pages[1], QStringLiteral("Travaux extérieurs"));
     QCOMPARE(printed.size(), 1);
     QCOMPARE(printed[0].at, QPoint(82, 240));
-    QCOMPARE(printed[0].font, (FontSpec{QStringLiteral("Verdana"), 40, true, false, Colour::Black}));
+    QCOMPARE(printed[0].font, (PrintFont{QStringLiteral("Verdana"), 40, true, false, Colour::Black}));
     // Nothing else of the line: no quantity, unit or amounts on its row A.
     for (const TextStep &step : texts(model.pages[1]))
         QVERIFY2(step.at.y() != 200, qPrintable(step.text));
@@ -448,9 +448,9 @@ void TstPrintDocument::totalsFonts()
     snapshot.depositKind = QStringLiteral("Acompte ");  // not one of the six kinds: not printed
     const Model model = build(snapshot);
     const Page &page = model.pages[0];
-    const FontSpec bold43{QStringLiteral("Verdana"), 43, true, false, Colour::Black};
-    const FontSpec normal43{QStringLiteral("Verdana"), 43, false, false, Colour::Black};
-    const FontSpec normal40{QStringLiteral("Verdana"), 40, false, false, Colour::Black};
+    const PrintFont bold43{QStringLiteral("Verdana"), 43, true, false, Colour::Black};
+    const PrintFont normal43{QStringLiteral("Verdana"), 43, false, false, Colour::Black};
+    const PrintFont normal40{QStringLiteral("Verdana"), 40, false, false, Colour::Black};
     QCOMPARE(find(page, QStringLiteral("1\u00a0234,50 €"))[0].font, bold43);
     QCOMPARE(find(page, QStringLiteral("NET À PAYER"))[0].font, bold43);
     QCOMPARE(find(page, QStringLiteral("TOTAL HT"))[0].font, bold43);
@@ -458,10 +458,10 @@ void TstPrintDocument::totalsFonts()
     QCOMPARE(find(page, QStringLiteral("200,00 €"))[0].font, normal40);
     QCOMPARE(find(page, QStringLiteral("Chèque n° 12"))[0].font, normal40);
     QCOMPARE(find(page, QStringLiteral("Centre 2"))[0].font, normal40);
-    FontSpec blue40 = normal40;
+    PrintFont blue40 = normal40;
     blue40.colour = Colour::Blue;
     QCOMPARE(find(page, QStringLiteral("En lettres"))[0].font, blue40);
-    FontSpec blue30 = blue40;
+    PrintFont blue30 = blue40;
     blue30.height = 30;
     QCOMPARE(find(page, QStringLiteral("Pied 8"))[0].font, blue30);
     QVERIFY(find(page, QStringLiteral("Acompte ")).isEmpty());
@@ -490,18 +490,18 @@ void TstPrintDocument::head()
     QCOMPARE(page.steps[0], Step(PictureStep{{200, 200, 800, 440}, QStringLiteral("/logo/entreprise.bmp")}));
     const TextStep title = find(page, QStringLiteral("FACTURE N° 2024-03-8"))[0];
     QCOMPARE(title.at, QPoint(920, 100));
-    QCOMPARE(title.font, (FontSpec{QStringLiteral("MS Sans Serif"), 50, true, false, Colour::Black}));
+    QCOMPARE(title.font, (PrintFont{QStringLiteral("MS Sans Serif"), 50, true, false, Colour::Black}));
     QCOMPARE(placedFrom(page, QStringLiteral("5 mars 2024")).mid(0, 1), QStringList{"5 mars 2024@1580,170"});
     QCOMPARE(page.steps[3], Step(RoundRectStep{{1000, 420, 1950, 870}, {40, 40}, Colour::Grey, 1}));
-    const FontSpec navy45{QStringLiteral("MS Sans Serif"), 45, false, false, Colour::Navy};
+    const PrintFont navy45{QStringLiteral("MS Sans Serif"), 45, false, false, Colour::Navy};
     QCOMPARE(find(page, QStringLiteral("Société"))[0], placed({100, 300}, "Société", navy45));
     QCOMPARE(find(page, QStringLiteral("Rue"))[0].at, QPoint(100, 500));
     QCOMPARE(find(page, QStringLiteral("Rue"))[0].font.height, 40);
     QCOMPARE(find(page, QStringLiteral("SIRET"))[0].at, QPoint(100, 820));
-    const FontSpec black40{QStringLiteral("MS Sans Serif"), 40, false, false, Colour::Black};
+    const PrintFont black40{QStringLiteral("MS Sans Serif"), 40, false, false, Colour::Black};
     QCOMPARE(find(page, QStringLiteral("Client"))[0], placed({1100, 500}, "Client", black40));
     QCOMPARE(find(page, QStringLiteral("Ville"))[0].at, QPoint(1100, 700));
-    FontSpec bold40 = black40;
+    PrintFont bold40 = black40;
     bold40.bold = true;
     QCOMPARE(find(page, QStringLiteral("OBJET : x"))[0], placed({78, 885}, "OBJET : x", bold40));
     QCOMPARE(find(page, QStringLiteral("RÉF : y"))[0].at, QPoint(78, 925));
@@ -509,10 +509,10 @@ void TstPrintDocument::head()
              QStringList({QString(218, u'-') + "@78,960", "Descriptif@78,1000", "Qté@1436,996", "Unité@1538,996",
                           "Prix unit. HT@1652,1000", "Prix total HT@1855,1000", QString(218, u'-') + "@78,1036"}));
     QCOMPARE(find(page, QStringLiteral("Qté"))[0].font,
-             (FontSpec{QStringLiteral("MS Sans Serif"), 32, true, false, Colour::Black}));
+             (PrintFont{QStringLiteral("MS Sans Serif"), 32, true, false, Colour::Black}));
     QCOMPARE(find(page, QStringLiteral("Tambourelle des Éditions Mirabelune"))[0],
              placed({30, 2550}, "Tambourelle des Éditions Mirabelune",
-                    FontSpec{QStringLiteral("Verdana"), 20, false, false, Colour::Grey}, 900));
+                    PrintFont{QStringLiteral("Verdana"), 20, false, false, Colour::Grey}, 900));
 }
 
 void TstPrintDocument::withoutKindOrLogo()

@@ -91,7 +91,7 @@ void TstPrintLetter::lineSteps()
     const QList<TextStep> steps = memoLines(build(letter).pages[0]);
     // 11 points of a 600-pixel inch: characters 92 pixels high.
     QCOMPARE(steps[0], (TextStep{Unit::DevicePixel, {235, 2500}, QStringLiteral("Madame,"),
-                                 FontSpec{QStringLiteral("Arial"), -92, false, false, Colour::Black}, true, 0,
+                                 PrintFont{QStringLiteral("Arial"), -92, false, false, Colour::Black}, true, 0,
                                  Edges{235, 2500, 4961, 7016}}));
     QCOMPARE(steps[1].text, QString());
     QCOMPARE(steps[2].text, QStringLiteral("\tSuite"));
@@ -120,7 +120,7 @@ void TstPrintLetter::page()
     // "Nancy 5 mars 2024": 17 characters of 40.
     const TextStep date = find(page, QStringLiteral("Nancy 5 mars 2024"))[0];
     QCOMPARE(date.at, QPoint(1340, 170));
-    QCOMPARE(date.font, (FontSpec{QStringLiteral("MS Sans Serif"), 40, false, false, Colour::Black}));
+    QCOMPARE(date.font, (PrintFont{QStringLiteral("MS Sans Serif"), 40, false, false, Colour::Black}));
     QCOMPARE(page.steps[2], Step(RoundRectStep{{1000, 420, 1950, 870}, {40, 40}, Colour::Grey, 1}));
     QCOMPARE(find(page, QStringLiteral("Société"))[0].at, QPoint(100, 300));
     QCOMPARE(find(page, QStringLiteral("Société"))[0].font.colour, Colour::Navy);
@@ -129,13 +129,13 @@ void TstPrintLetter::page()
     const TextStep mention = find(page, QStringLiteral("Tambourelle des Éditions Mirabelune"))[0];
     QCOMPARE(mention.at, QPoint(30, 2550));
     QCOMPARE(mention.escapement, 900);
-    QCOMPARE(mention.font, (FontSpec{QStringLiteral("Verdana"), 20, false, false, Colour::Grey}));
+    QCOMPARE(mention.font, (PrintFont{QStringLiteral("Verdana"), 20, false, false, Colour::Grey}));
     // The label comes last, over the white bands of the text.
     const TextStep label = texts(page).last();
     QCOMPARE(label.text, QStringLiteral("Page 1/1"));
     QCOMPARE(label.at, QPoint(1880, 2900));
     QCOMPARE(label.unit, Unit::TenthMm);
-    QCOMPARE(label.font, (FontSpec{QStringLiteral("Verdana"), 40, false, false, Colour::Black}));
+    QCOMPARE(label.font, (PrintFont{QStringLiteral("Verdana"), 40, false, false, Colour::Black}));
 
     // Without a place the date line begins with a blank; without a logo nothing is drawn for it.
     letter.place.clear();

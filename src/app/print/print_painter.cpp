@@ -74,17 +74,17 @@ QPen pen(quint32 rgb, int width)
 
 } // namespace
 
-QFont qtFont(const FontSpec &spec, const QPaintDevice &device)
+QFont qtFont(const PrintFont &choice, const QPaintDevice &device)
 {
-    QFont font(Fonts::family(spec.name));
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
+    QFont font(Fonts::family(choice.name));
+    font.setBold(choice.bold);
+    font.setItalic(choice.italic);
     font.setKerning(false);
     // A spacing of 100 % changes no width but keeps letters such as "fi" apart, without ligatures.
     font.setLetterSpacing(QFont::PercentageSpacing, 100);
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setStyleStrategy(QFont::ForceOutline);
-    const qreal characters = spec.height >= 0 ? spec.height / cellPerCharacter(font) : -spec.height;
+    const qreal characters = choice.height >= 0 ? choice.height / cellPerCharacter(font) : -choice.height;
     // Points of the device's resolution, so that the size comes out in the device's own units.
     font.setPointSizeF(std::max<qreal>(characters, 0.01) * 72.0 / device.logicalDpiY());
     return font;
@@ -92,7 +92,7 @@ QFont qtFont(const FontSpec &spec, const QPaintDevice &device)
 
 TextWidth measureOn(const QPaintDevice &device)
 {
-    return [&device](const QString &text, const FontSpec &font) {
+    return [&device](const QString &text, const PrintFont &font) {
         return qRound(QFontMetricsF(qtFont(font, device), &device).horizontalAdvance(text));
     };
 }

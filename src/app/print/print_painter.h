@@ -17,7 +17,7 @@ namespace Print {
 // sized so that its character cell (or its characters, for a negative height) is as high as asked
 // in the step's unit. Kerning, ligatures and hinting are off, so that widths grow with the size
 // alone.
-QFont qtFont(const FontSpec &font, const QPaintDevice &device);
+QFont qtFont(const PrintFont &font, const QPaintDevice &device);
 
 // The device's measure of texts in fonts of tenths of a millimetre, in tenths of a millimetre.
 TextWidth measureOn(const QPaintDevice &device);

@@ -9,7 +9,7 @@ namespace Print {
 
 void DocumentRun::rowFont()
 {
-    canvas.font = FontSpec{QStringLiteral("Verdana"), 38, false, false, Colour::Black};
+    canvas.font = PrintFont{QStringLiteral("Verdana"), 38, false, false, Colour::Black};
 }
 
 namespace {
@@ -40,7 +40,7 @@ void head(DocumentRun &run)
     canvas.text(78, 925, document.freeLine2);
     canvas.font.bold = false;
 
-    canvas.font = FontSpec{QStringLiteral("MS Sans Serif"), 32, true, false, Colour::Black};
+    canvas.font = PrintFont{QStringLiteral("MS Sans Serif"), 32, true, false, Colour::Black};
     canvas.text(78, 960, Dashes);
     canvas.text(78, 1000, QStringLiteral("Descriptif"));
     canvas.text(1436, 996, QStringLiteral("Qté"));

@@ -25,7 +25,7 @@ void totalsBlock(DocumentRun &run)
     const bool creditNote = run.kindIs(Kind::FactureAv);
     const int y0 = Layout::totalsOrigin(document.lines);
 
-    canvas.font = FontSpec{QStringLiteral("Verdana"), 43, true, false, Colour::Black};
+    canvas.font = PrintFont{QStringLiteral("Verdana"), 43, true, false, Colour::Black};
     if (run.printed[11] && !run.page2Begun) {
         canvas.newPage();
         run.page2Begun = true;

@@ -21,7 +21,7 @@ Model letterPrint(const LetterSnapshot &letter, const Setup &setup, const Device
     // The text in printer pixels, in 11 points of the printer's resolution: each line on a white
     // band from its top to the bottom right of the printable area, cut to it.
     canvas.unit = Unit::DevicePixel;
-    canvas.font = FontSpec{QStringLiteral("Arial"), -((11 * device.resolution + 36) / 72), false, false,
+    canvas.font = PrintFont{QStringLiteral("Arial"), -((11 * device.resolution + 36) / 72), false, false,
                            Colour::Black};
     const int right = device.printableSize.width();
     const int bottom = device.printableSize.height();
@@ -31,7 +31,7 @@ Model letterPrint(const LetterSnapshot &letter, const Setup &setup, const Device
     }
 
     canvas.unit = Unit::TenthMm;
-    canvas.font = FontSpec{QStringLiteral("Verdana"), 40, false, false, Colour::Black};
+    canvas.font = PrintFont{QStringLiteral("Verdana"), 40, false, false, Colour::Black};
     Head::pageLabel(canvas, QStringLiteral("Page 1/1"));
     return model;
 }

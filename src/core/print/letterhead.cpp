@@ -7,7 +7,7 @@ namespace Print::Head {
 void logo(Canvas &canvas, const Device &device, const QString &path)
 {
     canvas.unit = Unit::DevicePixel;
-    canvas.font = FontSpec{QStringLiteral("MS Sans Serif"), canvas.font.height, false, false, Colour::Black};
+    canvas.font = PrintFont{QStringLiteral("MS Sans Serif"), canvas.font.height, false, false, Colour::Black};
     if (device.logoSize.isEmpty())
         return;
     const int screen = std::max(1, device.screenResolution);
@@ -38,7 +38,7 @@ void companyAndClient(Canvas &canvas, const Letterhead &head)
 
 void mention(Canvas &canvas)
 {
-    canvas.font = FontSpec{QStringLiteral("Verdana"), 20, false, false, Colour::Grey};
+    canvas.font = PrintFont{QStringLiteral("Verdana"), 20, false, false, Colour::Grey};
     canvas.CanvasAffiTexteIncline(30, 2550, 900, QStringLiteral("Tambourelle des Éditions Mirabelune"));
 }
 

@@ -12,7 +12,7 @@ class Canvas
 public:
     Canvas(Model &model, const TextWidth &width);
 
-    FontSpec font;
+    PrintFont font;
     quint32 penColour = Colour::Black;
     int penWidth = 1;
     Unit unit = Unit::DevicePixel;

@@ -38,7 +38,7 @@ struct Edges
     bool operator==(const Edges &) const = default;
 };
 
-struct FontSpec
+struct PrintFont
 {
     QString name;        // the program's font name ("Verdana", "MS Sans Serif", "Arial")
     int height = 0;      // > 0: the height of the character cell; < 0: the height of the
@@ -47,7 +47,7 @@ struct FontSpec
     bool italic = false;
     quint32 colour = Colour::Black;
 
-    bool operator==(const FontSpec &) const = default;
+    bool operator==(const PrintFont &) const = default;
 };
 
 // A text placed by the top-left corner of its character cell.
@@ -56,7 +56,7 @@ struct TextStep
     Unit unit = Unit::TenthMm;
     QPoint at;
     QString text;
-    FontSpec font;
+    PrintFont font;
     bool opaque = true;   // drawn on a white cell, covering what lies under it
     int escapement = 0;   // tenths of a degree, counter-clockwise, turned about `at`
     Edges clip;           // when not empty: the text is cut to it, all of it filled white first
@@ -119,6 +119,6 @@ struct Device
 
 // The width of a text in a font of tenths of a millimetre, as the printer measures it, in
 // tenths of a millimetre.
-using TextWidth = std::function<int(const QString &text, const FontSpec &font)>;
+using TextWidth = std::function<int(const QString &text, const PrintFont &font)>;
 
 } // namespace Print
