@@ -86,7 +86,7 @@ void JournalRecording::hideCopyOfOriginButton()
     m_entry.pnlNav->button(QStringLiteral("btnSaisieCopieDorigine"))->hide();
 }
 
-void JournalRecording::WriteJournal(SaveCommand)
+std::optional<QByteArray> JournalRecording::WriteJournal(SaveCommand)
 {
     // The last filled line is found from the descriptions A and the prices of the 48 lines.
     QList<JournalLine> lines;
@@ -96,7 +96,7 @@ void JournalRecording::WriteJournal(SaveCommand)
     }
     const std::optional<int> last = Journal::lastFilledLine(lines);
     if (!last)
-        return;
+        return std::nullopt;
 
     const auto reportMissing = [this] {
         Ui::warn(QStringLiteral("Tambourelle - Journal introuvable"),
@@ -107,7 +107,7 @@ void JournalRecording::WriteJournal(SaveCommand)
     const QString path = Journal::GetPathJournal(m_folder.DonnePathAppli());
     if (path.isEmpty()) {
         reportMissing();
-        return;
+        return std::nullopt;
     }
 
     // The page as it stands, lines after the last filled one left unread.
@@ -133,20 +133,20 @@ void JournalRecording::WriteJournal(SaveCommand)
 
     // Every price is converted before the journal is touched; a refused one stops here.
     const QStringList block = Journal::EcrireJournalLignes(entry, *last);
-    if (!Journal::appendEntry(path, block))
+    std::optional<QByteArray> before = Journal::appendEntry(path, block);
+    if (!before)
         reportMissing();  // gone since it was found
+    return before;
 }
 
 void JournalRecording::WriteJournalThenArchive(SaveCommand sender, const std::function<void()> &archive)
 {
-    const QString path = Journal::GetPathJournal(m_folder.DonnePathAppli());
-    const std::optional<QByteArray> before = path.isEmpty() ? std::nullopt : TextFile::loadBytes(path);
-    WriteJournal(sender);
+    const std::optional<QByteArray> before = WriteJournal(sender);
     try {
         archive();
     } catch (const ProgramError &failure) {
         QString error;
-        if (before && !TextFile::saveBytes(path, *before, &error))
+        if (before && !TextFile::saveBytes(Journal::GetPathJournal(m_folder.DonnePathAppli()), *before, &error))
             throw ProgramError(failure.message() + QStringLiteral("\r\n\r\n") + error);
         throw;
     }

@@ -5,8 +5,11 @@
 #include "core/document/document_kind.h"
 #include "entry/save_command.h"
 
+#include <QByteArray>
+
 #include <array>
 #include <functional>
+#include <optional>
 
 class Document;
 class EntryPage;
@@ -40,8 +43,9 @@ public:
     // The journal entry of the page as it stands, without a question: written through the last
     // filled line, or nothing when no line is filled. A missing journal is reported and the
     // caller goes on; a price that does not convert, or a journal that cannot be read or
-    // written, throws ProgramError before the journal changes.
-    void WriteJournal(SaveCommand sender);
+    // written, throws ProgramError before the journal changes. Gives the journal's bytes from
+    // before the entry when one was written.
+    std::optional<QByteArray> WriteJournal(SaveCommand sender);
     // WriteJournal, then `archive` (the archive's writer). When the archive's writer fails
     // (ProgramError), the journal gets back the bytes it had before the entry, so that it never
     // keeps an entry of a document that was not archived, nor a second one at the next try.

@@ -77,16 +77,16 @@ void checkWritable(const QString &path)
     throw ProgramError(QStringLiteral("Impossible de créer le fichier « %1 » : le fichier est en lecture seule").arg(path));
 }
 
-bool appendEntry(const QString &path, const QStringList &block)
+std::optional<QByteArray> appendEntry(const QString &path, const QStringList &block)
 {
     if (!QFileInfo(path).isFile())
-        return false;
+        return std::nullopt;
     checkWritable(path);
     QString error;
     std::optional<QByteArray> journal = TextFile::loadBytes(path, &error);
-    if (!journal || !TextFile::saveBytes(path, appended(std::move(*journal), block), &error))
+    if (!journal || !TextFile::saveBytes(path, appended(*journal, block), &error))
         throw ProgramError(error);
-    return true;
+    return journal;
 }
 
 qint64 TailleFichier(const QString &path)

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // The journal file Syst/Data/Journal.txt: Windows-1252 lines ended by CR LF, one entry block after
 // another. The program never creates nor deletes it.
 namespace Journal {
@@ -27,9 +29,10 @@ QByteArray appended(QByteArray journal, const QStringList &block);
 void checkWritable(const QString &path);
 
 // Adds the block at the end of the journal file through a safe rewrite (temporary file, sync,
-// rename). False, with nothing touched, when the file does not exist. Throws ProgramError naming
-// the path when it cannot be read or written, or is read-only; the file then keeps every byte.
-bool appendEntry(const QString &path, const QStringList &block);
+// rename), and gives the file's bytes from before it. Nothing, with nothing touched, when the file
+// does not exist. Throws ProgramError naming the path when it cannot be read or written, or is
+// read-only; the file then keeps every byte.
+std::optional<QByteArray> appendEntry(const QString &path, const QStringList &block);
 
 // The size in bytes of the file, 0 when there is none (a folder counts as none).
 qint64 TailleFichier(const QString &path);
