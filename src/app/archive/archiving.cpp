@@ -10,6 +10,7 @@
 #include "controls/events.h"
 #include "controls/list_box.h"
 #include "controls/nav_bar.h"
+#include "controls/notices.h"
 #include "controls/up_down.h"
 #include "core/document/document_number.h"
 #include "core/program_error.h"
@@ -234,16 +235,12 @@ void Archiving::archiveDocument(Kind kind)
 
 void Archiving::savedNotice(Kind kind, const QString &heading, int width, int passes) const
 {
-    m_cues.JouerSon(Cue::Son011);
-    Ui::Notice notice;
-    notice.text = DocumentKinds::of(kind).savedNotice(heading);
-    notice.caption = QStringLiteral("Tambourelle");
-    notice.size = QSize(width, 110);
-    notice.background = QColor(Qt::yellow);
-    notice.textColour = QColor(0, 0, 128);
-    notice.passes = passes;
-    notice.sleepMs = [] { return 10; };
-    Ui::notice(notice);
+    successNotice(m_cues, {.text = DocumentKinds::of(kind).savedNotice(heading),
+                           .caption = QStringLiteral("Tambourelle"),
+                           .size = QSize(width, 110),
+                           .background = QColor(Qt::yellow),
+                           .textColour = QColor(0, 0, 128),
+                           .passes = passes});
 }
 
 void Archiving::clearPage()

@@ -5,6 +5,7 @@
 
 #include "controls/cues.h"
 #include "controls/nav_bar.h"
+#include "controls/notices.h"
 #include "core/records/origin_copy.h"
 #include "entry/document.h"
 #include "entry/service_page.h"
@@ -16,16 +17,12 @@ namespace {
 
 void MsgOKCopieDorigine(const SoundCues &cues)
 {
-    cues.JouerSon(Cue::Son011);
-    Ui::Notice notice;
-    notice.text = QStringLiteral("Ce document est prêt à être imprimé.");
-    notice.caption = QStringLiteral("Tambourelle");
-    notice.size = QSize(250, 80);
-    notice.background = QColor(255, 148, 40);
-    notice.textColour = QColor(0, 0, 128);
-    notice.passes = 501;
-    notice.sleepMs = [] { return 10; };
-    Ui::notice(notice);
+    successNotice(cues, {.text = QStringLiteral("Ce document est prêt à être imprimé."),
+                         .caption = QStringLiteral("Tambourelle"),
+                         .size = QSize(250, 80),
+                         .background = QColor(255, 148, 40),
+                         .textColour = QColor(0, 0, 128),
+                         .passes = 501});
 }
 
 } // namespace

@@ -43,9 +43,9 @@ struct Notice
     std::optional<QColor> textColour;
     bool toolWindow = false;           // tool-window frame without title-bar buttons
     int okButtonTop = -1;              // top of the "OK" button, -1 for none
-    std::function<void()> okClicked;   // run by the "OK" button
+    std::function<void()> okClicked{}; // run by the "OK" button
     int passes = 0;
-    std::function<int()> sleepMs;
+    std::function<int()> sleepMs{};
 };
 
 class Interaction
