@@ -7,7 +7,14 @@
 #include <QDirIterator>
 #include <QLockFile>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QSysInfo>
 
+#include <optional>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 namespace {
@@ -72,6 +79,43 @@ private:
     QString m_qtFallback;
 };
 
+// The name of this program as a lock file of its own records it.
+QString recordedProgramName(const QString &folder)
+{
+    QLockFile probe(folder + QStringLiteral("/probe.lock"));
+    QString name;
+    if (!probe.tryLock(0) || !probe.getLockInfo(nullptr, nullptr, &name))
+        qFatal("cannot write a lock file in %s", qPrintable(folder));
+    return name;
+}
+
+// Sets the file's (or folder's) times an hour back: what a crash long ago left behind.
+void makeOld(const QString &path)
+{
+    timeval times[2];
+    gettimeofday(&times[0], nullptr);
+    times[0].tv_sec -= 3600;
+    times[1] = times[0];
+    if (utimes(QFile::encodeName(path).constData(), times) != 0)
+        qFatal("cannot set the times of %s", qPrintable(path));
+}
+
+// A live process that holds the file open under an exclusive lock, as a start does from the
+// instant it has created its lock file.
+class HeldOpen
+{
+public:
+    explicit HeldOpen(const QString &path) : m_fd(open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC))
+    {
+        if (m_fd < 0 || flock(m_fd, LOCK_EX | LOCK_NB) != 0)
+            qFatal("cannot hold %s", qPrintable(path));
+    }
+    ~HeldOpen() { close(m_fd); }
+
+private:
+    int m_fd;
+};
+
 } // namespace
 
 class TestSingleInstance : public QObject
@@ -86,6 +130,8 @@ private slots:
     void lockFallsBackToTheTemporaryFolder();
     void lockThatCannotBeMadeGivesTheMutexError();
     void lockIsReleasedWhenTheWindowIsDestroyed();
+    void lockFileFoundAtStart_data();
+    void lockFileFoundAtStart();
 };
 
 void TestSingleInstance::refusedWhileTheLockIsHeld()
@@ -188,6 +234,105 @@ void TestSingleInstance::lockIsReleasedWhenTheWindowIsDestroyed()
     QVERIFY(!other.tryLock(0));
     app.closeWithEscape();
     QVERIFY(other.tryLock(0));
+}
+
+// Only a lock naming a live process of this program on this host, or one that a live process
+// holds, means another instance; any other lock file is taken over; a lock file that cannot be
+// replaced gives the mutex error.
+void TestSingleInstance::lockFileFoundAtStart_data()
+{
+    QTest::addColumn<QString>("found");     // "bytes", "folder", or the process the lock names
+    QTest::addColumn<QByteArray>("bytes");  // the file, when found as bytes
+    QTest::addColumn<QString>("program");   // the program the lock records; "" this program
+    QTest::addColumn<QString>("host");      // the host the lock records; "" this host
+    QTest::addColumn<bool>("held");         // a live process holds the file under its lock
+    QTest::addColumn<bool>("fresh");        // changed just now rather than an hour ago
+    QTest::addColumn<QString>("outcome");   // "starts", "beep" or the message
+
+    const QString starts = QStringLiteral("starts"), beep = QStringLiteral("beep");
+    QTest::newRow("empty") << "bytes" << QByteArray() << "" << "" << false << false << starts;
+    QTest::newRow("garbage") << "bytes" << QByteArrayLiteral("\xff\x00MonMtx\n\n") << "" << "" << false << false << starts;
+    QTest::newRow("empty, just written") << "bytes" << QByteArray() << "" << "" << false << true << starts;
+    QTest::newRow("empty, held by a live process") << "bytes" << QByteArray() << "" << "" << true << false << beep;
+    // QLockFile's own check: the process is gone, or its number now runs a program other than
+    // the one the lock records.
+    QTest::newRow("dead process") << "dead" << QByteArray() << "" << "" << false << false << starts;
+    QTest::newRow("live process of another program, recorded as this one")
+        << "sleep" << QByteArray() << "" << "" << false << false << starts;
+    QTest::newRow("live process of another program, recorded as that one")
+        << "sleep" << QByteArray() << "sleep" << "" << false << false << starts;
+    QTest::newRow("live process of this program on another host")
+        << "this" << QByteArray() << "" << "ailleurs" << false << false << starts;
+    QTest::newRow("live process of this program") << "this" << QByteArray() << "" << "" << false << false << beep;
+    QTest::newRow("a folder in its place") << "folder" << QByteArray() << "" << "" << false << false << "Erreur de Mutex";
+}
+
+void TestSingleInstance::lockFileFoundAtStart()
+{
+    QFETCH(QString, found);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, program);
+    QFETCH(QString, host);
+    QFETCH(bool, held);
+    QFETCH(bool, fresh);
+    QFETCH(QString, outcome);
+
+    const QString path = SingleInstance::lockFolder() + QStringLiteral("/MonMtx.lock");
+    QProcess other;
+    const auto cleanUp = qScopeGuard([&] {
+        other.kill();
+        other.waitForFinished();
+        QFile::remove(path);
+        QDir(path).removeRecursively();
+    });
+    if (found == u"folder") {
+        QVERIFY(QDir().mkpath(path));
+    } else {
+        qint64 pid = QCoreApplication::applicationPid();
+        if (found != u"bytes" && found != u"this") {
+            other.start(found == u"sleep" ? QStringLiteral("sleep") : QStringLiteral("true"), {QStringLiteral("30")});
+            QVERIFY(other.waitForStarted());
+            pid = other.processId();
+            if (found == u"dead")
+                QVERIFY(other.waitForFinished());
+        }
+        if (found != u"bytes") {
+            bytes = QByteArray::number(pid) + '\n'
+                    + (program.isEmpty() ? recordedProgramName(environment.root()) : program).toUtf8() + '\n'
+                    + (host.isEmpty() ? QSysInfo::machineHostName() : host).toUtf8() + '\n';
+        }
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    }
+    if (!fresh)
+        makeOld(path);
+    std::optional<HeldOpen> holder;
+    if (held)
+        holder.emplace(path);
+
+    TestApp app;
+    const bool started = app.start();
+    if (outcome == u"starts") {
+        QVERIFY(started);
+        QVERIFY(app.seam().tones.isEmpty());
+        QLockFile lock(path);
+        qint64 owner = 0;
+        QVERIFY(lock.getLockInfo(&owner, nullptr, nullptr));
+        QCOMPARE(owner, QCoreApplication::applicationPid());
+    } else if (outcome == u"beep") {
+        QVERIFY(!started);
+        QCOMPARE(app.seam().tones.size(), 1);
+        QCOMPARE(app.seam().tones.first().hertz, 600);
+        QVERIFY(app.seam().messages.isEmpty());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), bytes);
+    } else {
+        QVERIFY(!started);
+        QVERIFY(app.seam().tones.isEmpty());
+        QCOMPARE(app.seam().messages.size(), 1);
+        QCOMPARE(app.seam().messages.first().text, outcome);
+    }
 }
 
 QTEST_MAIN(TestSingleInstance)

@@ -278,6 +278,38 @@ private slots:
         QCOMPARE(ini.bytes(), after);
     }
 
+    // What the settings may keep of a text the system gives (a path): only what reads back as
+    // it was written.
+    void holds_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("held");
+        QTest::newRow("empty") << QString() << true;
+        QTest::newRow("plain path") << "/home/marie/logo.bmp" << true;
+        QTest::newRow("Windows-1252 letters and signs") << QStringLiteral("/home/Société € Œ/logo.bmp") << true;
+        QTest::newRow("C1 control of the table") << QStringLiteral("/a\u0081b") << true;
+        QTest::newRow("one quote only") << "'/a/logo.bmp" << true;
+        QTest::newRow("longest value") << repeated('a', IniFile::MaxValueLength) << true;
+        QTest::newRow("Polish letters") << QStringLiteral("/home/Łódź/logo.bmp") << false;
+        QTest::newRow("Cyrillic letters") << QStringLiteral("/home/Логотип/logo.bmp") << false;
+        QTest::newRow("emoji") << QStringLiteral("/home/\U0001F3A8/logo.bmp") << false;
+        QTest::newRow("blank at the end") << "/home/logo " << false;
+        QTest::newRow("tab at the start") << "\t/home/logo" << false;
+        QTest::newRow("line end") << "/home/a\nb/logo.bmp" << false;
+        QTest::newRow("enclosing quotes") << "\"/home/logo.bmp\"" << false;
+        QTest::newRow("one character too long") << repeated('a', IniFile::MaxValueLength + 1) << false;
+    }
+
+    void holds()
+    {
+        QFETCH(QString, value);
+        QFETCH(bool, held);
+        QCOMPARE(IniFile::holds(value), held);
+        IniFile ini;
+        ini.writeString(QStringLiteral("A"), QStringLiteral("k"), value);
+        QCOMPARE(IniFile(ini.bytes()).readString(QStringLiteral("A"), QStringLiteral("k"), QString()) == value, held);
+    }
+
     void writeNumbers_data()
     {
         QTest::addColumn<int>("integer");

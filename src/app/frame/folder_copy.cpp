@@ -33,9 +33,9 @@ bool sameFile(const QString &a, const QString &b)
     return !canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath();
 }
 
-// The copy is written beside the target and takes its name only once complete and checked: a
-// failed copy leaves an earlier target whole. A file copied onto itself is left as it is.
-bool copyFile(const QString &source, const QString &target)
+} // namespace
+
+bool CopyFile(const QString &source, const QString &target)
 {
     if (sameFile(source, target))
         return true;
@@ -53,15 +53,13 @@ bool copyFile(const QString &source, const QString &target)
     return from.error() == QFileDevice::NoError && to.commit() && sameBytes(source, target);
 }
 
-} // namespace
-
 bool CopyFolder(QString source, QString target)
 {
     source = cleaned(source);
     target = cleaned(target);
     const QFileInfo from(source);
     if (from.isFile())
-        return copyFile(source, target);
+        return CopyFile(source, target);
     if (!from.isDir())
         return false;
 
@@ -73,7 +71,7 @@ bool CopyFolder(QString source, QString target)
     while (it.hasNext()) {
         const QString path = it.next();
         const QString copy = into + path.mid(source.size());
-        const bool copied = it.fileInfo().isDir() ? QDir().mkpath(copy) : copyFile(path, copy);
+        const bool copied = it.fileInfo().isDir() ? QDir().mkpath(copy) : CopyFile(path, copy);
         if (!copied)
             return false;
     }

@@ -168,6 +168,11 @@ void IniFile::writeString(const QString &section, const QString &key, const QStr
     m_lines.append({keyLine(key, value), CrLf});
 }
 
+bool IniFile::holds(const QString &value)
+{
+    return Cp1252::canEncode(value) && valueOf(Cp1252::decode(oneLine(value))) == value;
+}
+
 void IniFile::writeInteger(const QString &section, const QString &key, int value)
 {
     writeString(section, key, QString::number(value));

@@ -32,6 +32,9 @@ public:
     bool readBool(const QString &section, const QString &key, bool defaultValue) const;
 
     void writeString(const QString &section, const QString &key, const QString &value);
+    // A text that a value of the file gives back as written: Windows-1252 only, no line end, no
+    // blank at either end, no enclosing quotes, at most MaxValueLength characters.
+    static bool holds(const QString &value);
     void writeInteger(const QString &section, const QString &key, int value);
     void writeBool(const QString &section, const QString &key, bool value);
 
