@@ -14,6 +14,7 @@
 #include "entry/entry_page.h"
 #include "journal/journal_page.h"
 #include "journal/journal_recording.h"
+#include "journal/journal_text_view.h"
 #include "testkit/entry_page_setup.h"
 #include "testkit/test_app.h"
 
@@ -21,7 +22,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QStandardPaths>
 
 #include <malloc.h>
