@@ -5,8 +5,6 @@
 #include <QApplication>
 #include <QWindow>
 
-#include <QFile>
-
 #include <cstdio>
 #include <functional>
 
@@ -44,16 +42,7 @@ public:
 
     // The high-water mark of the process's resident memory. (getrusage's maximum would not do: it
     // carries over the launching process's own through fork and exec.)
-    static long peakKiB()
-    {
-        QFile status(QStringLiteral("/proc/self/status"));
-        if (!status.open(QIODevice::ReadOnly))
-            return 0;
-        for (const QByteArray &line : status.readAll().split('\n'))
-            if (line.startsWith("VmHWM:"))
-                return line.mid(6).trimmed().split(' ').value(0).toLong();
-        return 0;
-    }
+    static long peakKiB() { return Measure::statusKiB("VmHWM:"); }
 
 private:
     QWindow *m_window = nullptr;

@@ -1,9 +1,10 @@
 // Journal page benchmark, in the running program (offscreen, on a temporary copy of the data
-// folder) with a journal of 10 000 entries (about 610 000 lines), then 20 000 so that growth
-// shows: the entry of a 48-line invoice recorded from the page (its snapshot, its block, the safe
-// rewrite of the journal), the view loaded and drawn, and the CSV export written to the desktop,
-// each beside, in the same process and run, the raw read of Journal.txt (its bytes, whole) or
-// that raw read followed by the safe rewrite of the same bytes.
+// folder) with journals of 1 000, 10 000 and 100 000 entries (about 61 lines each), so that growth
+// shows: the view loaded and drawn (and the growth of the process's memory while it loads, beside
+// that of the raw read), the entry of a 48-line invoice recorded from the page (its snapshot, its
+// block, the safe rewrite of the journal) and the CSV export written to the desktop, each beside,
+// in the same process and run, the raw read of Journal.txt (its bytes, whole) or that raw read
+// followed by the safe rewrite of the same bytes.
 
 #include "generate_data.h"
 #include "measure.h"
@@ -13,6 +14,7 @@
 #include "entry/entry_page.h"
 #include "journal/journal_page.h"
 #include "journal/journal_recording.h"
+#include "journal/journal_text_view.h"
 #include "testkit/entry_page_setup.h"
 #include "testkit/test_app.h"
 
@@ -20,7 +22,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QStandardPaths>
 
 #include <malloc.h>
@@ -30,12 +31,17 @@
 
 namespace {
 
-constexpr int Sizes[] = {10000, 20000};
+constexpr int Sizes[] = {1000, 10000, 100000};
 constexpr int Runs = 7;
 
 void report(const char *what, double program, const char *baselineName, double baseline)
 {
     std::printf("  %-40s %9.2f ms   %-24s %8.2f ms   ratio %6.2f\n", what, program, baselineName, baseline, program / baseline);
+}
+
+double mib(long kib)
+{
+    return double(kib) / 1024.0;
 }
 
 // An invoice of 48 filled lines with both descriptions, on the page.
@@ -57,11 +63,14 @@ void measure(int entries)
     TestApp app;
     const QString journal = app.dataPath(QStringLiteral("Journal.txt"));
     GenerateData::journal(journal, entries);
+    // What the generator held goes back to the system, so that the memory figures below start
+    // from the program alone.
+    malloc_trim(0);
     if (!app.start())
         qFatal("the main window could not be created");
     JournalPage &page = *app.form()->journal;
     app.form()->showPage(Page::Journal);
-    putInvoice(app);
+    const qint64 journalSize = QFile(journal).size();
 
     // Each step is timed beside its baselines, run by run.
     const auto reread = [&] { Measure::rawRead(journal); };
@@ -69,19 +78,26 @@ void measure(int entries)
         if (!TextFile::saveBytes(journal, Measure::rawRead(journal)))
             qFatal("cannot rewrite the journal");
     };
-    // Each run adds one entry of 157 lines, a trifle beside the journal's size.
-    const qint64 before = QFile(journal).size();
-    const auto [record, recordBaseline] =
-        Measure::pairedMedians(Runs, [&] { app.form()->journalRecording->WriteJournal(SaveCommand::Save); }, rereadAndRewrite);
-    if (QFile(journal).size() <= before)
-        qFatal("no entry was written");
     // The user waits until the view is drawn.
-    const auto [view, viewBaseline] = Measure::pairedMedians(Runs, [&] {
+    const auto showView = [&] {
         page.DirectPreview();
         page.Editor->repaint();
-    }, reread);
-    if (!page.lblCountEcr->text().contains(QString::number(entries + Runs)))
+    };
+    const auto [view, viewBaseline] = Measure::pairedMedians(Runs, showView, reread);
+    if (!page.lblCountEcr->text().contains(QString::number(entries)))
         qFatal("the view counts %s", qPrintable(page.lblCountEcr->text()));
+    // A view loaded over an empty one, as the first load of a session.
+    page.Editor->clear();
+    malloc_trim(0);
+    const Measure::Growth viewMemory = Measure::memoryGrowth(showView);
+    const Measure::Growth readMemory = Measure::memoryGrowth(reread);
+
+    // Each run adds one entry of 157 lines, a trifle beside the journal's size.
+    putInvoice(app);
+    const auto [record, recordBaseline] =
+        Measure::pairedMedians(Runs, [&] { app.form()->journalRecording->WriteJournal(SaveCommand::Save); }, rereadAndRewrite);
+    if (QFile(journal).size() <= journalSize)
+        qFatal("no entry was written");
     // Journal.csv is there after the first run: each export is answered Yes to its replacement.
     const auto csvStep = [&] {
         app.seam().answers = {Ui::Button::Yes};
@@ -94,9 +110,12 @@ void measure(int entries)
         qFatal("the export failed: %s", qPrintable(app.seam().messages.last().text));
 
     std::printf("Journal page with %d entries (%.1f MB, Journal.csv %.1f MB), median of %d runs:\n", entries,
-                double(QFile(journal).size()) / 1e6, double(QFile(csvPath).size()) / 1e6, Runs);
-    report("record a 48-line invoice from the page", record, "raw read + rewrite", recordBaseline);
+                double(journalSize) / 1e6, double(QFile(csvPath).size()) / 1e6, Runs);
     report("view loaded and drawn", view, "raw read of Journal.txt", viewBaseline);
+    std::printf("  %-40s %9.1f MiB  (%.1f MiB held after)   raw read's peak %8.1f MiB   ratio %6.2f\n",
+                "memory growth while the view loads", mib(viewMemory.peakKiB), mib(viewMemory.heldKiB),
+                mib(readMemory.peakKiB), double(viewMemory.peakKiB) / double(readMemory.peakKiB));
+    report("record a 48-line invoice from the page", record, "raw read + rewrite", recordBaseline);
     report("CSV export written to the desktop", csv, "raw read of Journal.txt", csvBaseline);
     report("CSV export written to the desktop", csvAgain, "raw read + rewrite", csvWriteBaseline);
     std::printf("  peak memory of the process so far: %ld KiB\n", Measure::peakKiB());

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QList>
 #include <QStringList>
 
@@ -76,6 +77,39 @@ QByteArray rawRead(const QString &path);
 
 // This process's peak memory so far.
 long peakKiB();
+
+// A figure of this process's /proc/self/status in KiB, such as "VmRSS:" (its resident memory now)
+// or "VmHWM:" (the high-water mark of its resident memory); 0 when the system gives none.
+inline long statusKiB(const QByteArray &field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(field.size()).trimmed().split(' ').value(0).toLong();
+    return 0;
+}
+
+// The growth of this process's resident memory while `step` runs: its peak over the resident
+// memory before, and what it still holds after. The high-water mark is brought down to the
+// resident memory first, so that what ran before does not hide the step's peak.
+struct Growth
+{
+    long peakKiB = 0;
+    long heldKiB = 0;
+};
+template<typename Step>
+Growth memoryGrowth(Step step)
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1)
+        qFatal("cannot reset the high-water mark of the resident memory");
+    clear.close();
+    const long before = statusKiB("VmRSS:");
+    step();
+    return {statusKiB("VmHWM:") - before, statusKiB("VmRSS:") - before};
+}
 
 struct StartUp
 {

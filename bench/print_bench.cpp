@@ -1,8 +1,8 @@
 // Print benchmark: the print of a document to the built-in PDF entry (from the snapshot to the
 // file on disk: the printer list, the logo, the model, the painting and the file), for one page
-// (8 lines) and for three pages (48 lines), each beside Qt writing one PDF page that holds the
-// same texts and the same logo with one font, measured in the same run. The building of the
-// model alone is given as its own share.
+// (8 lines) and for three pages (48 lines), each beside Qt writing a PDF of the same pages with
+// the same texts in the same fonts and colours at the same places and the same logo, measured in
+// the same run. The building of the model alone is given as its own share.
 
 #include "measure.h"
 
@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
@@ -72,7 +73,9 @@ Print::DocumentSnapshot invoice(int lines)
     return d;
 }
 
-// The same texts as the model and the same logo on one page, one font, written by Qt alone.
+// The same pages as the model, written by Qt in the lightest form: each text at its place in its
+// font and colour (each font made once), the logo in its rectangle; none of the white cells,
+// clips, turns, lines and frames of the print.
 void plainPdf(const QString &path, const Print::Model &model, const QImage &logo)
 {
     QFile file(path);
@@ -82,13 +85,39 @@ void plainPdf(const QString &path, const Print::Model &model, const QImage &logo
     writer.setResolution(600);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
     QPainter painter(&writer);
-    painter.drawImage(QRect(200, 200, logo.width() * 6, logo.height() * 6), logo);
-    painter.scale(600 / 254.0, 600 / 254.0);
-    painter.setFont(QFont(QStringLiteral("DejaVu Sans"), 2));
-    for (const Print::Page &page : model.pages)
-        for (const Print::Step &step : page.steps)
-            if (const auto *text = std::get_if<Print::TextStep>(&step))
-                painter.drawText(text->at, text->text);
+    const QTransform tenthsOfMm = QTransform::fromScale(600 / 254.0, 600 / 254.0);
+    struct Font
+    {
+        Print::PrintFont choice;
+        QFont font;
+        qreal ascent;
+    };
+    QList<Font> fonts;
+    const auto fontOf = [&](const Print::PrintFont &choice) -> const Font & {
+        for (const Font &font : fonts)
+            if (font.choice == choice)
+                return font;
+        const QFont font = Print::qtFont(choice, writer);
+        fonts.append({choice, font, QFontMetricsF(font, &writer).ascent()});
+        return fonts.last();
+    };
+    for (const Print::Page &page : model.pages) {
+        if (&page != &model.pages.first())
+            writer.newPage();
+        for (const Print::Step &step : page.steps) {
+            if (const auto *text = std::get_if<Print::TextStep>(&step)) {
+                const Font &font = fontOf(text->font);
+                painter.setTransform(text->unit == Print::Unit::TenthMm ? tenthsOfMm : QTransform());
+                painter.setFont(font.font);
+                painter.setPen(QColor::fromRgb(QRgb(0xff000000 | text->font.colour)));
+                painter.drawText(QPointF(text->at.x(), text->at.y() + font.ascent), text->text);
+            } else if (const auto *picture = std::get_if<Print::PictureStep>(&step)) {
+                const Print::Edges &e = picture->edges;
+                painter.setTransform(QTransform());
+                painter.drawImage(QRect(e.left, e.top, e.right - e.left, e.bottom - e.top), logo);
+            }
+        }
+    }
 }
 
 int textCount(const Print::Model &model)
@@ -146,7 +175,7 @@ int main(int argc, char *argv[])
             });
         });
         std::printf("%d lines, %lld page(s), %d texts: print %7.2f ms (model alone %6.2f ms, %6lld KiB)   "
-                    "Qt's one page of the same texts %7.2f ms (%6lld KiB)   ratio %5.2f\n",
+                    "Qt's same pages of the same texts %7.2f ms (%6lld KiB)   ratio %5.2f\n",
                     lines, qlonglong(model->pages.size()), textCount(*model), print, build,
                     QFileInfo(document).size() / 1024, qt, QFileInfo(plain).size() / 1024, print / qt);
     }

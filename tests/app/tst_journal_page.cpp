@@ -7,14 +7,15 @@
 #include "file_bytes.h"
 #include "file_size_limit.h"
 #include "journal/journal_page.h"
+#include "journal/journal_text_view.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QLabel>
-#include <QPlainTextEdit>
+#include <QMenu>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStandardPaths>
-#include <QTextBlock>
-#include <QTextLayout>
 
 namespace {
 
@@ -84,9 +85,60 @@ QStringList viewOf(const QStringList &entry, bool descriptions)
     return kept << "" << "" << "";
 }
 
+// A journal of many entries whose amounts hold the no-break space of their thousands.
+QByteArray longJournal(int entries)
+{
+    QList<QStringList> all;
+    for (int number = 1; number <= entries; ++number) {
+        QStringList entry = entryLines(number, QStringLiteral("Client %1").arg(number));
+        entry[55] = QStringLiteral("TOTAL HT : 1\u00A0%1,00 €").arg(100 + number % 900);
+        all << entry;
+    }
+    return journalOf(all, true);
+}
+
 JournalPage &page(TestApp &app)
 {
     return *app.form()->journal;
+}
+
+// The journal page shown with its view loaded.
+JournalTextView &loadedView(TestApp &app)
+{
+    app.form()->showPage(Page::Journal);
+    QTest::mouseClick(page(app).btnAffichageJournal, Qt::LeftButton);
+    return *page(app).Editor;
+}
+
+QString clipboardOf(const QString &text)
+{
+    return QString(text).replace(QChar::Nbsp, u' ');
+}
+
+// The middle of the character cell that starts at the position, in the viewport.
+QPoint pointAt(JournalTextView &view, qsizetype position)
+{
+    return view.cursorRect(position).center() + QPoint(2, 0);
+}
+
+void sendMouse(QWidget *viewport, QEvent::Type type, QPoint point, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, point, viewport->mapToGlobal(point), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      buttons, {});
+    QApplication::sendEvent(viewport, &event);
+}
+
+// The caret of the last character is shown whole at the bottom, with no room left under it for
+// another line.
+void checkShowsTheEnd(JournalTextView &view)
+{
+    const QRect last = view.cursorRect(view.toPlainText().size());
+    const int height = view.viewport()->height();
+    const QString where = QStringLiteral("last line at %1 of %2").arg(last.top()).arg(height);
+    QVERIFY2(last.top() >= 0 && last.bottom() < height, qPrintable(where));
+    if (view.verticalScrollBar()->maximum() > 0)
+        QVERIFY2(height - last.bottom() < 2 * last.height(), qPrintable(where));
+    QCOMPARE(view.verticalScrollBar()->value(), view.verticalScrollBar()->maximum());
 }
 
 void click(QAbstractButton *button)
@@ -119,6 +171,12 @@ private slots:
     void viewShowsTheJournal_data();
     void viewShowsTheJournal();
     void viewIndentsTheFirstLine();
+    void viewOpensAtTheEnd_data();
+    void viewOpensAtTheEnd();
+    void viewTakesNoTyping();
+    void selectionIsCopiedWhole_data();
+    void selectionIsCopiedWhole();
+    void contextMenuCopiesAndSelectsAll();
     void viewOfNoJournal_data();
     void viewOfNoJournal();
     void unreadableJournal();
@@ -169,39 +227,214 @@ void TestJournalPage::viewShowsTheJournal()
     TestApp app;
     app.writeData(JournalFile, journal);
     QVERIFY(app.start());
-    app.form()->showPage(Page::Journal);
-    click(page(app).btnAffichageJournal);
+    JournalTextView &view = loadedView(app);
 
-    QCOMPARE(page(app).Editor->toPlainText(), text);
+    QCOMPARE(view.toPlainText(), text);
     QCOMPARE(page(app).lblCountEcr->text(), count);
-    QVERIFY(page(app).Editor->isReadOnly());
-    QVERIFY(page(app).Editor->textCursor().atEnd());  // the newest entries at the bottom
+    // The caret after the last character, nothing selected: the newest entries at the bottom.
+    QCOMPARE(view.cursorPosition(), text.size());
+    QCOMPARE(view.selectionStart(), view.selectionEnd());
     QCOMPARE(app.seam().messages.size(), 0);
     QCOMPARE(app.readData(JournalFile), journal);
 
     // A second load replaces the first.
     click(page(app).btnAffichageJournal);
-    QCOMPARE(page(app).Editor->toPlainText(), text);
+    QCOMPARE(view.toPlainText(), text);
 }
 
-// The paragraph of the view's selection gets a first-line indent of 8 points, and the view
-// draws it there.
+// The first paragraph of the view gets a first-line indent of 8 points, and the view draws it
+// there: its first line only, the next paragraph at the margin.
 void TestJournalPage::viewIndentsTheFirstLine()
 {
     TestApp app;
-    app.writeData(JournalFile, journalOf({entryLines(1, QStringLiteral("Atelier Bleu"))}, false));
+    QStringList entry = entryLines(1, QStringLiteral("Atelier Bleu"));
+    // A header long enough to wrap: its second line keeps the margin.
+    entry[0] += QStringLiteral(" pour la rénovation complète de la toiture et des façades de l'atelier de la rue Haute");
+    app.writeData(JournalFile, journalOf({entry}, false));
     QVERIFY(app.start());
-    app.form()->showPage(Page::Journal);
-    click(page(app).btnAffichageJournal);
-    QPlainTextEdit *editor = page(app).Editor;
-    const qreal indent = 8 * editor->logicalDpiX() / 72.0;
-    const QTextBlock first = editor->document()->firstBlock();
-    QCOMPARE(first.blockFormat().textIndent(), indent);
-    QCOMPARE(first.next().blockFormat().textIndent(), 0.0);
-    editor->repaint();
-    // Line positions are kept in 1/64 of a pixel.
-    QVERIFY(qAbs(first.layout()->lineAt(0).x() - (editor->document()->documentMargin() + indent)) < 1.0 / 32);
-    QCOMPARE(first.next().layout()->lineAt(0).x(), editor->document()->documentMargin());
+    JournalTextView &view = loadedView(app);
+    QTest::keyClick(&view, Qt::Key_Home);
+    const qreal indent = 8 * view.logicalDpiX() / 72.0;
+    QCOMPARE(view.paragraphIndent(0), indent);
+    QCOMPARE(view.paragraphIndent(1), 0.0);
+
+    const QRect first = view.cursorRect(0);
+    const QRect second = view.cursorRect(view.toPlainText().indexOf(u'\n') + 1);
+    QVERIFY2(qAbs(first.x() - second.x() - indent) <= 1, qPrintable(QStringLiteral("%1 %2").arg(first.x()).arg(second.x())));
+    // The header's wrapped line starts at the margin, one line below its first.
+    const qsizetype wrapped = view.positionAt(QPoint(second.x() + 1, first.center().y() + first.height()));
+    QVERIFY(wrapped > 0 && wrapped < entry[0].size());
+    QCOMPARE(view.cursorRect(wrapped).x(), second.x());
+    QCOMPARE(view.cursorRect(wrapped).top(), first.bottom() + 1);
+}
+
+void TestJournalPage::viewOpensAtTheEnd_data()
+{
+    QTest::addColumn<QByteArray>("journal");
+    QTest::addColumn<bool>("lastLineWraps");
+    QTest::newRow("one entry, shorter than the view") << journalOf({entryLines(1, QStringLiteral("Atelier Bleu"))}, false) << false;
+    QTest::newRow("3 000 entries") << longJournal(3000) << false;
+    // The last lines wrap: the end is found by the lines on screen, not by the paragraphs.
+    QByteArray wrapped = longJournal(300);
+    for (int line = 0; line < 12; ++line)
+        wrapped += cp1252(QStringLiteral("* Une description qui ne tient pas sur une seule ligne de la vue, tant elle est "
+                                         "longue et détaillée, avec ses fournitures, sa pose et ses réglages, numéro %1\r\n")
+                               .arg(line));
+    QTest::newRow("wrapped last lines") << wrapped << true;
+}
+
+// However long the journal, the view opens on its last lines, and scrolls back to its first.
+void TestJournalPage::viewOpensAtTheEnd()
+{
+    QFETCH(QByteArray, journal);
+    QFETCH(bool, lastLineWraps);
+    TestApp app;
+    app.writeData(JournalFile, journal);
+    QVERIFY(app.start());
+    JournalTextView &view = loadedView(app);
+    checkShowsTheEnd(view);
+    const QString &text = view.toPlainText();
+    QCOMPARE(view.cursorRect(text.lastIndexOf(u'\n') + 1).top() < view.cursorRect(text.size()).top(), lastLineWraps);
+
+    // Up scrolls back one line on screen at a time, wrapped or not (within a pixel: a wrapped
+    // paragraph is cut under the letters of its line above the top), and the scroll bar counts
+    // these lines.
+    const QRect last = view.cursorRect(text.size());
+    const QScrollBar *bar = view.verticalScrollBar();
+    for (int step = 1; step <= 4 && bar->maximum() > 0; ++step) {
+        QTest::keyClick(&view, Qt::Key_Up);
+        const int moved = view.cursorRect(text.size()).top() - last.top();
+        QVERIFY2(qAbs(moved - step * last.height()) <= 1, qPrintable(QStringLiteral("%1 pixels in %2 lines").arg(moved).arg(step)));
+        QCOMPARE(bar->maximum() - bar->value(), step);
+    }
+    // The first line at the top after Home, the end again after End.
+    QTest::keyClick(&view, Qt::Key_Home);
+    QCOMPARE(view.positionAt(QPoint(0, 0)), 0);
+    QTest::keyClick(&view, Qt::Key_End);
+    checkShowsTheEnd(view);
+}
+
+// Typing, deleting, pasting and cutting leave the view's text as it is.
+void TestJournalPage::viewTakesNoTyping()
+{
+    TestApp app;
+    const QByteArray journal = journalOf({entryLines(1, QStringLiteral("Atelier Bleu"))}, false);
+    app.writeData(JournalFile, journal);
+    QVERIFY(app.start());
+    JournalTextView &view = loadedView(app);
+    const QString text = view.toPlainText();
+    QApplication::clipboard()->setText(QStringLiteral("collé"));
+    view.setFocus();
+    QTest::keyClick(&view, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(&view, QStringLiteral("abc"));
+    for (const auto &[key, modifiers] : {std::pair{Qt::Key_Backspace, Qt::NoModifier}, {Qt::Key_Delete, Qt::NoModifier},
+                                         {Qt::Key_Return, Qt::NoModifier}, {Qt::Key_V, Qt::ControlModifier},
+                                         {Qt::Key_X, Qt::ControlModifier}})
+        QTest::keyClick(&view, key, modifiers);
+    QCOMPARE(view.toPlainText(), text);
+    QCOMPARE(app.readData(JournalFile), journal);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("collé"));
+}
+
+void TestJournalPage::selectionIsCopiedWhole_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Ctrl+A") << "all";
+    QTest::newRow("click, pages down, Shift+click") << "shift";
+    QTest::newRow("drag past the bottom") << "drag";
+    QTest::newRow("double-click: a word") << "word";
+    QTest::newRow("triple-click: a line and its end") << "line";
+}
+
+// What the user selects, however far it reaches, goes whole to the clipboard by Ctrl+C: the lines
+// ended by line breaks, the no-break spaces of the amounts as plain spaces.
+void TestJournalPage::selectionIsCopiedWhole()
+{
+    QFETCH(QString, how);
+    TestApp app;
+    app.writeData(JournalFile, longJournal(400));
+    QVERIFY(app.start());
+    JournalTextView &view = loadedView(app);
+    QWidget *viewport = view.viewport();
+    const QString text = view.toPlainText();
+    view.setFocus();
+    QTest::keyClick(&view, Qt::Key_Home);
+    // The start of the second line: "Client 1".
+    const qsizetype second = text.indexOf(u'\n') + 1;
+    QString expected;
+    if (how == QStringLiteral("all")) {
+        QTest::keyClick(&view, Qt::Key_A, Qt::ControlModifier);
+        expected = text;
+    } else if (how == QStringLiteral("shift")) {
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, pointAt(view, second));
+        for (int page = 0; page < 10; ++page)
+            QTest::keyClick(&view, Qt::Key_PageDown);
+        const qsizetype end = view.positionAt(QPoint(40, viewport->height() / 2));
+        QTest::mouseClick(viewport, Qt::LeftButton, Qt::ShiftModifier, pointAt(view, end));
+        QVERIFY(text.mid(second, end - second).count(u'\n') > 100);
+        expected = text.mid(second, end - second);
+    } else if (how == QStringLiteral("drag")) {
+        const QPoint below(60, viewport->height() + 30);
+        sendMouse(viewport, QEvent::MouseButtonPress, pointAt(view, second), Qt::LeftButton);
+        sendMouse(viewport, QEvent::MouseMove, below, Qt::LeftButton);
+        // The view scrolls while the mouse stays below it.
+        QTRY_VERIFY(view.verticalScrollBar()->value() > 40);  // a line every 5 ms, 30 pixels below
+        sendMouse(viewport, QEvent::MouseButtonRelease, below, Qt::NoButton);
+        const qsizetype end = view.positionAt(below);
+        QCOMPARE(view.selectionStart(), second);
+        QCOMPARE(view.selectionEnd(), end);
+        QVERIFY(text.mid(second, end - second).count(u'\n') > 40);
+        expected = text.mid(second, end - second);
+    } else if (how == QStringLiteral("word")) {
+        QTest::mouseDClick(viewport, Qt::LeftButton, {}, pointAt(view, second + 2));
+        expected = QStringLiteral("Client");
+    } else {
+        QTest::mouseDClick(viewport, Qt::LeftButton, {}, pointAt(view, second + 2));
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, pointAt(view, second + 2));
+        expected = QStringLiteral("Client 1\n");
+    }
+    QApplication::clipboard()->clear();
+    QTest::keyClick(&view, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), clipboardOf(expected));
+    QCOMPARE(view.toPlainText(), text);
+}
+
+// The context menu of the view: "Copier", greyed without a selection, and "Tout sélectionner".
+void TestJournalPage::contextMenuCopiesAndSelectsAll()
+{
+    TestApp app;
+    app.writeData(JournalFile, longJournal(50));
+    QVERIFY(app.start());
+    JournalTextView &view = loadedView(app);
+    const auto menuEntry = [&](const QString &name) {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(40, 40), view.viewport()->mapToGlobal(QPoint(40, 40)));
+        QApplication::sendEvent(view.viewport(), &event);
+        QMenu *menu = view.findChild<QMenu *>();
+        return menu ? menu->findChild<QAction *>(name) : nullptr;
+    };
+    // The menu goes when closed.
+    const auto closeMenu = [](QAction *entry) {
+        qobject_cast<QMenu *>(entry->parent())->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    QApplication::clipboard()->setText(QStringLiteral("avant"));
+    QAction *copy = menuEntry(QStringLiteral("edit-copy"));
+    QVERIFY(copy);
+    QCOMPARE(copy->text(), QStringLiteral("Cop&ier\tCtrl+C"));
+    QVERIFY(!copy->isEnabled());
+    closeMenu(copy);
+    QAction *all = menuEntry(QStringLiteral("select-all"));
+    QVERIFY(all);
+    QCOMPARE(all->text(), QStringLiteral("Tout sélectionner\tCtrl+A"));
+    all->trigger();
+    closeMenu(all);
+    QCOMPARE(view.selectionEnd() - view.selectionStart(), view.toPlainText().size());
+
+    copy = menuEntry(QStringLiteral("edit-copy"));
+    QVERIFY(copy && copy->isEnabled());
+    copy->trigger();
+    closeMenu(copy);
+    QCOMPARE(QApplication::clipboard()->text(), clipboardOf(view.toPlainText()));
 }
 
 void TestJournalPage::viewOfNoJournal_data()

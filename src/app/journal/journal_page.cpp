@@ -7,12 +7,11 @@
 #include "controls/pages.h"
 #include "controls/plain_label.h"
 #include "controls/rb_button.h"
-#include "journal/indenting_layout.h"
+#include "journal/journal_text_view.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QRadioButton>
 
 JournalPage::JournalPage(const ProgramFolder &folder, const SoundCues &cues, QWidget *parent)
@@ -20,12 +19,9 @@ JournalPage::JournalPage(const ProgramFolder &folder, const SoundCues &cues, QWi
 {
     setObjectName(QStringLiteral("TabSheetJournal"));
 
-    Editor = new QPlainTextEdit(this);
+    Editor = new JournalTextView(this);
     Editor->setObjectName(QStringLiteral("Editor"));
     Editor->setGeometry(24, 16, 790, 300);
-    Editor->setReadOnly(true);
-    Editor->document()->setUndoRedoEnabled(false);
-    Editor->document()->setDocumentLayout(new IndentingLayout(Editor->document()));
     Editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Editor->setFont(Fonts::font(QStringLiteral("Arial"), 16));
     Editor->setToolTip(QStringLiteral("Journal des écritures, en lecture seulement"));

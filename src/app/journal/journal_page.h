@@ -4,9 +4,9 @@
 
 #include <QWidget>
 
+class JournalTextView;
 class QCheckBox;
 class QLabel;
-class QPlainTextEdit;
 class QRadioButton;
 class QTextEdit;
 class SoundCues;
@@ -22,7 +22,7 @@ public:
     JournalPage(const ProgramFolder &folder, const SoundCues &cues, QWidget *parent);
 
     // The view: read-only, plain text.
-    QPlainTextEdit *Editor;
+    JournalTextView *Editor;
     QLabel *lblCountEcr;
     TRbButton *btnAffichageJournal;  // "Affichage Journal"
     TRbButton *janPanelButton1;      // "Édition Journal"

@@ -7,13 +7,12 @@
 #include "core/journal/journal_view.h"
 #include "core/program_error.h"
 #include "core/text/text_file.h"
+#include "journal/journal_text_view.h"
 #include "seam/interaction.h"
 
 #include <QGuiApplication>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QScopeGuard>
-#include <QTextBlock>
 
 namespace {
 
@@ -57,28 +56,17 @@ void JournalPage::DirectPreview()
     lblCountEcr->setText(Journal::countText(view.entries));
     // One paragraph a kept line: the last line's break opens none.
     view.text.chop(1);
-    Editor->setPlainText(view.text);
+    Editor->setPlainText(std::move(view.text));
     EditorChange();
     // The newest entries, at the bottom.
-    Editor->moveCursor(QTextCursor::End);
+    Editor->setCursorPosition(Editor->toPlainText().size());
     Editor->ensureCursorVisible();
 }
 
 void JournalPage::EditorChange()
 {
-    const qreal indent = IndentPoints * Editor->logicalDpiX() / 72.0;
-    QTextDocument *document = Editor->document();
-    const QTextCursor selection = Editor->textCursor();
-    const QTextBlock last = document->findBlock(selection.selectionEnd());
-    for (QTextBlock block = document->findBlock(selection.selectionStart()); block.isValid(); block = block.next()) {
-        if (block.blockFormat().textIndent() != indent) {
-            QTextBlockFormat format = block.blockFormat();
-            format.setTextIndent(indent);
-            QTextCursor(block).setBlockFormat(format);
-        }
-        if (block == last)
-            break;
-    }
+    Editor->indentParagraphs(Editor->paragraphAt(Editor->selectionStart()), Editor->paragraphAt(Editor->selectionEnd()),
+                             IndentPoints * Editor->logicalDpiX() / 72.0);
 }
 
 void JournalPage::GestionJournal()
