@@ -6,10 +6,10 @@
 #include "controls/fonts.h"
 #include "controls/plain_label.h"
 #include "controls/rich_xp.h"
+#include "controls/shadow_label.h"
 #include "core/machine/machine_figures.h"
 #include "dialogs/link_label.h"
 #include "dialogs/window_frame.h"
-#include "dialogs/shadow_label.h"
 #include "seam/interaction.h"
 
 #include <QFile>
@@ -54,6 +54,7 @@ TDLine *divider(QWidget *parent, const QString &name, int top, TDLine::RailStyle
 ShadowLabel *title(QWidget *parent, const QString &name, const QString &text, const QRect &geometry)
 {
     auto *label = new ShadowLabel(name, text, geometry, parent);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setFont(Fonts::font(QStringLiteral("Tahoma"), 21, true));
     Colours::setRole(label, QPalette::WindowText, QColor(128, 0, 128));
     return label;
