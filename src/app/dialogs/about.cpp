@@ -7,6 +7,7 @@
 #include "controls/plain_label.h"
 #include "controls/rich_xp.h"
 #include "controls/shadow_label.h"
+#include "controls/text_fit.h"
 #include "core/machine/machine_figures.h"
 #include "dialogs/link_label.h"
 #include "dialogs/window_frame.h"
@@ -17,6 +18,8 @@
 #include <QStorageInfo>
 #include <QStyle>
 #include <QThread>
+
+#include <algorithm>
 
 TAbou *Abou = nullptr;
 
@@ -154,8 +157,13 @@ void TAbou::FormCreate()
     lblHDDLibre->setText(MachineFigures::freeSpaceText(free));
     lblUtilise->setText(MachineFigures::usedShareText(total, free));
 
-    for (QLabel *label : {PhysMem, FreeRes, NbrProc, RevisProc, lblUnite, lblCapacite, lblHDDLibre, lblUtilise})
+    // Each figure takes its text's width, at most what the panel leaves it on the right, where a
+    // long processor name or disk path takes a smaller size of its font.
+    for (QLabel *label : {PhysMem, FreeRes, NbrProc, RevisProc, lblUnite, lblCapacite, lblHDDLibre, lblUtilise}) {
         label->adjustSize();
+        label->resize(std::min(label->width(), PnlBack->contentsRect().right() + 1 - label->x()), label->height());
+        TextFit::fit(label);
+    }
 }
 
 void TAbou::lblSiteClick()

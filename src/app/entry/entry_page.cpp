@@ -10,6 +10,7 @@
 #include "controls/plain_label.h"
 #include "controls/shadow_label.h"
 #include "controls/speed_bouton.h"
+#include "controls/text_fit.h"
 #include "controls/valid_edit.h"
 #include "entry/document.h"
 #include "entry/service_page.h"
@@ -317,7 +318,7 @@ void EntryPage::enlargeClientCaption()
 {
     QFont font = lblRefClient->font();
     font.setPointSize(12);
-    lblRefClient->setFont(font);
+    TextFit::setFont(lblRefClient, font);
 }
 
 void EntryPage::lblRefClientDblClick()
