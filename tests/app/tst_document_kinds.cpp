@@ -55,6 +55,7 @@ private slots:
     void clickOnTheCheckedRadioKeepsItAndRunsNothing();
     void colourTextThatDoesNotConvertStopsTheKind();
     void unknownKindCodeLeavesTheTotalsBlock();
+    void titleStandsOverItsShadow();
 };
 
 void TestDocumentKinds::radioSelectsTheKind_data()
@@ -221,6 +222,31 @@ void TestDocumentKinds::unknownKindCodeLeavesTheTotalsBlock()
     QCOMPARE(app.control<QPushButton>("btnValider")->pos(), QPoint(26, 54));
     QCOMPARE(app.control<QLabel>("lblTotalHT")->pos(), QPoint(271, 46));
     QCOMPARE(app.control<QLabel>("lblIndicTotalHT")->pos(), QPoint(176, 48));
+}
+
+void TestDocumentKinds::titleStandsOverItsShadow()
+{
+    TestApp app;
+    QVERIFY(startWith(app, "Factu"));
+    QLabel *title = app.control<QLabel>("lblNomDocu");
+    const QRgb ink = colourOf(title, QPalette::WindowText).rgb();
+    const QRgb silver = qRgb(192, 192, 192);
+    // Where the caption's own pixels and those of its silver shadow lie.
+    const QImage image = title->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QRect caption, shadow;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) == ink)
+                caption |= QRect(x, y, 1, 1);
+            else if (image.pixel(x, y) == silver)
+                shadow |= QRect(x, y, 1, 1);
+        }
+    QVERIFY(!caption.isEmpty());
+    QVERIFY(!shadow.isEmpty());
+    // The shadow is the caption again, 2 pixels right and down, in the centred title's box.
+    QCOMPARE(shadow, caption.translated(2, 2));
+    QCOMPARE(title->geometry(), QRect(20, 8, 777, 24));
+    QCOMPARE(title->alignment(), Qt::AlignCenter);
 }
 
 QTEST_MAIN(TestDocumentKinds)

@@ -5,6 +5,7 @@
 #include "testkit/test_app.h"
 
 #include "controls/cues.h"
+#include "controls/text_fit.h"
 #include "entry/entry_page.h"
 
 #include <QLabel>
@@ -107,7 +108,8 @@ void TestValidation::validations_data()
     QTest::addColumn<QStringList>("measures");   // prices in the amount form, for the print
     QTest::addColumn<QString>("total");
     QTest::addColumn<QString>("words");
-    QTest::addColumn<int>("wordsPoints");  // 11 points below 80 printed mm, 8 points from there
+    QTest::addColumn<int>("wordsPoints");  // 11 points below 80 printed mm, 8 points from there (the
+                                           // size meant, which a text too wide takes smaller still)
 
     QTest::newRow("a half cent goes away from zero")
         << QStringList{",5|0,25"} << QStringList{"0,13"} << QStringList{"0,25"} << QStringList{"0,25"} << "0,13 €"
@@ -188,7 +190,7 @@ void TestValidation::validations()
     QCOMPARE(app.control<QLineEdit>("edtMesureSomme")->text(), words);
     QCOMPARE(labelText(app, "lblSommeEnLettres"), Introduction + words);
     QCOMPARE(app.control<QLineEdit>("edtSommeEnLettres")->text(), Introduction + words);
-    QCOMPARE(app.control<QLabel>("lblSomme")->font().pointSize(), wordsPoints);
+    QCOMPARE(TextFit::designedFont(app.control<QLabel>("lblSomme")).pointSize(), wordsPoints);
 
     QVERIFY(shown(app, "btnImprimer"));
     QCOMPARE(app.seam().cues.count(cuePath(Cue::Son006)), typed.size());

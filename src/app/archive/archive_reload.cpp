@@ -8,6 +8,7 @@
 #include "controls/cues.h"
 #include "controls/events.h"
 #include "controls/list_box.h"
+#include "controls/text_fit.h"
 #include "entry/document.h"
 #include "entry/entry_page.h"
 #include "entry/service_page.h"
@@ -98,7 +99,7 @@ void Archiving::load(Kind clicked, const std::optional<ArchiveRecord::Archived> 
     if (archived) {
         // The caption comes first: the description handlers ask for a client without one.
         entry.lblRefClient->show();
-        entry.lblRefClient->setText(ArchiveRecord::caption(*archived));
+        TextFit::setText(entry.lblRefClient, ArchiveRecord::caption(*archived));
         fillPage(archived->page);
         if (clicked == Kind::Facture)
             entry.btnPanelValiderAcompteClick();
@@ -114,7 +115,7 @@ void Archiving::load(Kind clicked, const std::optional<ArchiveRecord::Archived> 
     m_showPage(Page::Saisie);
     QFont font = entry.lblRefClient->font();
     font.setPointSize(11);
-    entry.lblRefClient->setFont(font);
+    TextFit::setFont(entry.lblRefClient, font);
     m_pages.clients.RefClientLimite100Chars();
     m_cues.JouerSon(Cue::Son011);
     entry.RefreshInject();

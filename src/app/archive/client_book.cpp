@@ -12,6 +12,7 @@
 #include "controls/events.h"
 #include "controls/list_box.h"
 #include "controls/pages.h"
+#include "controls/text_fit.h"
 #include "core/program_error.h"
 #include "core/records/bar_record.h"
 #include "core/records/client_record.h"
@@ -139,7 +140,7 @@ void ClientsPage::InjectionClient()
     const QStringList fields = BarRecord::split(record);
     for (int i = 0; i < ClientRecord::FieldCount; ++i)
         Events::setText(BlocClient[std::size_t(i)], BarRecord::field(fields, i));
-    m_entry.lblRefClient->setText(ClientRecord::caption(fields[0], fields[1], fields[2]));
+    TextFit::setText(m_entry.lblRefClient, ClientRecord::caption(fields[0], fields[1], fields[2]));
     hideNewClientOffer();
 }
 

@@ -10,6 +10,7 @@
 #include "controls/list_box.h"
 #include "controls/speed_bouton.h"
 #include "controls/striped_list_delegate.h"
+#include "controls/text_fit.h"
 #include "controls/valid_edit.h"
 #include "core/records/bar_record.h"
 #include "entry/entry_page.h"
@@ -114,7 +115,7 @@ void ClientsPage::RefClientLimite100Chars()
 {
     QLabel *caption = m_entry.lblRefClient;
     if (caption->text().size() > 100)
-        caption->setText(caption->text().first(100) + QStringLiteral("..."));
+        TextFit::setText(caption, caption->text().first(100) + QStringLiteral("..."));
 }
 
 void ClientsPage::connectClientDropDown()

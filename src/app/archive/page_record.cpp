@@ -5,6 +5,7 @@
 #include "archive/archive_page.h"
 #include "archive/clients_page.h"
 #include "controls/events.h"
+#include "controls/text_fit.h"
 #include "controls/valid_edit.h"
 #include "controls/up_down.h"
 #include "entry/entry_page.h"
@@ -67,6 +68,6 @@ void Archiving::fillPage(const ArchiveRecord::Page &page)
     Events::setText(entry.edtDivers2, page.reference);
     Events::setText(entry.edtPanelSaisieSommeAcompte, page.depositAmount);
     Events::setText(entry.edtPanelSaisieLibelleAcompte, page.depositLabel);
-    entry.lblIndicAcompte->setText(page.depositKind);
-    entry.lblAcompteSomme->setText(page.depositSumCaption);
+    TextFit::setText(entry.lblIndicAcompte, page.depositKind);
+    TextFit::setText(entry.lblAcompteSomme, page.depositSumCaption);
 }

@@ -6,10 +6,11 @@
 #include "controls/fonts.h"
 #include "controls/plain_label.h"
 #include "controls/rich_xp.h"
+#include "controls/shadow_label.h"
+#include "controls/text_fit.h"
 #include "core/machine/machine_figures.h"
 #include "dialogs/link_label.h"
 #include "dialogs/window_frame.h"
-#include "dialogs/shadow_label.h"
 #include "seam/interaction.h"
 
 #include <QFile>
@@ -17,6 +18,8 @@
 #include <QStorageInfo>
 #include <QStyle>
 #include <QThread>
+
+#include <algorithm>
 
 TAbou *Abou = nullptr;
 
@@ -54,6 +57,7 @@ TDLine *divider(QWidget *parent, const QString &name, int top, TDLine::RailStyle
 ShadowLabel *title(QWidget *parent, const QString &name, const QString &text, const QRect &geometry)
 {
     auto *label = new ShadowLabel(name, text, geometry, parent);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setFont(Fonts::font(QStringLiteral("Tahoma"), 21, true));
     Colours::setRole(label, QPalette::WindowText, QColor(128, 0, 128));
     return label;
@@ -153,8 +157,13 @@ void TAbou::FormCreate()
     lblHDDLibre->setText(MachineFigures::freeSpaceText(free));
     lblUtilise->setText(MachineFigures::usedShareText(total, free));
 
-    for (QLabel *label : {PhysMem, FreeRes, NbrProc, RevisProc, lblUnite, lblCapacite, lblHDDLibre, lblUtilise})
+    // Each figure takes its text's width, at most what the panel leaves it on the right, where a
+    // long processor name or disk path takes a smaller size of its font.
+    for (QLabel *label : {PhysMem, FreeRes, NbrProc, RevisProc, lblUnite, lblCapacite, lblHDDLibre, lblUtilise}) {
         label->adjustSize();
+        label->resize(std::min(label->width(), PnlBack->contentsRect().right() + 1 - label->x()), label->height());
+        TextFit::fit(label);
+    }
 }
 
 void TAbou::lblSiteClick()

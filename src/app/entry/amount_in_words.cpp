@@ -3,6 +3,7 @@
 #include "entry/entry_page.h"
 
 #include "controls/events.h"
+#include "controls/text_fit.h"
 #include "controls/valid_edit.h"
 #include "core/document/amount_in_words.h"
 #include "entry/document.h"
@@ -32,8 +33,9 @@ void EntryPage::MiseEnLettres()
 
 void EntryPage::edtMesureSommeChange()
 {
-    // 11 points below a printed width of 80 mm, 8 points from there on.
+    // 11 points below a printed width of 80 mm, 8 points from there on, and smaller still where
+    // the words do not fit the panel's width in that size.
     QFont font = lblSomme->font();
     font.setPointSize(std::trunc(StringToMM_lblSomme()) < 800 ? 11 : 8);
-    lblSomme->setFont(font);
+    TextFit::setFont(lblSomme, font);
 }

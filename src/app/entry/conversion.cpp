@@ -7,6 +7,7 @@
 
 #include "controls/cues.h"
 #include "controls/events.h"
+#include "controls/text_fit.h"
 #include "entry/document.h"
 #include "entry/service_page.h"
 #include "seam/interaction.h"
@@ -49,7 +50,7 @@ bool EntryPage::dropInvoiceDeposit(Kind target)
     m_document.MontantAcompte = 0;
     lblAcompte->setText(QStringLiteral("0,00"));
     Events::setText(edtPanelSaisieSommeAcompte, QStringLiteral("0,00"));
-    lblIndicAcompte->setText(QStringLiteral("Acompte"));
+    TextFit::setText(lblIndicAcompte, QStringLiteral("Acompte"));
     lblNetAPayer->setText(lblTotalHT->text());
     Events::setText(edtPanelSaisieLibelleAcompte, QString());
     btnValiderClick();

@@ -6,6 +6,7 @@
 #include "controls/cues.h"
 #include "controls/nav_bar.h"
 #include "controls/notices.h"
+#include "controls/text_fit.h"
 #include "core/records/origin_copy.h"
 #include "entry/document.h"
 #include "entry/service_page.h"
@@ -54,6 +55,6 @@ void EntryPage::CopieDorigine()
     m_document.titre(*kind) = title;
     lblNomDocu->setText(title);
     m_service.lblDate->setText(date);
-    lblRefClient->setText(OriginCopy::modeCaption());
+    TextFit::setText(lblRefClient, OriginCopy::modeCaption());
     MsgOKCopieDorigine(m_cues);
 }

@@ -8,6 +8,7 @@
 #include "controls/event_hook.h"
 #include "controls/events.h"
 #include "controls/striped_list_delegate.h"
+#include "controls/text_fit.h"
 #include "core/document/deposit_kind.h"
 
 #include <QAbstractItemView>
@@ -28,8 +29,8 @@ void EntryPage::ListBoxAcompteCloseUp()
 void EntryPage::ListBoxAcompteChange(int index)
 {
     const DepositKind &kind = DepositKinds::all()[std::size_t(index)];
-    lblAcompteSomme->setText(kind.sumCaption);
-    lblIndicAcompte->setText(kind.indication);
+    TextFit::setText(lblAcompteSomme, kind.sumCaption);
+    TextFit::setText(lblIndicAcompte, kind.indication);
     m_cues.JouerSon(Cue::Son011);
     EnabledsVisiblesDirect();
 }

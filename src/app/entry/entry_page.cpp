@@ -8,7 +8,9 @@
 #include "controls/nav_bar.h"
 #include "controls/pages.h"
 #include "controls/plain_label.h"
+#include "controls/shadow_label.h"
 #include "controls/speed_bouton.h"
+#include "controls/text_fit.h"
 #include "controls/valid_edit.h"
 #include "entry/document.h"
 #include "entry/service_page.h"
@@ -115,8 +117,9 @@ void EntryPage::buildSurface()
 // The document's title and the client caption under it.
 void EntryPage::buildTitleAndClient()
 {
-    lblNomDocu = plainLabel(content, QStringLiteral("lblNomDocu"), QStringLiteral("Nom et numéro de document"),
-                       QRect(20, 8, 777, 24), Fonts::font(QStringLiteral("MS Sans Serif"), 19, true));
+    lblNomDocu = new ShadowLabel(QStringLiteral("lblNomDocu"), QStringLiteral("Nom et numéro de document"),
+                                 QRect(20, 8, 777, 24), content);
+    lblNomDocu->setFont(Fonts::font(QStringLiteral("MS Sans Serif"), 19, true));
     lblNomDocu->setAlignment(Qt::AlignCenter);
 
     lblRefClient = plainLabel(content, QStringLiteral("lblRefClient"), QString(), QRect(20, 44, 777, 20), sans(15));
@@ -315,7 +318,7 @@ void EntryPage::enlargeClientCaption()
 {
     QFont font = lblRefClient->font();
     font.setPointSize(12);
-    lblRefClient->setFont(font);
+    TextFit::setFont(lblRefClient, font);
 }
 
 void EntryPage::lblRefClientDblClick()

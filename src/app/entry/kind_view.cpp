@@ -5,6 +5,7 @@
 #include "controls/bouton.h"
 #include "controls/colours.h"
 #include "controls/gradient_menu_bar.h"
+#include "controls/text_fit.h"
 #include "controls/up_down.h"
 #include "entry/document.h"
 #include "entry/service_page.h"
@@ -78,7 +79,7 @@ void EntryPage::PanelNavyLines()
         lblIndicAcompte->move(*layout.indicAcompte);
         lblNetAPayer->move(*layout.netAPayer);
         lblIndicNetAPayer->move(*layout.indicNetAPayer);
-        lblIndicNetAPayer->setText(DocumentKinds::of(*kind).netCaption);
+        TextFit::setText(lblIndicNetAPayer, DocumentKinds::of(*kind).netCaption);
     }
     btnValider->move(layout.valider);
     btnImprimer->move(layout.imprimer);

@@ -1,6 +1,7 @@
 #include "frame/application_forms.h"
 
 #include "controls/focus_selects.h"
+#include "controls/text_fit.h"
 #include "dialogs/about.h"
 #include "dialogs/credits.h"
 #include "dialogs/dialog_services.h"
@@ -49,6 +50,7 @@ bool createApplicationForms(const QString &programFolder)
     // control of the main window a second time.
     Hints::install();
     FocusSelects::install();
+    TextFit::install();
     new TMainForm(programFolder);  // becomes MainForm
     if (MainForm->terminated()) {
         delete MainForm;

@@ -4,6 +4,7 @@
 #include "controls/events.h"
 #include "controls/fonts.h"
 #include "controls/program_folder.h"
+#include "controls/text_fit.h"
 #include "core/format/numbers.h"
 #include "print/printer_list.h"
 #include "seam/interaction.h"
@@ -127,7 +128,7 @@ void PrinterDialog::FormCreate()
 {
     Events::run([this] {
         Printers::select(qint8(Numbers::toInt(m_stored->text())));
-        lblChoisie->setText(Printers::names().value(Printers::current()));
+        TextFit::setText(lblChoisie, Printers::names().value(Printers::current()));
     });
 }
 
@@ -146,7 +147,7 @@ void PrinterDialog::btnChoixPrinteuseClick()
         return;  // a printer that the list does not hold cannot be kept by its index
     Printers::select(chosen);
     const QString name = Printers::names().value(chosen);
-    lblChoisie->setText(name);
+    TextFit::setText(lblChoisie, name);
     Ui::inform(m_target.noticeCaption, QStringLiteral("Votre imprimante \"") + name + u'"' + m_target.noticeEnd);
     close();
 }

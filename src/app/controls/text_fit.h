@@ -1,0 +1,33 @@
+#pragma once
+
+class QFont;
+class QLabel;
+class QString;
+class QWidget;
+
+// A text of the program is never cut. The families that stand in for the original's fonts are
+// wider: where the text of a label, a button (radios and check boxes too) or a group box does
+// not fit its box in the font the program gave the widget, the widget takes the largest smaller
+// pixel size of the same family with which it fits; its box keeps its size and place. The font
+// the program gave stays the one that the widget takes back whenever its text fits in it.
+// A one-line text fits in width and height, a word-wrapped label in its wrapped height.
+namespace TextFit {
+
+// Fits the texts of every window as it shows: the fixed texts of the windows and dialogs. Only
+// the widgets that the program placed itself: a layout sizes the widgets it places to their
+// texts.
+void install();
+
+// Fits the widget's text again, after the program changed it.
+void fit(QWidget *widget);
+
+// Sets a label's text and fits it.
+void setText(QLabel *label, const QString &text);
+
+// Gives the widget the font the program means for it, then fits its text.
+void setFont(QWidget *widget, const QFont &font);
+
+// The font the program means for the widget, whatever size its text made it take.
+QFont designedFont(const QWidget *widget);
+
+} // namespace TextFit

@@ -1,0 +1,379 @@
+// No text of the program is cut: every label, button, radio, check box and group title of every
+// window and dialog shows its whole text in its box, with the longest texts each can get.
+
+#include "testkit/entry_page_setup.h"
+#include "testkit/http_server.h"
+#include "testkit/kind_setup.h"
+#include "testkit/test_app.h"
+
+#include "archive/archive_page.h"
+#include "archive/clients_page.h"
+#include "controls/events.h"
+#include "controls/list_box.h"
+#include "controls/nav_bar.h"
+#include "controls/notices.h"
+#include "controls/text_fit.h"
+#include "controls/up_down.h"
+#include "core/records/archive_record.h"
+#include "core/text/ini_file.h"
+#include "dialogs/about.h"
+#include "dialogs/credits.h"
+#include "dialogs/dialog_services.h"
+#include "dialogs/infos.h"
+#include "dialogs/licence.h"
+#include "dialogs/preferences.h"
+#include "dialogs/update_version.h"
+#include "dialogs/verif_maj.h"
+#include "entry/entry_page.h"
+#include "entry/service_page.h"
+#include "frame/main_form.h"
+#include "print/printeuses.h"
+#include "print/printeuses_pdf.h"
+#include "seam/notice_window.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOption>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+
+// The part of a widget's rectangle that its ancestors up to its window leave to be seen (a
+// scrolled surface is not a cut: the page scrolls to it).
+QRect unclipped(QWidget *widget, QRect rect)
+{
+    for (QWidget *w = widget; !w->isWindow(); w = w->parentWidget()) {
+        QWidget *parent = w->parentWidget();
+        const auto *area = qobject_cast<QAbstractScrollArea *>(parent->parentWidget());
+        if (area && area->viewport() == parent)
+            break;
+        rect &= QRect(widget->mapFrom(parent, QPoint()), parent->size());
+    }
+    return rect;
+}
+
+QString describe(QWidget *widget, const QString &text, QSize need, QSize room)
+{
+    return QStringLiteral("%1 \"%2\" needs %3 x %4 pixels in %5 x %6 (%7 %8 px)")
+        .arg(widget->objectName(), text)
+        .arg(need.width())
+        .arg(need.height())
+        .arg(room.width())
+        .arg(room.height())
+        .arg(widget->font().family())
+        .arg(QFontInfo(widget->font()).pixelSize());
+}
+
+// The room that a button's style leaves to its caption.
+QRect captionRoom(QAbstractButton *button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    QStyle *style = button->style();
+    if (qobject_cast<QRadioButton *>(button))
+        return style->subElementRect(QStyle::SE_RadioButtonContents, &option, button);
+    if (qobject_cast<QCheckBox *>(button))
+        return style->subElementRect(QStyle::SE_CheckBoxContents, &option, button);
+    if (qobject_cast<QPushButton *>(button)) {
+        QRect room = style->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        if (!button->icon().isNull())
+            room.setLeft(room.left() + button->iconSize().width() + 4);
+        return room;
+    }
+    return button->rect();
+}
+
+// The texts of a window that do not fit their boxes, one line each.
+QStringList cutTexts(QWidget *window)
+{
+    QStringList cut;
+    const QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    for (QWidget *widget : widgets) {
+        const QFontMetrics metrics(widget->font());
+        QString text;
+        QRect room;
+        QSize need;
+        if (auto *label = qobject_cast<QLabel *>(widget)) {
+            text = label->text();
+            const int margin = label->margin();
+            room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+            need = label->wordWrap()
+                       ? metrics.boundingRect(QRect(0, 0, room.width(), 1 << 20), Qt::TextWordWrap, text).size()
+                       : metrics.size(0, text);
+        } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+            text = button->text();
+            room = captionRoom(button);
+            need = metrics.size(Qt::TextShowMnemonic, text);
+        } else if (auto *box = qobject_cast<QGroupBox *>(widget)) {
+            text = box->title();
+            room = box->rect().adjusted(8, 0, -8, 0);
+            need = metrics.size(Qt::TextShowMnemonic, text);
+            need.setHeight(0);
+        }
+        if (text.isEmpty())
+            continue;
+        room = unclipped(widget, room);
+        if (need.width() > room.width() || need.height() > room.height())
+            cut << describe(widget, text, need, room.size());
+    }
+    return cut;
+}
+
+// The texts of every page of the main window that do not fit, each page shown in turn.
+QStringList cutOnPages(TestApp &app)
+{
+    QStringList cut;
+    QTabWidget *pages = app.form()->PageCrtl;
+    for (int page = 0; page < pages->count(); ++page) {
+        app.form()->showPage(Page::Index(page));
+        cut << cutTexts(pages->widget(page));
+    }
+    return cut;
+}
+
+// The texts of the entry page that do not fit, the page shown.
+QStringList cutOnEntryPage(TestApp &app)
+{
+    app.form()->showPage(Page::Saisie);
+    return cutTexts(&app.entry());
+}
+
+// Fails with every text that does not fit, one a line.
+#define VERIFY_NOTHING_CUT(cut)                                                      \
+    do {                                                                            \
+        const QStringList texts = (cut);                                            \
+        QVERIFY2(texts.isEmpty(), qPrintable(QLatin1Char('\n') + texts.join(u'\n'))); \
+    } while (false)
+
+// The three lines of the client caption, as long as the client book takes them: 38 characters.
+const QString ClientName = QStringLiteral("ÉTABLISSEMENTS MAÇONNERIE ET CHARPENTE");
+const QString ClientLine2 = QStringLiteral("1234 BOULEVARD DU MARÉCHAL DE LATTRE D");
+const QString ClientLine3 = QStringLiteral("97300 SAINT-ÉTIENNE-DE-CHAMPAGNE-MONTS");
+
+// The texts of the notices shown so far that do not fit, each notice shown in its window.
+QStringList cutInNotices(const QList<Ui::Notice> &notices)
+{
+    QStringList cut;
+    for (const Ui::Notice &notice : notices) {
+        NoticeWindow window(notice);
+        window.show();
+        cut << cutTexts(&window);
+    }
+    return cut;
+}
+
+// An archive line of that kind and number with the longest client lines.
+QByteArray archivedWithLongestClient(Kind kind, int number)
+{
+    ArchiveRecord::Snapshot snapshot;
+    snapshot.number = number;
+    snapshot.title = DocumentKinds::of(kind).title(QStringLiteral("2026-12-"), number);
+    snapshot.date = QStringLiteral("30 septembre 2026");
+    snapshot.page.client = {ClientName, ClientLine2, ClientLine3, "", "", ""};
+    snapshot.page.lines[0] = {QStringLiteral("Portail"), QString(), QStringLiteral("1"), QString(), QStringLiteral("60,00")};
+    return cp1252(ArchiveRecord::line(snapshot)) + "\r\n";
+}
+
+} // namespace
+
+class TestTextsFit : public QObject
+{
+    Q_OBJECT
+    TestEnvironment environment;
+
+private slots:
+    void windowsAsBuilt();
+    void longestTitles_data();
+    void longestTitles();
+    void depositKinds();
+    void longestClientCaption();
+    void archiveCaptionAndCopyOfOrigin();
+    void amountInWords_data();
+    void amountInWords();
+    void newVersionDialog();
+    void notices();
+};
+
+void TestTextsFit::windowsAsBuilt()
+{
+    TestApp app;
+    QVERIFY(app.start());
+    QStringList cut = cutOnPages(app);
+    for (QWidget *dialog : std::initializer_list<QWidget *>{Abou, Licence, Credits, Infos, Preferences, Printeuses,
+                                                             PrinteusesPDF, VerifMAJ}) {
+        dialog->show();
+        cut << cutTexts(dialog);
+        dialog->hide();
+    }
+    VERIFY_NOTHING_CUT(cut);
+}
+
+void TestTextsFit::longestTitles_data()
+{
+    QTest::addColumn<Kind>("kind");
+    for (const DocumentKind &kind : DocumentKinds::all())
+        QTest::newRow(qPrintable(kind.name)) << kind.kind;
+}
+
+void TestTextsFit::longestTitles()
+{
+    QFETCH(Kind, kind);
+    TestApp app;
+    QVERIFY(app.start());
+    app.control<QLabel>("lblDateAnMois")->setText(QStringLiteral("2026-12-"));
+    app.control<TUpDown>("UpDownDevis")->setValue(32500);
+    app.control<TUpDown>("UpDownFacture")->setValue(32500);
+    // The kind chosen on its archive page; the entry page, shown again, takes the new counter.
+    app.form()->showPage(Page::archive(kind));
+    app.control<QRadioButton>(KindRadios[int(kind)])->click();
+    app.form()->showPage(Page::Saisie);
+    QCOMPARE(app.entry().lblNomDocu->text(), DocumentKinds::of(kind).title(QStringLiteral("2026-12-"), 32500));
+    VERIFY_NOTHING_CUT(cutTexts(&app.entry()));
+}
+
+void TestTextsFit::depositKinds()
+{
+    TestApp app;
+    QVERIFY(app.start());
+    putClient();
+    QTest::mouseDClick(app.control<QLabel>("lblIndicAcompte"), Qt::LeftButton);
+    auto *list = app.control<QComboBox>("ListBoxAcompte");
+    QStringList cut;
+    for (int entry = 0; entry < list->count(); ++entry) {
+        QTest::mouseDClick(app.control<QLabel>("lblAcompteSomme"), Qt::LeftButton);
+        clickOpenListEntry(list, list->itemText(entry));
+        QCOMPARE(app.control<QLabel>("lblIndicAcompte")->text(), list->itemText(entry));
+        cut << cutTexts(&app.entry());
+    }
+    VERIFY_NOTHING_CUT(cut);
+}
+
+void TestTextsFit::longestClientCaption()
+{
+    TestApp app;
+    app.writeData(QStringLiteral("Clients.tbq"),
+                  cp1252(QStringLiteral("|%1| |%2| |%3| || || || || || || || ||").arg(ClientName, ClientLine2, ClientLine3)) + "\r\n");
+    QVERIFY(app.start());
+    app.form()->showPage(Page::Clients);
+    TListBox *list = app.clients().ListBoxVisibleClients;
+    app.seam().answers = {Ui::Button::Yes};
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
+    QVERIFY(app.entry().lblRefClient->text().startsWith(ClientName));
+    VERIFY_NOTHING_CUT(cutOnEntryPage(app));
+}
+
+void TestTextsFit::archiveCaptionAndCopyOfOrigin()
+{
+    TestApp app;
+    app.writeData(QStringLiteral("FacturesAc.tbq"), archivedWithLongestClient(Kind::FactureAc, 32500));
+    QVERIFY(app.start());
+    app.form()->showPage(Page::FacturesAc);
+    TListBox *list = app.archive(Kind::FactureAc).listVisible;
+    app.seam().answers = {Ui::Button::Yes};
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
+    QCOMPARE(app.entry().lblRefClient->text().size(), 103);
+    QStringList cut = cutOnEntryPage(app);
+
+    app.seam().answers = {Ui::Button::Ok};
+    QTest::mouseClick(app.entry().pnlNav->findChild<QWidget *>(QStringLiteral("btnSaisieCopieDorigine")), Qt::LeftButton);
+    QVERIFY(app.entry().inCopyOfOriginMode());
+    cut << cutOnEntryPage(app) << cutInNotices(app.seam().notices);
+    VERIFY_NOTHING_CUT(cut);
+}
+
+const QString LongestWords = QStringLiteral(
+    "Un milliard quatre cent quatre-vingt quatorze millions quatre cent quatre-vingt quatorze mille quatre cent "
+    "quatre-vingt quatorze euros et quatre-vingt quatorze centimes");
+
+void TestTextsFit::amountInWords_data()
+{
+    QTest::addColumn<QString>("words");
+    QTest::addColumn<int>("points");    // the size for the words' printed width: 11, or 8 from 80 mm
+    QTest::addColumn<bool>("smaller");  // smaller still, to fit the panel
+    QTest::newRow("2") << QStringLiteral("Deux euros") << 11 << false;
+    QTest::newRow("77 777,77") << QStringLiteral(
+        "Soixante dix sept mille sept cent soixante dix sept euros et soixante dix sept centimes") << 11 << true;
+    QTest::newRow("1 494 494 494,94, the longest") << LongestWords << 8 << true;
+}
+
+void TestTextsFit::amountInWords()
+{
+    QFETCH(QString, words);
+    QFETCH(int, points);
+    QFETCH(bool, smaller);
+    TestApp app;
+    QVERIFY(app.start());
+    QLabel *shown = app.entry().lblSomme;
+    // As a validation writes the words: the label, then the measure edit whose change sets the
+    // label's size. The longest words come first (with a blank more, so that the row's own words
+    // are a change too), so that the size they took is undone.
+    for (const QString &text : {LongestWords + u' ', words}) {
+        shown->setText(text);
+        Events::setText(app.service().edtMesureSomme, text);
+    }
+    VERIFY_NOTHING_CUT(cutOnEntryPage(app));
+    QCOMPARE(TextFit::designedFont(shown).pointSize(), points);
+    QCOMPARE(shown->font() != TextFit::designedFont(shown), smaller);
+}
+
+void TestTextsFit::newVersionDialog()
+{
+    TestApp app;
+    QVERIFY(app.start());
+    TUpdateVersion dialog(IniFile("[version]\r\ndispo=9011\r\n[info]\r\nline1=0.9.11\r\n"), 9010, 9011,
+                          app.form()->dialogServices(), app.form());
+    dialog.show();
+    VERIFY_NOTHING_CUT(cutTexts(&dialog));
+}
+
+void TestTextsFit::notices()
+{
+    TestApp app;
+    QVERIFY(startWith(app, "FactAc"));
+    // A deposit invoice under the longest title and date, saved: its notice names it.
+    writeUnsaved(app, Kind::FactureAc);
+    app.control<TUpDown>("UpDownFacture")->setValue(32500);
+    app.entry().lblNomDocu->setText(DocumentKinds::of(Kind::FactureAc).title(QStringLiteral("2026-12-"), 32500));
+    app.service().lblDate->setText(QStringLiteral("30 septembre 2026"));
+    app.seam().answers = {Ui::Button::Yes};
+    app.form()->btnToolBarEnregistrer->click();
+    QCOMPARE(app.seam().notices.size(), 1);
+    // The desktop copies and the CSV export.
+    app.form()->MsgConfirmEcrasDATA();
+    app.form()->MsgConfirmCopyDATA();
+    MsgOKExportCsv(app.cues());
+    // The three outcomes of the update check that end in a notice.
+    TestHttpServer probe;
+    probe.answer("/index.html", 200, "<html></html>");
+    probe.start();
+    TestHttpServer site;
+    site.answer("/version/v_tambourelle.txt", 200, "[version]\r\ndispo=9010\r\n");
+    site.start();
+    const QString probed = probe.address() + QStringLiteral("/index.html");
+    // Not connected, up to date, and failed (the probe's server has no version file).
+    for (const auto &[probeAddress, siteAddress] : {std::pair{QString(), site.address()}, std::pair{probed, site.address()},
+                                                    std::pair{probed, probe.address()}}) {
+        DialogServices services = app.form()->dialogServices();
+        services.probeAddress = probeAddress;
+        services.siteAddress = siteAddress;
+        TVerifMAJ check(services);
+        check.btnVerifMaJ->click();
+    }
+    QCOMPARE(app.seam().notices.size(), 7);
+
+    VERIFY_NOTHING_CUT(cutInNotices(app.seam().notices));
+}
+
+QTEST_MAIN(TestTextsFit)
+#include "tst_texts_fit.moc"
