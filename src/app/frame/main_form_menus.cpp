@@ -164,6 +164,12 @@ void TMainForm::connectCommands()
     });
 }
 
+// No menu of the window's bars: it could hide the tool bar, and nothing would bring it back.
+QMenu *TMainForm::createPopupMenu()
+{
+    return nullptr;
+}
+
 void TMainForm::mmQuitterClick()
 {
     close();
