@@ -214,14 +214,17 @@ void TestMenuAndCues::cues()
         QFile::remove(file);
     QVERIFY(app.start());
     const int beepsBefore = app.seam().beeps;
+    const int stopsBefore = app.seam().stops;
     app.cues().JouerSon(Cue(cue));
     if (present) {
         QCOMPARE(app.seam().cues, QStringList{file});
         QCOMPARE(app.seam().beeps, beepsBefore);
         QVERIFY(Wav::milliseconds(app.readData(QStringLiteral("../Ressources/") + QFileInfo(file).fileName())) > 0);
     } else {
+        // The beep comes instead, and the cue still playing stops all the same.
         QVERIFY(app.seam().cues.isEmpty());
         QCOMPARE(app.seam().beeps, beepsBefore + 1);
+        QCOMPARE(app.seam().stops, stopsBefore + 1);
     }
 }
 
