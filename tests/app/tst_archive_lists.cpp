@@ -66,6 +66,7 @@ private slots:
     void searchSelectsTheFirstRowHoldingTheText();
     void listViewShowsOnlyWithItsCode();
     void serviceHeaderShowsOnlyWithItsCode();
+    void serviceHeaderLeavesThePageInFrontUntilClicked();
     void codesComeFromDataIni();
 };
 
@@ -259,6 +260,34 @@ void TestArchiveLists::serviceHeaderShowsOnlyWithItsCode()
     QCOMPARE(app.seam().textCaptions.size(), 3);
     QVERIFY(!pages->tabBar()->isHidden());
     QCOMPARE(app.seam().cues.count(cuePath(Cue::Son004)), 2);
+}
+
+void TestArchiveLists::serviceHeaderLeavesThePageInFrontUntilClicked()
+{
+    TestApp app;
+    QVERIFY(app.start());
+    app.form()->showPage(Page::Journal);
+    QTabWidget *pages = app.form()->PageCrtl;
+    QWidget *journal = pages->widget(Page::Journal);
+    QWidget *service = pages->widget(Page::Service);
+    QWidget *bar = app.control<QWidget>(QStringLiteral("Panel1"));
+    app.seam().typedTexts = {QStringLiteral("MorvanoS")};
+    app.form()->serviceViews->btnHiddenService->click();
+
+    // The Journal page stays drawn in front, its navigation bar included.
+    QTabBar *header = pages->tabBar();
+    QVERIFY(header->isVisible());
+    QCOMPARE(pages->currentWidget(), journal);
+    QVERIFY(journal->isVisible());
+    QVERIFY(bar->isVisible());
+    QVERIFY(!service->isVisible());
+
+    // A click on the header brings the SERVICE page to the front.
+    QTest::mouseClick(header, Qt::LeftButton, {}, header->tabRect(Page::Service).center());
+    QCOMPARE(app.currentPage(), Page::Service);
+    QCOMPARE(pages->currentWidget(), service);
+    QVERIFY(service->isVisible());
+    QVERIFY(!journal->isVisible());
 }
 
 void TestArchiveLists::codesComeFromDataIni()

@@ -12,6 +12,7 @@
 #include "file_size_limit.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -119,6 +120,9 @@ QStringList editTexts(TestApp &app)
     return texts;
 }
 
+// Where the focus goes while the client page keeps it in the main window.
+enum class Elsewhere { MissingFieldBox, OtherWindow, OtherApplication };
+
 bool offerShown(TestApp &app)
 {
     const bool button = !app.control<QPushButton>("btnNewClient")->isHidden();
@@ -153,6 +157,8 @@ private slots:
     void addingDeclinedKeepsTheBook();
     void addingNeedsTheFirstThreeLines_data();
     void addingNeedsTheFirstThreeLines();
+    void offerStaysWhileAnotherWindowHasTheFocus_data();
+    void offerStaysWhileAnotherWindowHasTheFocus();
     void failedAppendIsReportedWithoutSuccess();
     void choosingPutsTheClientOnThePage();
     void choosingDeclinedChangesNoEdit();
@@ -491,6 +497,59 @@ void TestClientBook::addingNeedsTheFirstThreeLines()
     QCOMPARE(app.seam().cues, QStringList());
     QCOMPARE(app.readData(QStringLiteral("Clients.tbq")), QByteArray());
     QVERIFY(offerShown(app));
+}
+
+void TestClientBook::offerStaysWhileAnotherWindowHasTheFocus_data()
+{
+    QTest::addColumn<int>("elsewhere");
+    QTest::newRow("the box of the missing required fields") << int(Elsewhere::MissingFieldBox);
+    QTest::newRow("another window of the program") << int(Elsewhere::OtherWindow);
+    QTest::newRow("another application") << int(Elsewhere::OtherApplication);
+}
+
+void TestClientBook::offerStaysWhileAnotherWindowHasTheFocus()
+{
+    QFETCH(int, elsewhere);
+    TestApp app;
+    QVERIFY(app.start());
+    showClientsPage(app);
+    app.form()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(app.form()));
+    auto *edit = app.control<QLineEdit>("edtAdresseClient4");
+    typeInto(edit, QStringLiteral("Bâtiment B"));  // the three required lines stay empty
+    QVERIFY(offerShown(app));
+    QCOMPARE(QApplication::focusWidget(), edit);
+
+    switch (Elsewhere(elsewhere)) {
+    case Elsewhere::MissingFieldBox:
+        app.seam().showBoxes = true;
+        QTest::mouseClick(app.control<QPushButton>("btnNewClient"), Qt::LeftButton);
+        QCOMPARE(app.seam().messages.size(), 1);
+        QCOMPARE(app.seam().messages[0].text, QStringLiteral("Il faut au moins renseigner les trois premiers champs"));
+        break;
+    case Elsewhere::OtherWindow: {
+        QLineEdit other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        other.setFocus();
+        QCOMPARE(QApplication::focusWidget(), &other);
+        break;
+    }
+    case Elsewhere::OtherApplication:
+        QApplication::setActiveWindow(nullptr);
+        QVERIFY(!QApplication::focusWidget());
+        QApplication::setActiveWindow(app.form());
+        break;
+    }
+    app.form()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(app.form()));
+    QVERIFY(offerShown(app));
+
+    // The focus on another control of the window, outside the page, takes the offer away.
+    app.form()->ToolButtonSaveData->setFocus();
+    QCOMPARE(QApplication::focusWidget(), app.form()->ToolButtonSaveData);
+    QVERIFY(!offerShown(app));
 }
 
 void TestClientBook::failedAppendIsReportedWithoutSuccess()

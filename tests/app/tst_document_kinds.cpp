@@ -9,7 +9,9 @@
 #include "controls/rb_button.h"
 #include "controls/up_down.h"
 
+#include <QApplication>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -40,6 +42,20 @@ QColor colourOf(QWidget *control, QPalette::ColorRole role)
     return control->palette().color(role);
 }
 
+// The colours of the drawn caption bar at its left and right ends, halfway down.
+std::pair<QColor, QColor> captionBarEnds(TestApp &app)
+{
+    const QImage bar = app.form()->MainMenu->grab().toImage();
+    const int middle = bar.height() / 2;
+    return {bar.pixelColor(1, middle), bar.pixelColor(bar.width() - 2, middle)};
+}
+
+// The colours are the same but for the rounding of a gradient's steps.
+bool near(const QColor &a, const QColor &b)
+{
+    return qAbs(a.red() - b.red()) <= 3 && qAbs(a.green() - b.green()) <= 3 && qAbs(a.blue() - b.blue()) <= 3;
+}
+
 } // namespace
 
 class TestDocumentKinds : public QObject
@@ -56,6 +72,7 @@ private slots:
     void colourTextThatDoesNotConvertStopsTheKind();
     void unknownKindCodeLeavesTheTotalsBlock();
     void titleStandsOverItsShadow();
+    void captionBarRunsFromTheWindowColour();
 };
 
 void TestDocumentKinds::radioSelectsTheKind_data()
@@ -247,6 +264,30 @@ void TestDocumentKinds::titleStandsOverItsShadow()
     QCOMPARE(shadow, caption.translated(2, 2));
     QCOMPARE(title->geometry(), QRect(20, 8, 777, 24));
     QCOMPARE(title->alignment(), Qt::AlignCenter);
+}
+
+void TestDocumentKinds::captionBarRunsFromTheWindowColour()
+{
+    // The start applied the kind once; each change of kind and each return to the entry page
+    // paints the bar again, from the window colour to the kind's page colour.
+    TestApp app;
+    QVERIFY(startWith(app, "Factu"));
+    app.control<QLabel>("lblColorPageDevis")->setText(QStringLiteral("$00445566"));
+    const QColor window = QApplication::palette().color(QPalette::Base);
+    const QColor page(0x66, 0x55, 0x44);
+    // What is wrong with the drawn bar, or nothing.
+    const auto barFault = [&] {
+        const auto [left, right] = captionBarEnds(app);
+        if (!near(left, window))
+            return QStringLiteral("starts in ") + left.name();
+        if (!near(right, page))
+            return QStringLiteral("ends in ") + right.name();
+        return QString();
+    };
+    clickKind(app, 0);
+    QCOMPARE(barFault(), QString());
+    backToTheEntryPage(app, 0);
+    QCOMPARE(barFault(), QString());
 }
 
 QTEST_MAIN(TestDocumentKinds)

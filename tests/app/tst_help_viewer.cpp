@@ -28,6 +28,8 @@ private slots:
     void links_data();
     void links();
     void textCannotBeChanged();
+    void pageThatIsNotRtfShowsAsPlainText();
+    void viewerHasItsMinimiseBox();
 };
 
 void TestHelpViewer::reopeningShowsTheEditedPage()
@@ -92,6 +94,32 @@ void TestHelpViewer::textCannotBeChanged()
     QTest::keyClick(box, Qt::Key_Delete);
     QTest::keyClick(box, Qt::Key_Backspace);
     QCOMPARE(box->toPlainText(), before);
+}
+
+void TestHelpViewer::pageThatIsNotRtfShowsAsPlainText()
+{
+    TestApp app;
+    QVERIFY(writeFile(app.programFolder() + QStringLiteral("/Doc/DocGenerale.rtf"),
+                      "Aide en texte simple\r\nVoir www.exemple.fr pour la suite.\r\n"));
+    QVERIFY(app.start());
+    app.control<QAction>(QStringLiteral("Documentationgnrale1"))->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(Infos));
+    TRichXP *box = Infos->richEdInfos;
+    QCOMPARE(box->toPlainText(), QStringLiteral("Aide en texte simple\nVoir www.exemple.fr pour la suite."));
+    QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, pointOn(*box, QStringLiteral("exemple")));
+    QCOMPARE(app.seam().urls, QList<QUrl>{QUrl(QStringLiteral("https://www.exemple.fr"))});
+}
+
+void TestHelpViewer::viewerHasItsMinimiseBox()
+{
+    TestApp app;
+    QVERIFY(app.start());
+    app.control<QAction>(QStringLiteral("Documentationgnrale1"))->trigger();
+    const Qt::WindowFlags frame = Infos->windowFlags();
+    QVERIFY(frame.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(frame.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(frame.testFlag(Qt::WindowSystemMenuHint));
+    QVERIFY(!frame.testFlag(Qt::WindowMaximizeButtonHint));
 }
 
 QTEST_MAIN(TestHelpViewer)

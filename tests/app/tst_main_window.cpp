@@ -14,6 +14,8 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -32,6 +34,7 @@ private slots:
     void dialogsAreCreatedHidden();
     void showSetsTheDatesAndTheStartState();
     void escapeInAnEditClosesAndWritesTheSettings();
+    void escapeThatLeavesTheMenusKeepsTheWindow();
     void closeWritesEvenWhenNothingChanged();
     void archivesAreLoadedIntoTheirLists();
     void missingDataFiles_data();
@@ -154,6 +157,39 @@ void TestMainWindow::escapeInAnEditClosesAndWritesTheSettings()
     QTest::keyClick(edit, Qt::Key_Escape);
     QVERIFY(!app.form()->isVisible());
     QVERIFY(app.readData(QStringLiteral("Data.ini")).contains(cp1252(QStringLiteral("Adresse2=12 rue des Écolesa\r\n"))));
+}
+
+void TestMainWindow::escapeThatLeavesTheMenusKeepsTheWindow()
+{
+    TestApp app;
+    QVERIFY(app.start());
+    auto *edit = app.control<QLineEdit>("edtEntreprise4");
+    app.form()->showPage(Page::EnTete);
+    app.form()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(app.form()));
+    edit->setFocus();
+    QWindow *window = app.form()->windowHandle();
+    QMenuBar *menus = app.form()->menuBar();
+
+    // Alt puts the menu bar in keyboard mode, Down opens "Fichier".
+    QTest::keyClick(window, Qt::Key_Alt, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), menus);
+    QTest::keyClick(window, Qt::Key_Down);
+    auto *fichier = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(fichier);
+    QCOMPARE(fichier->objectName(), QStringLiteral("Fichier1"));
+
+    // The first Esc closes the menu, the second leaves the menu bar: the window stays.
+    QTest::keyClick(window, Qt::Key_Escape);
+    QVERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(QApplication::focusWidget(), menus);
+    QTest::keyClick(window, Qt::Key_Escape);
+    QVERIFY(app.form()->isVisible());
+    QCOMPARE(QApplication::focusWidget(), edit);
+
+    // Back in the edit, Esc closes the window.
+    QTest::keyClick(window, Qt::Key_Escape);
+    QVERIFY(!app.form()->isVisible());
 }
 
 void TestMainWindow::closeWritesEvenWhenNothingChanged()

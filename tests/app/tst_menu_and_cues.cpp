@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QToolBar>
 #include <QTimer>
 
 namespace {
@@ -55,6 +56,8 @@ private slots:
     void webPages_data();
     void webPages();
     void quitClosesThroughTheCloseQuery();
+    void toolBarCannotBeHidden_data();
+    void toolBarCannotBeHidden();
     void cues_data();
     void cues();
     void quitSoundIsInsideTheProgram();
@@ -163,6 +166,33 @@ void TestMenuAndCues::quitClosesThroughTheCloseQuery()
     QVERIFY(app.readData(QStringLiteral("Data.ini")).contains("Entreprise4=Quitter par le menu\r\n"));
 }
 
+void TestMenuAndCues::toolBarCannotBeHidden_data()
+{
+    QTest::addColumn<QString>("bar");
+    QTest::newRow("tool bar") << "StandardToolBar";
+    QTest::newRow("menu bar") << "MainMenu";
+}
+
+void TestMenuAndCues::toolBarCannotBeHidden()
+{
+    // A right click on the bare end of either bar opens no menu that could hide the tool bar,
+    // and the tool bar cannot be dragged away.
+    QFETCH(QString, bar);
+    TestApp app;
+    QVERIFY(app.start());
+    auto *toolBar = app.control<QToolBar>("StandardToolBar");
+    QWidget *clicked = app.control<QWidget>(bar);
+    const QPoint bareEnd = clicked->mapTo(app.form(), QPoint(clicked->width() - 4, clicked->height() / 2));
+    QTest::mouseClick(app.form()->windowHandle(), Qt::RightButton, {}, bareEnd);
+    QWidget *popup = QApplication::activePopupWidget();
+    if (popup)
+        popup->close();
+    QVERIFY(!popup);
+    QVERIFY(toolBar->isVisible());
+    QVERIFY(!toolBar->isMovable());
+    QVERIFY(!toolBar->isFloatable());
+}
+
 void TestMenuAndCues::cues_data()
 {
     QTest::addColumn<int>("cue");
@@ -184,14 +214,17 @@ void TestMenuAndCues::cues()
         QFile::remove(file);
     QVERIFY(app.start());
     const int beepsBefore = app.seam().beeps;
+    const int stopsBefore = app.seam().stops;
     app.cues().JouerSon(Cue(cue));
     if (present) {
         QCOMPARE(app.seam().cues, QStringList{file});
         QCOMPARE(app.seam().beeps, beepsBefore);
         QVERIFY(Wav::milliseconds(app.readData(QStringLiteral("../Ressources/") + QFileInfo(file).fileName())) > 0);
     } else {
+        // The beep comes instead, and the cue still playing stops all the same.
         QVERIFY(app.seam().cues.isEmpty());
         QCOMPARE(app.seam().beeps, beepsBefore + 1);
+        QCOMPARE(app.seam().stops, stopsBefore + 1);
     }
 }
 

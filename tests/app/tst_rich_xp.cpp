@@ -66,8 +66,8 @@ private slots:
     void detection();
     void detectedLinkFormat();
     void showsTheTop();
-    void failedLoad_data();
-    void failedLoad();
+    void loadReplacesThePage_data();
+    void loadReplacesThePage();
     void click_data();
     void click();
     void pressThenRelease();
@@ -205,20 +205,31 @@ void TestRichXP::showsTheTop()
     QCOMPARE(box.textCursor().position(), 0);
 }
 
-void TestRichXP::failedLoad_data()
+void TestRichXP::loadReplacesThePage_data()
 {
     QTest::addColumn<bool>("exists");
     QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("loaded");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("links");
 
-    QTest::newRow("missing file") << false << QByteArray();
-    QTest::newRow("plain text file") << true << QByteArray("www.exemple.fr");
-    QTest::newRow("empty file") << true << QByteArray();
+    QTest::newRow("missing file") << false << QByteArray() << false << QString() << QStringList();
+    QTest::newRow("empty file") << true << QByteArray() << true << QString() << QStringList();
+    // A page that is not RTF shows as plain Windows-1252 text, its addresses linked.
+    QTest::newRow("plain text file") << true << QByteArray("www.exemple.fr") << true << "www.exemple.fr"
+                                     << QStringList{"www.exemple.fr => www.exemple.fr"};
+    QTest::newRow("plain text with its line ends")
+        << true << QByteArray("Premi\xe8re ligne\r\nDeuxi\xe8me\rTroisi\xe8me {\\b non} \x80\n") << true
+        << QStringLiteral("Première ligne\nDeuxième\nTroisième {\\b non} €") << QStringList();
 }
 
-void TestRichXP::failedLoad()
+void TestRichXP::loadReplacesThePage()
 {
     QFETCH(bool, exists);
     QFETCH(QByteArray, bytes);
+    QFETCH(bool, loaded);
+    QFETCH(QString, text);
+    QFETCH(QStringList, links);
 
     TRichXP box(QStringLiteral("richEdInfos"), nullptr);
     QVERIFY(writeFile(m_page, "{\\rtf1 ancienne page}"));
@@ -227,8 +238,9 @@ void TestRichXP::failedLoad()
     QVERIFY(QFile::remove(m_page));
     if (exists)
         QVERIFY(writeFile(m_page, bytes));
-    QVERIFY(!box.loadFile(m_page));
-    QVERIFY(box.document()->isEmpty());
+    QCOMPARE(box.loadFile(m_page), loaded);
+    QCOMPARE(box.toPlainText(), text);
+    QCOMPARE(::links(*box.document()), links);
 }
 
 void TestRichXP::click_data()

@@ -590,18 +590,27 @@ void TestUpdateCheck::okHidesTheNoticeAtOnce()
 {
     m_site->answer(VersionPath, 200, versionFile("9010"));
     QCOMPARE(check(services()), UpToDate);
-    // The recorded notice, shown for real: its "OK" hides it at once, its wait goes on.
+    // The recorded notice, shown for real over the modal check dialog as the check shows it: its
+    // "OK", clicked through the window system, hides it at once; its wait goes on.
     const Ui::Notice notice = m_seam->notices.first();
+    TVerifMAJ dialog(services());
     QElapsedTimer clock;
     qint64 hiddenAfter = -1;
     WhenShown ok(QStringLiteral("AvisTemporaire"), [&](QWidget *window) {
         QCOMPARE(window->windowTitle(), NoticeCaption);
-        notice.okClicked();
+        QCOMPARE(QApplication::activeModalWidget(), &dialog);
+        const QPushButton *button = window->findChild<QPushButton *>(QStringLiteral("btnAvisOK"));
+        QVERIFY(button);
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, button->geometry().center());
         QVERIFY(!window->isVisible());
         hiddenAfter = clock.elapsed();
     });
-    clock.start();
-    NoticeWindow::run(notice);
+    QTimer::singleShot(0, &dialog, [&] {
+        clock.start();
+        NoticeWindow::run(notice);
+        dialog.close();
+    });
+    dialog.exec();
     QVERIFY(hiddenAfter >= 0 && hiddenAfter < 2000);
     QVERIFY(clock.elapsed() >= 101 * 50);
 }

@@ -89,13 +89,14 @@ void ServiceViews::btnHiddenServiceClick()
     if (!codeAccepted(Service))
         return;
     // The tab bar comes back with the one SERVICE header; the other pages keep theirs hidden, and
-    // the page shown stays in front until the user clicks that header.
+    // the page shown stays in front until the user clicks that header. The headers are hidden on
+    // the bar itself: the page control's own setTabVisible would hide the page in front too.
     QTabBar *bar = m_pages->tabBar();
     const int shown = bar->currentIndex();
     {
         const QSignalBlocker quietly(bar);
         for (int index = 0; index < m_pages->count(); ++index)
-            m_pages->setTabVisible(index, index == m_servicePage);
+            bar->setTabVisible(index, index == m_servicePage);
         bar->setCurrentIndex(shown);
     }
     bar->show();

@@ -12,8 +12,10 @@ QString SoundCues::path(Cue cue) const
 void SoundCues::JouerSon(Cue cue) const
 {
     const QString recording = path(cue);
-    if (QFileInfo(recording).isFile())
+    if (QFileInfo(recording).isFile()) {
         Sound::play(recording);
-    else
+    } else {
+        Sound::stop();
         Sound::beep();
+    }
 }

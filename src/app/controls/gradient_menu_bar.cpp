@@ -1,10 +1,10 @@
 #include "controls/gradient_menu_bar.h"
 
-TGradientMenuBar::TGradientMenuBar(QWidget *parent) : QMenuBar(parent)
+TGradientMenuBar::TGradientMenuBar(QWidget *parent) : QMenuBar(parent), m_start(palette().color(QPalette::Base))
 {
     setObjectName(QStringLiteral("MainMenu"));
     setNativeMenuBar(false);
-    m_end = palette().color(QPalette::Base);
+    m_end = m_start;
     m_font = palette().color(QPalette::WindowText);
 }
 
@@ -16,7 +16,7 @@ void TGradientMenuBar::setGradient(const QColor &endColour, const QColor &fontCo
                                          "stop:0 %1, stop:1 %2); color: %3; }"
                                          "QMenuBar::item { background: transparent; color: %3; }"
                                          "QMenuBar::item:selected { background: rgba(255, 255, 255, 110); }")
-                              .arg(palette().color(QPalette::Base).name(), endColour.name(), fontColour.name());
+                              .arg(m_start.name(), endColour.name(), fontColour.name());
     // The same colours again (each showing of the entry page sets them): no new styling pass.
     if (style != styleSheet())
         setStyleSheet(style);

@@ -16,6 +16,8 @@ public:
     QColor fontColour() const { return m_font; }
 
 private:
+    // The window colour, read once at the creation: the bar's own style sheet changes its palette.
+    const QColor m_start;
     QColor m_end;
     QColor m_font;
 };

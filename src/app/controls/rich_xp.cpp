@@ -1,6 +1,8 @@
 #include "controls/rich_xp.h"
 
 #include "controls/rtf_document.h"
+#include "core/text/cp1252.h"
+#include "core/text/text_file.h"
 
 #include <QColor>
 #include <QEnterEvent>
@@ -84,6 +86,15 @@ void markWebAddresses(QTextDocument *document)
     cursor.endEditBlock();
 }
 
+// The lines of a plain Windows-1252 text, one paragraph each.
+QString plainText(const QByteArray &bytes)
+{
+    QStringList lines;
+    TextFile::forEachLine(QByteArrayView(bytes),
+                          [&lines](QByteArrayView line, QByteArrayView) { lines.append(Cp1252::decode(line)); });
+    return lines.join(u'\n');
+}
+
 } // namespace
 
 TRichXP::TRichXP(const QString &objectName, QWidget *parent) : QTextBrowser(parent)
@@ -98,11 +109,16 @@ TRichXP::TRichXP(const QString &objectName, QWidget *parent) : QTextBrowser(pare
 bool TRichXP::loadFile(const QString &path)
 {
     QFile file(path);
-    const bool loaded = file.open(QIODevice::ReadOnly) && Rtf::load(file.readAll(), document());
-    if (loaded)
+    const bool loaded = file.open(QIODevice::ReadOnly);
+    if (loaded) {
+        const QByteArray bytes = file.readAll();
+        // A page that is not RTF shows as plain text.
+        if (!Rtf::load(bytes, document()))
+            setPlainText(plainText(bytes));
         markWebAddresses(document());
-    else
+    } else {
         document()->clear();
+    }
     moveCursor(QTextCursor::Start);  // the page shows from its top
     return loaded;
 }

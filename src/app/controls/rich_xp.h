@@ -16,8 +16,8 @@ class TRichXP : public QTextBrowser
 public:
     TRichXP(const QString &objectName, QWidget *parent);
 
-    // Shows the RTF file; false, with the box left empty, when the file cannot be read or is
-    // not RTF.
+    // Shows the RTF file, or a file that is not RTF as plain Windows-1252 text; false, with the
+    // box left empty, when the file cannot be read.
     bool loadFile(const QString &path);
 
     // The address to open for a clicked link: http, https and mailto addresses as they are,

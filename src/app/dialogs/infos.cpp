@@ -3,6 +3,7 @@
 #include "controls/colours.h"
 #include "controls/fonts.h"
 #include "controls/rich_xp.h"
+#include "dialogs/window_frame.h"
 #include "seam/interaction.h"
 
 #include <QDir>
@@ -11,7 +12,7 @@
 TInfos *Infos = nullptr;
 
 TInfos::TInfos(const QString &programFolder, QWidget *parent)
-    : QDialog(parent), m_page(QDir(programFolder).filePath(QStringLiteral("Doc/DocGenerale.rtf")))
+    : QDialog(parent, dialogFrame()), m_page(QDir(programFolder).filePath(QStringLiteral("Doc/DocGenerale.rtf")))
 {
     setObjectName(QStringLiteral("Infos"));
     // A window of its own left open beside the main window: closing the main window still ends

@@ -7,6 +7,7 @@
 #include "controls/bouton.h"
 #include "controls/event_hook.h"
 #include "controls/fonts.h"
+#include "controls/gradient_menu_bar.h"
 #include "controls/list_box.h"
 #include "controls/pages.h"
 #include "core/format/french_date.h"
@@ -250,13 +251,14 @@ void TMainForm::loadArchive(Kind kind)
 }
 
 // From its show on, the window watches every event of the application (its own window's
-// included): the first paint, and Esc before any control sees it.
+// included): the first paint, and Esc before any control sees it. The menu bar has the focus only
+// while the user goes through the menus with the keyboard: an Esc there leaves the menus.
 bool TMainForm::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed()) {
         FormPaint();
     } else if (event->type() == QEvent::KeyPress && watched->isWidgetType()
-             && static_cast<QWidget *>(watched)->window() == this) {
+             && static_cast<QWidget *>(watched)->window() == this && watched != MainMenu) {
         if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
             close();
             return true;

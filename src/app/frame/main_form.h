@@ -26,6 +26,7 @@ class JournalRecording;
 class LetterPage;
 class QAction;
 class QLockFile;
+class QMenu;
 class QTabWidget;
 class QTextEdit;
 class QToolBar;
@@ -127,6 +128,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    QMenu *createPopupMenu() override;
 
 private:
     bool VerifMutex();

@@ -156,11 +156,18 @@ void TMainForm::connectCommands()
             [this] { Events::run([this] { showPage(Page::EnTete); }); });
 
     connect(PageCrtl, &QTabWidget::currentChanged, this, [this](int index) { Events::run([this, index] { TabSheetShow(index); }); });
-    // The focus leaving the Clients page.
+    // The focus leaving the Clients page for another control of this window; a message box or
+    // another application taking the focus leaves nothing.
     m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
-        if (old && clients->isAncestorOf(old) && !(now && clients->isAncestorOf(now)))
+        if (old && clients->isAncestorOf(old) && now && now->window() == this && !clients->isAncestorOf(now))
             Events::run([this] { TabSheetClientsExit(); });
     });
+}
+
+// No menu of the window's bars: it could hide the tool bar, and nothing would bring it back.
+QMenu *TMainForm::createPopupMenu()
+{
+    return nullptr;
 }
 
 void TMainForm::mmQuitterClick()

@@ -12,9 +12,12 @@
 #include <QStyle>
 #include <QWindow>
 
+// A notice shown while a modal dialog is open belongs to that dialog: the dialog blocks every
+// window but its own, and the notice's "OK" must answer at once.
 NoticeWindow::NoticeWindow(const Ui::Notice &notice)
-    : QDialog(nullptr, notice.toolWindow ? Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                                         : Qt::Dialog | Qt::WindowCloseButtonHint)
+    : QDialog(QApplication::activeModalWidget(),
+              notice.toolWindow ? Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                : Qt::Dialog | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("AvisTemporaire"));
     setAttribute(Qt::WA_ShowWithoutActivating);

@@ -1,8 +1,15 @@
 #include "recording_interaction.h"
 
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDialog>
+#include <QTimer>
+
 Ui::Button RecordingInteraction::message(const Ui::MessageBox &box)
 {
     messages.append(box);
+    if (showBoxes)
+        showForReal(box);
     if (!answers.isEmpty())
         return answers.takeFirst();
     if (box.defaultButton != Ui::Button::None)
@@ -11,6 +18,24 @@ Ui::Button RecordingInteraction::message(const Ui::MessageBox &box)
         if (box.buttons.testFlag(b))
             return b;
     return Ui::Button::None;
+}
+
+void RecordingInteraction::showForReal(const Ui::MessageBox &box)
+{
+    if (!m_real)
+        m_real = Ui::makeDesktopInteraction();
+    // Closed once it holds the focus; a box that never gets it is closed after a while all the
+    // same, so that a failing test ends.
+    const QDeadlineTimer patience(5000);
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&patience] {
+        auto *shown = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        const QWidget *focus = QApplication::focusWidget();
+        if (shown && ((focus && focus->window() == shown) || patience.hasExpired()))
+            shown->reject();
+    });
+    closer.start(10);
+    m_real->message(box);
 }
 
 QString RecordingInteraction::chooseFile(const QString &, const QString &filter)

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QStringList>
+#include <memory>
 
 // The test side of the message seam: keeps every box, notice, sound and desktop open that the
 // program asked for, and answers the boxes as the test scripted (by default with the box's
@@ -29,6 +30,10 @@ public:
 
     // Answers given to the next boxes, in order.
     QList<Ui::Button> answers;
+    // When set, each box is also put on screen by the program's own implementation and closed
+    // as soon as it holds the focus: the focus leaves the main window and comes back as it does
+    // for the user. The answer is still the scripted one.
+    bool showBoxes = false;
     // Files chosen in the next open-file dialogs, in order (none: the dialog is cancelled).
     QStringList chosenFiles;
     QStringList fileFilters;
@@ -74,6 +79,11 @@ public:
 
     // Captions of the recorded boxes, in order.
     QStringList captions() const;
+
+private:
+    void showForReal(const Ui::MessageBox &box);
+
+    std::unique_ptr<Ui::Interaction> m_real;
 };
 
 // Installs a fresh recording seam and returns it.
