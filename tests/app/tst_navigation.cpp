@@ -1,5 +1,6 @@
 // Moving between the pages and what each page does when it is shown.
 
+#include "testkit/files.h"
 #include "testkit/test_app.h"
 
 #include "controls/nav_bar.h"
@@ -48,6 +49,7 @@ private slots:
     void doubleClickOnTheClientCaptionShowsTheClientsPage();
     void headerAndJournalPagesBeforeAndAfterTheFirstPaint();
     void missingHelpPageIsReportedAtEachVisit();
+    void helpPageThatIsNotRtfShowsAsPlainText();
     void entryPageCommandsFollowTheModifiedFlag();
     void entryPageRebuildsTheTitleAndScrollsUp();
     void entryPageInCopyOfOriginModeIsLeftAlone();
@@ -199,6 +201,16 @@ void TestNavigation::missingHelpPageIsReportedAtEachVisit()
     QCOMPARE(box.text, QStringLiteral("Le fichier nommé \"DocJournal.rtf\" en dossier \"Doc\" est introuvable.\r\n\r\n"
                                       "Veuillez vérifier en dossier \"Doc\"."));
     QVERIFY(app.control<QTextEdit>("RichEdDocJournal")->document()->isEmpty());
+}
+
+void TestNavigation::helpPageThatIsNotRtfShowsAsPlainText()
+{
+    TestApp app;
+    QVERIFY(writeFile(app.programFolder() + QStringLiteral("/Doc/DocClients.rtf"), "Aide du carnet\r\nd'adresses \x80\n"));
+    QVERIFY(app.start());
+    app.form()->showPage(Page::Clients);
+    QCOMPARE(app.control<QTextEdit>("RichEdDocClients")->toPlainText(), QStringLiteral("Aide du carnet\nd'adresses €"));
+    QVERIFY(app.seam().messages.isEmpty());
 }
 
 void TestNavigation::entryPageCommandsFollowTheModifiedFlag()

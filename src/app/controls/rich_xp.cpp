@@ -1,8 +1,6 @@
 #include "controls/rich_xp.h"
 
 #include "controls/rtf_document.h"
-#include "core/text/cp1252.h"
-#include "core/text/text_file.h"
 
 #include <QColor>
 #include <QEnterEvent>
@@ -87,14 +85,6 @@ void markWebAddresses(QTextDocument *document)
 }
 
 // The lines of a plain Windows-1252 text, one paragraph each.
-QString plainText(const QByteArray &bytes)
-{
-    QStringList lines;
-    TextFile::forEachLine(QByteArrayView(bytes),
-                          [&lines](QByteArrayView line, QByteArrayView) { lines.append(Cp1252::decode(line)); });
-    return lines.join(u'\n');
-}
-
 } // namespace
 
 TRichXP::TRichXP(const QString &objectName, QWidget *parent) : QTextBrowser(parent)
@@ -111,10 +101,7 @@ bool TRichXP::loadFile(const QString &path)
     QFile file(path);
     const bool loaded = file.open(QIODevice::ReadOnly);
     if (loaded) {
-        const QByteArray bytes = file.readAll();
-        // A page that is not RTF shows as plain text.
-        if (!Rtf::load(bytes, document()))
-            setPlainText(plainText(bytes));
+        Rtf::loadPage(file.readAll(), document());
         markWebAddresses(document());
     } else {
         document()->clear();

@@ -1,7 +1,9 @@
 #include "controls/rtf_document.h"
 
 #include "controls/fonts.h"
+#include "core/text/cp1252.h"
 #include "core/text/rtf_reader.h"
+#include "core/text/text_file.h"
 
 #include <QColor>
 #include <QTextBlockFormat>
@@ -102,6 +104,16 @@ bool load(const QByteArray &rtf, QTextDocument *document)
     }
     document->setUndoRedoEnabled(undo);
     return true;
+}
+
+void loadPage(const QByteArray &bytes, QTextDocument *document)
+{
+    if (load(bytes, document))
+        return;
+    QStringList lines;
+    TextFile::forEachLine(QByteArrayView(bytes),
+                          [&lines](QByteArrayView line, QByteArrayView) { lines.append(Cp1252::decode(line)); });
+    document->setPlainText(lines.join(u'\n'));
 }
 
 } // namespace Rtf

@@ -13,4 +13,8 @@ namespace Rtf {
 // document left empty, when the bytes are not RTF (they do not start with "{\rtf").
 bool load(const QByteArray &rtf, QTextDocument *document);
 
+// A help page: its RTF text, or, for bytes that are not RTF, the bytes as plain Windows-1252
+// text, one paragraph a line, as a rich text box shows any text file it opens.
+void loadPage(const QByteArray &bytes, QTextDocument *document);
+
 } // namespace Rtf

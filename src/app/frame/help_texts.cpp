@@ -24,7 +24,7 @@ void TMainForm::loadHelp(QTextEdit *box, const QString &fileName)
         return;
     }
     if (box->document()->isEmpty()) {
-        Rtf::load(file.readAll(), box->document());
+        Rtf::loadPage(file.readAll(), box->document());
         box->moveCursor(QTextCursor::Start);
     }
 }
