@@ -7,6 +7,7 @@
 #include "archive/archive_page.h"
 #include "controls/cues.h"
 #include "controls/events.h"
+#include "decimal_text.h"
 #include "entry/entry_page.h"
 
 #include <QAbstractItemView>
@@ -200,10 +201,10 @@ void TestDepositPanel::closing()
     QVERIFY(deposit->isHidden());
     QVERIFY(!panel(app, "pnlValiderMove")->isHidden());
     QCOMPARE(panel(app, "pnlValiderMove")->pos(), totalsFollow ? depositPlace : totalsPlace);
-    QCOMPARE(app.document().MontantAcompte, 12.5f);
+    QCOMPARE(app.document().MontantAcompte, decimal(QStringLiteral("12,5")));
     QCOMPARE(labelText(app, "lblAcompte"), QStringLiteral("12,50 €"));
     QCOMPARE(labelText(app, "lblNetAPayer"), QStringLiteral("87,50 €"));
-    QCOMPARE(app.document().MontantNet, 87.5f);
+    QCOMPARE(app.document().MontantNet, decimal(QStringLiteral("87,5")));
     QCOMPARE(labelText(app, "lblSomme"), QStringLiteral("Quatre-vingt sept euros et cinquante centimes"));
     QCOMPARE(app.control<QLineEdit>("edtAcompteMesur")->text(), QStringLiteral("12,50 €"));
     QCOMPARE(labelField(app)->text(), QStringLiteral("Verse le 3 mars"));
@@ -250,10 +251,10 @@ void TestDepositPanel::depositAgainstTotal()
                                           "Tandis que le TOTAL HT ne représente que 1\u00a0234,50 €.\r\n\r\n"
                                           "Veuillez ressaisir cet acompte."));
         QCOMPARE(amountField(app)->text(), QStringLiteral("0,00"));
-        QCOMPARE(app.document().MontantAcompte, 0.0f);
+        QCOMPARE(app.document().MontantAcompte, Decimal());
     } else {
         QVERIFY(app.seam().messages.isEmpty());
-        QCOMPARE(app.document().MontantAcompte, 1234.5f);
+        QCOMPARE(app.document().MontantAcompte, decimal(QStringLiteral("1234,5")));
     }
     QCOMPARE(labelText(app, "lblTotalHT"), QStringLiteral("1\u00a0234,50 €"));
     QCOMPARE(labelText(app, "lblAcompte"), acompte);
@@ -294,7 +295,7 @@ void TestDepositPanel::loneCommaInTheAmount()
     QCOMPARE(app.seam().messages.first().text, QStringLiteral("',' n'est pas une valeur en virgule flottante correcte."));
     // Nothing was validated; through the click the panels had already changed places.
     QVERIFY(app.seam().cues.isEmpty());
-    QCOMPARE(app.document().MontantAcompte, 0.0f);
+    QCOMPARE(app.document().MontantAcompte, Decimal());
     QCOMPARE(labelText(app, "lblAcompte"), QStringLiteral("0,00 €"));
     QCOMPARE(panel(app, "pnlAcompte")->isHidden(), byClick);
     QCOMPARE(panel(app, "pnlValiderMove")->isHidden(), !byClick);
@@ -345,7 +346,7 @@ void TestDepositPanel::amountKeyFilter()
     }
     QCOMPARE(amount->text(), result);
     // Typing alone enters nothing into the totals.
-    QCOMPARE(app.document().MontantAcompte, 0.0f);
+    QCOMPARE(app.document().MontantAcompte, Decimal());
     QVERIFY(!panel(app, "pnlAcompte")->isHidden());
 }
 
@@ -543,7 +544,7 @@ void TestDepositPanel::depositPanelFollowsTheMouseFromItsSurfaceOnly()
     drag(deposit, deposit->mapToGlobal(BareSurface), deposit->mapToGlobal(BareSurface) + QPoint(25, -15));
     QCOMPARE(deposit->pos(), start + QPoint(25, -15));
     QVERIFY(!deposit->isHidden());
-    QCOMPARE(app.document().MontantAcompte, 0.0f);
+    QCOMPARE(app.document().MontantAcompte, Decimal());
 }
 
 QTEST_MAIN(TestDepositPanel)

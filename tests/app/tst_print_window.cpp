@@ -90,6 +90,15 @@ QString errorBox(TestApp &app)
     return box.text;
 }
 
+// The words of page 1 whose top lies at `depth`, left to right, joined by blanks.
+QString rowText(const PdfText &pdf, int depth)
+{
+    QStringList words;
+    for (const PdfText::Word &word : pdf.row(1, depth))
+        words << word.text;
+    return words.join(u' ');
+}
+
 QString run(const QString &program, const QStringList &arguments)
 {
     QProcess process;
@@ -353,8 +362,8 @@ void TestPrintWindow::longDescriptions()
 
 void TestPrintWindow::largeAmount()
 {
-    // 99 999 999,99 is 100 000 000 in single precision: the amount, TOTAL HT and NET keep their
-    // right edges with the wider text.
+    // 99 999 999,99 to the cent: the unit price, the amount, TOTAL HT and NET keep their right
+    // edges with the wider text.
     TestApp app;
     QVERIFY(startWith(app, Kind::Facture, pdfIndex()));
     writeDocument(app, Kind::Facture, 1, QStringLiteral("99999999,99"));
@@ -362,22 +371,16 @@ void TestPrintWindow::largeAmount()
     QCOMPARE(errorBox(app), QString());
     const PdfText pdf = readPdfText(output(QStringLiteral("grand.pdf")));
     QCOMPARE(pdf.pages, 1);
-    const auto text = [&pdf](int depth) {
-        QStringList words;
-        for (const PdfText::Word &word : pdf.row(1, depth))
-            words << word.text;
-        return words.join(u' ');
-    };
     // The unit price (drawn over the unit, which it reaches) ends at 1770, the amount at 1990.
     QList<double> ends;
     for (const PdfText::Word &word : pdf.row(1, 1100))
-        if (word.text == u"000,00")
+        if (word.text == u"999,99")
             ends << word.box.right();
     QCOMPARE(ends.size(), 2);
     QVERIFY_AT(ends[0], 1770);
     QVERIFY_AT(ends[1], 1990);
-    QVERIFY2(text(1200 + 30).endsWith(QStringLiteral("HT 100 000 000,00 €")), qPrintable(text(1230)));
-    QVERIFY2(text(1200 + 140).endsWith(QStringLiteral("PAYER 99 999 992,00 €")), qPrintable(text(1340)));
+    QVERIFY2(rowText(pdf, 1200 + 30).endsWith(QStringLiteral("HT 99 999 999,99 €")), qPrintable(rowText(pdf, 1230)));
+    QVERIFY2(rowText(pdf, 1200 + 140).endsWith(QStringLiteral("PAYER 99 999 994,99 €")), qPrintable(rowText(pdf, 1340)));
     for (const int depth : {1230, 1340})
         QVERIFY_AT(pdf.row(1, depth).last().box.right(), 2018);
 }
