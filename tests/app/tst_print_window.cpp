@@ -24,6 +24,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 
 #include <unistd.h>
 
@@ -46,8 +47,9 @@ bool startWith(TestApp &app, Kind kind, const QString &pdfPrinter, const QString
 }
 
 // A document as the user writes it: the letterhead, a client, the object line, lines 1 to
-// `count` at `price`, the kind's lines, a deposit of 5 on an invoice; then "Valider".
-void writeDocument(TestApp &app, Kind kind, int count, const QString &price = QStringLiteral("10"))
+// `count` at `price`, the kind's lines, a deposit (5 unless told) on an invoice; then "Valider".
+void writeDocument(TestApp &app, Kind kind, int count, const QString &price = QStringLiteral("10"),
+                   const QString &deposit = QStringLiteral("5"))
 {
     app.form()->enTete->edtEntreprise[1]->setText(QStringLiteral("Société Exemple"));
     app.form()->enTete->edtEntreprise[6]->setText(QStringLiteral("SIRET 123"));
@@ -65,7 +67,7 @@ void writeDocument(TestApp &app, Kind kind, int count, const QString &price = QS
     app.archive(kind).lines[4]->setText(QStringLiteral("Pied de page"));
     if (kind == Kind::Facture) {
         QTest::mouseDClick(app.entry().lblIndicAcompte, Qt::LeftButton);
-        typeOver(app.entry().edtPanelSaisieSommeAcompte, QStringLiteral("5"));
+        typeOver(app.entry().edtPanelSaisieSommeAcompte, deposit);
         QTest::keyClick(app.entry().edtPanelSaisieSommeAcompte, Qt::Key_Return);
     }
     QTest::mouseClick(app.control<QPushButton>("btnValider"), Qt::LeftButton);
@@ -123,6 +125,7 @@ private slots:
     void titleLinesEverywhere();
     void longDescriptions();
     void largeAmount();
+    void newPageCancelledResetsTheDeposit();
     void badInput_data();
     void badInput();
     void emptyLogoPrintsWithoutIt();
@@ -383,6 +386,31 @@ void TestPrintWindow::largeAmount()
     QVERIFY2(rowText(pdf, 1200 + 140).endsWith(QStringLiteral("PAYER 99 999 994,99 €")), qPrintable(rowText(pdf, 1340)));
     for (const int depth : {1230, 1340})
         QVERIFY_AT(pdf.row(1, depth).last().box.right(), 2018);
+}
+
+// Cancel at the journal question of the new-page command puts the deposit of a validated invoice
+// back to "0,00": the print button waits for the next validation, whose print shows a NET of
+// TOTAL HT less the deposit it prints.
+void TestPrintWindow::newPageCancelledResetsTheDeposit()
+{
+    TestApp app;
+    QVERIFY(startWith(app, Kind::Facture, pdfIndex()));
+    writeDocument(app, Kind::Facture, 1, QStringLiteral("120"), QStringLiteral("50"));
+    QCOMPARE(labelText(app, "lblNetAPayer"), QStringLiteral("70,00 €"));
+    app.seam().answers = {Ui::Button::Cancel};
+    app.form()->btnToolBarNewPage->click();
+    QCOMPARE(app.seam().captions(), QStringList{"Tambourelle - Journal des Écritures"});
+    QCOMPARE(app.entry().edtPanelSaisieSommeAcompte->text(), QStringLiteral("0,00"));
+    QVERIFY(app.entry().btnImprimer->isHidden());
+
+    QTest::mouseClick(app.control<QPushButton>("btnValider"), Qt::LeftButton);
+    print(app, output(QStringLiteral("annulee.pdf")));
+    QCOMPARE(app.seam().messages.size(), 1);
+    const PdfText pdf = readPdfText(output(QStringLiteral("annulee.pdf")));
+    QVERIFY2(rowText(pdf, 1200 + 30).endsWith(QStringLiteral("HT 120,00 €")), qPrintable(rowText(pdf, 1230)));
+    QCOMPARE(rowText(pdf, 1200 + 80), QStringLiteral("Acompte 0,00 €"));
+    QVERIFY2(rowText(pdf, 1200 + 140).endsWith(QStringLiteral("PAYER 120,00 €")), qPrintable(rowText(pdf, 1340)));
+    QVERIFY2(rowText(pdf, 1200 + 220).endsWith(QStringLiteral("Cent vingt euros")), qPrintable(rowText(pdf, 1420)));
 }
 
 void TestPrintWindow::badInput_data()
