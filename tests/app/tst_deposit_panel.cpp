@@ -212,30 +212,45 @@ void TestDepositPanel::closing()
     QVERIFY(app.seam().messages.isEmpty());
 }
 
+// The deposit against TOTAL HT, both exact: equal is accepted, a cent more is refused, also
+// where single precision could not tell them apart (above 131 072 €).
 void TestDepositPanel::depositAgainstTotal_data()
 {
+    QTest::addColumn<QString>("price");    // the one line's price, and so TOTAL HT
     QTest::addColumn<QString>("deposit");
     QTest::addColumn<bool>("refused");
+    QTest::addColumn<QString>("total");    // TOTAL HT and the deposit in the amount form
+    QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("acompte");
     QTest::addColumn<QString>("net");
     QTest::addColumn<QString>("words");
 
-    QTest::newRow("equal to the total") << "1234,5" << false << QStringLiteral("1\u00a0234,50 €") << "0,00 €"
+    const QString total = QStringLiteral("1\u00a0234,50");
+    QTest::newRow("equal to the total") << "1234,5" << "1234,5" << false << total << total << total + " €" << "0,00 €"
                                         << "Zéro euro";
-    QTest::newRow("one cent above") << "1234,51" << true << "0,00 €" << QStringLiteral("1\u00a0234,50 €")
-                                    << "Mille deux cent trente quatre euros et cinquante centimes";
+    QTest::newRow("one cent above") << "1234,5" << "1234,51" << true << total << QStringLiteral("1\u00a0234,51") << "0,00 €"
+                                    << total + " €" << "Mille deux cent trente quatre euros et cinquante centimes";
+    const QString large = QStringLiteral("131\u00a0072,01");
+    QTest::newRow("equal above 131 072") << "131072,01" << "131072,01" << false << large << large << large + " €" << "0,00 €"
+                                         << "Zéro euro";
+    QTest::newRow("one cent above 131 072") << "131072,01" << "131072,02" << true << large << QStringLiteral("131\u00a0072,02")
+                                            << "0,00 €" << large + " €"
+                                            << "Cent trente et un mille soixante douze euros et un centime";
 }
 
 void TestDepositPanel::depositAgainstTotal()
 {
+    QFETCH(QString, price);
     QFETCH(QString, deposit);
     QFETCH(bool, refused);
+    QFETCH(QString, total);
+    QFETCH(QString, typed);
     QFETCH(QString, acompte);
     QFETCH(QString, net);
     QFETCH(QString, words);
 
     TestApp app;
-    startInvoice(app, QStringLiteral("1234,5"));
+    startInvoice(app, price);
     openPanel(app);
     typeOver(amountField(app), deposit);
     QTest::keyClick(amountField(app), Qt::Key_Return);
@@ -247,16 +262,17 @@ void TestDepositPanel::depositAgainstTotal()
         QCOMPARE(box.icon, Ui::Icon::Warning);
         QCOMPARE(box.buttons, Ui::Buttons(Ui::Button::Ok));
         QCOMPARE(box.text, QStringLiteral("Le montant de cet acompte est supérieur au TOTAL HT.\r\n\r\n"
-                                          "Vous avez saisi un acompte de 1\u00a0234,51 €.\r\n"
-                                          "Tandis que le TOTAL HT ne représente que 1\u00a0234,50 €.\r\n\r\n"
-                                          "Veuillez ressaisir cet acompte."));
+                                          "Vous avez saisi un acompte de %1 €.\r\n"
+                                          "Tandis que le TOTAL HT ne représente que %2 €.\r\n\r\n"
+                                          "Veuillez ressaisir cet acompte.")
+                               .arg(typed, total));
         QCOMPARE(amountField(app)->text(), QStringLiteral("0,00"));
         QCOMPARE(app.document().MontantAcompte, Decimal());
     } else {
         QVERIFY(app.seam().messages.isEmpty());
-        QCOMPARE(app.document().MontantAcompte, decimal(QStringLiteral("1234,5")));
+        QCOMPARE(app.document().MontantAcompte, decimal(deposit));
     }
-    QCOMPARE(labelText(app, "lblTotalHT"), QStringLiteral("1\u00a0234,50 €"));
+    QCOMPARE(labelText(app, "lblTotalHT"), total + " €");
     QCOMPARE(labelText(app, "lblAcompte"), acompte);
     QCOMPARE(labelText(app, "lblNetAPayer"), net);
     QCOMPARE(labelText(app, "lblSomme"), words);
