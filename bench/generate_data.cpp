@@ -86,22 +86,24 @@ EcritureJournal document(QRandomGenerator &random, int number, QDate day)
         entry.client[i] = address[qsizetype(i)];
     entry.descriptions = random.bounded(10) == 0;
     const int filled = lastLine(random);
-    QList<float> amounts;
+    const Decimal cent(false, {}, "01");
+    QList<Decimal> amounts;
     for (int k = 1; k <= filled; ++k) {
         const bool title = k > 1 && random.bounded(6) == 0;
-        const float quantity = float(1 + random.bounded(12));
-        const float price = title ? 0.0f : float(random.bounded(50000)) / 100.0f;
-        const float amount = Totals::lineAmount(quantity, price);
+        const int quantity = 1 + random.bounded(12);
+        const Decimal price = title ? Decimal() : random.bounded(50000) * cent;
+        const Decimal amount = Totals::lineAmount(quantity, price);
         amounts.append(amount);
         entry.lines.append({title ? QStringLiteral("$ ") + pick(random, Articles) : pick(random, Articles), pick(random, Details),
                             QString::number(quantity), Amounts::price(price), Amounts::amount(amount)});
     }
     entry.totalHT = Totals::totalHT(amounts);
     const bool deposit = random.bounded(4) == 0;
+    const Decimal depositAmount = deposit ? (entry.totalHT * Decimal(false, {}, "25")).roundedTo(2) : Decimal();
     entry.depositKind = QStringLiteral("Acompte");
-    entry.depositAmount = deposit ? Amounts::price(entry.totalHT / 3) : QStringLiteral("0,00");
+    entry.depositAmount = Amounts::price(depositAmount);
     entry.depositLabel = deposit ? QStringLiteral("versé à la commande") : QString();
-    entry.net = Totals::net(entry.totalHT, deposit ? entry.totalHT / 3 : 0.0f);
+    entry.net = Totals::net(entry.totalHT, depositAmount);
     return entry;
 }
 

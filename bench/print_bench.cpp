@@ -40,7 +40,7 @@ Print::DocumentSnapshot invoice(int lines)
         d.head.client[i] = QStringLiteral("Adresse du client, ligne %1").arg(i + 1);
     d.freeLine1 = QStringLiteral("OBJET : travaux de rénovation");
     d.freeLine2 = QStringLiteral("RÉF : chantier 2024-17");
-    float total = 0;
+    Decimal total;
     for (int n = 1; n <= 48; ++n) {
         Print::EntryLine &line = d.lines[std::size_t(n - 1)];
         const bool filled = n <= lines;
@@ -48,12 +48,12 @@ Print::DocumentSnapshot invoice(int lines)
         line.descriptionB = filled ? QStringLiteral("selon le devis accepté du 1er mars") : QString();
         line.quantity = filled ? QStringLiteral("3") : QStringLiteral("1");
         line.unit = filled ? QStringLiteral("m²") : QStringLiteral("Unit");
-        line.unitPrice = filled ? 1234.5f : 0;
+        line.unitPrice = filled ? Decimal(false, "1234", "5") : Decimal();
         line.amount = 3 * line.unitPrice;
         line.unitPriceText = Amounts::price(line.unitPrice);
         line.unitPriceMeasure = Amounts::amount(line.unitPrice);
         line.amountMeasure = Amounts::amount(line.amount);
-        total += line.amount;
+        total = total + line.amount;
     }
     d.totalHT = total;
     d.deposit = 500;

@@ -6,6 +6,7 @@
 
 #include "controls/cues.h"
 #include "controls/up_down.h"
+#include "decimal_text.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -296,7 +297,7 @@ void TestConversion::depositIsDroppedOnlyWithTheUsersAgreement()
         QCOMPARE(label->text(), QStringLiteral("Versé le 3 mars"));
         QCOMPARE(app.control<QLabel>("lblIndicAcompte")->text(), QStringLiteral("Avoir"));
         QCOMPARE(app.control<QLabel>("lblAcompte")->text(), QStringLiteral("150,00 €"));
-        QCOMPARE(app.document().MontantAcompte, 150.0f);
+        QCOMPARE(app.document().MontantAcompte, Decimal(150));
         return;
     }
     // The deposit is dropped, the page validated, then converted.
@@ -305,7 +306,7 @@ void TestConversion::depositIsDroppedOnlyWithTheUsersAgreement()
     QCOMPARE(app.control<QLabel>("lblIndicAcompte")->text(), QStringLiteral("Acompte"));
     QVERIFY(app.control<QLabel>("lblAcompte")->text().startsWith(QStringLiteral("0,00")));
     QCOMPARE(app.control<QLabel>("lblNetAPayer")->text(), app.control<QLabel>("lblTotalHT")->text());
-    QCOMPARE(app.document().MontantAcompte, 0.0f);
+    QCOMPARE(app.document().MontantAcompte, Decimal());
     QCOMPARE(app.document().MontantNet, app.document().MontantTotalHT);
     QCOMPARE(checkedRadios(app), QStringList{KindRadios[kind]});
     QCOMPARE(app.control<QLabel>("lblNomDocu")->text(), title);

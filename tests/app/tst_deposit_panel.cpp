@@ -7,6 +7,7 @@
 #include "archive/archive_page.h"
 #include "controls/cues.h"
 #include "controls/events.h"
+#include "decimal_text.h"
 #include "entry/entry_page.h"
 
 #include <QAbstractItemView>
@@ -200,10 +201,10 @@ void TestDepositPanel::closing()
     QVERIFY(deposit->isHidden());
     QVERIFY(!panel(app, "pnlValiderMove")->isHidden());
     QCOMPARE(panel(app, "pnlValiderMove")->pos(), totalsFollow ? depositPlace : totalsPlace);
-    QCOMPARE(app.document().MontantAcompte, 12.5f);
+    QCOMPARE(app.document().MontantAcompte, decimal(QStringLiteral("12,5")));
     QCOMPARE(labelText(app, "lblAcompte"), QStringLiteral("12,50 €"));
     QCOMPARE(labelText(app, "lblNetAPayer"), QStringLiteral("87,50 €"));
-    QCOMPARE(app.document().MontantNet, 87.5f);
+    QCOMPARE(app.document().MontantNet, decimal(QStringLiteral("87,5")));
     QCOMPARE(labelText(app, "lblSomme"), QStringLiteral("Quatre-vingt sept euros et cinquante centimes"));
     QCOMPARE(app.control<QLineEdit>("edtAcompteMesur")->text(), QStringLiteral("12,50 €"));
     QCOMPARE(labelField(app)->text(), QStringLiteral("Verse le 3 mars"));
@@ -211,30 +212,45 @@ void TestDepositPanel::closing()
     QVERIFY(app.seam().messages.isEmpty());
 }
 
+// The deposit against TOTAL HT, both exact: equal is accepted, a cent more is refused, also
+// where single precision could not tell them apart (above 131 072 €).
 void TestDepositPanel::depositAgainstTotal_data()
 {
+    QTest::addColumn<QString>("price");    // the one line's price, and so TOTAL HT
     QTest::addColumn<QString>("deposit");
     QTest::addColumn<bool>("refused");
+    QTest::addColumn<QString>("total");    // TOTAL HT and the deposit in the amount form
+    QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("acompte");
     QTest::addColumn<QString>("net");
     QTest::addColumn<QString>("words");
 
-    QTest::newRow("equal to the total") << "1234,5" << false << QStringLiteral("1\u00a0234,50 €") << "0,00 €"
+    const QString total = QStringLiteral("1\u00a0234,50");
+    QTest::newRow("equal to the total") << "1234,5" << "1234,5" << false << total << total << total + " €" << "0,00 €"
                                         << "Zéro euro";
-    QTest::newRow("one cent above") << "1234,51" << true << "0,00 €" << QStringLiteral("1\u00a0234,50 €")
-                                    << "Mille deux cent trente quatre euros et cinquante centimes";
+    QTest::newRow("one cent above") << "1234,5" << "1234,51" << true << total << QStringLiteral("1\u00a0234,51") << "0,00 €"
+                                    << total + " €" << "Mille deux cent trente quatre euros et cinquante centimes";
+    const QString large = QStringLiteral("131\u00a0072,01");
+    QTest::newRow("equal above 131 072") << "131072,01" << "131072,01" << false << large << large << large + " €" << "0,00 €"
+                                         << "Zéro euro";
+    QTest::newRow("one cent above 131 072") << "131072,01" << "131072,02" << true << large << QStringLiteral("131\u00a0072,02")
+                                            << "0,00 €" << large + " €"
+                                            << "Cent trente et un mille soixante douze euros et un centime";
 }
 
 void TestDepositPanel::depositAgainstTotal()
 {
+    QFETCH(QString, price);
     QFETCH(QString, deposit);
     QFETCH(bool, refused);
+    QFETCH(QString, total);
+    QFETCH(QString, typed);
     QFETCH(QString, acompte);
     QFETCH(QString, net);
     QFETCH(QString, words);
 
     TestApp app;
-    startInvoice(app, QStringLiteral("1234,5"));
+    startInvoice(app, price);
     openPanel(app);
     typeOver(amountField(app), deposit);
     QTest::keyClick(amountField(app), Qt::Key_Return);
@@ -246,16 +262,17 @@ void TestDepositPanel::depositAgainstTotal()
         QCOMPARE(box.icon, Ui::Icon::Warning);
         QCOMPARE(box.buttons, Ui::Buttons(Ui::Button::Ok));
         QCOMPARE(box.text, QStringLiteral("Le montant de cet acompte est supérieur au TOTAL HT.\r\n\r\n"
-                                          "Vous avez saisi un acompte de 1\u00a0234,51 €.\r\n"
-                                          "Tandis que le TOTAL HT ne représente que 1\u00a0234,50 €.\r\n\r\n"
-                                          "Veuillez ressaisir cet acompte."));
+                                          "Vous avez saisi un acompte de %1 €.\r\n"
+                                          "Tandis que le TOTAL HT ne représente que %2 €.\r\n\r\n"
+                                          "Veuillez ressaisir cet acompte.")
+                               .arg(typed, total));
         QCOMPARE(amountField(app)->text(), QStringLiteral("0,00"));
-        QCOMPARE(app.document().MontantAcompte, 0.0f);
+        QCOMPARE(app.document().MontantAcompte, Decimal());
     } else {
         QVERIFY(app.seam().messages.isEmpty());
-        QCOMPARE(app.document().MontantAcompte, 1234.5f);
+        QCOMPARE(app.document().MontantAcompte, decimal(deposit));
     }
-    QCOMPARE(labelText(app, "lblTotalHT"), QStringLiteral("1\u00a0234,50 €"));
+    QCOMPARE(labelText(app, "lblTotalHT"), total + " €");
     QCOMPARE(labelText(app, "lblAcompte"), acompte);
     QCOMPARE(labelText(app, "lblNetAPayer"), net);
     QCOMPARE(labelText(app, "lblSomme"), words);
@@ -294,7 +311,7 @@ void TestDepositPanel::loneCommaInTheAmount()
     QCOMPARE(app.seam().messages.first().text, QStringLiteral("',' n'est pas une valeur en virgule flottante correcte."));
     // Nothing was validated; through the click the panels had already changed places.
     QVERIFY(app.seam().cues.isEmpty());
-    QCOMPARE(app.document().MontantAcompte, 0.0f);
+    QCOMPARE(app.document().MontantAcompte, Decimal());
     QCOMPARE(labelText(app, "lblAcompte"), QStringLiteral("0,00 €"));
     QCOMPARE(panel(app, "pnlAcompte")->isHidden(), byClick);
     QCOMPARE(panel(app, "pnlValiderMove")->isHidden(), !byClick);
@@ -345,7 +362,7 @@ void TestDepositPanel::amountKeyFilter()
     }
     QCOMPARE(amount->text(), result);
     // Typing alone enters nothing into the totals.
-    QCOMPARE(app.document().MontantAcompte, 0.0f);
+    QCOMPARE(app.document().MontantAcompte, Decimal());
     QVERIFY(!panel(app, "pnlAcompte")->isHidden());
 }
 
@@ -543,7 +560,7 @@ void TestDepositPanel::depositPanelFollowsTheMouseFromItsSurfaceOnly()
     drag(deposit, deposit->mapToGlobal(BareSurface), deposit->mapToGlobal(BareSurface) + QPoint(25, -15));
     QCOMPARE(deposit->pos(), start + QPoint(25, -15));
     QVERIFY(!deposit->isHidden());
-    QCOMPARE(app.document().MontantAcompte, 0.0f);
+    QCOMPARE(app.document().MontantAcompte, Decimal());
 }
 
 QTEST_MAIN(TestDepositPanel)

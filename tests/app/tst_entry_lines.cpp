@@ -6,6 +6,7 @@
 #include "controls/fonts.h"
 #include "controls/list_box.h"
 #include "controls/valid_edit.h"
+#include "decimal_text.h"
 #include "entry/entry_page.h"
 #include "entry/navette.h"
 
@@ -297,7 +298,7 @@ void TestEntryLines::clearingLeavesTheDefaults()
         QCOMPARE(total->text(), QStringLiteral("0,00 €"));
     QCOMPARE(entryPage().edtPanelSaisieSommeAcompte->text(), QStringLiteral("0,00"));
     QCOMPARE(entryPage().edtPanelSaisieLibelleAcompte->text(), QString());
-    QCOMPARE(app->document().MontantAcompte, 0.0f);
+    QCOMPARE(app->document().MontantAcompte, Decimal());
     // The markers keep their visibility until the next validation.
     QCOMPARE(markers(), QStringLiteral("x--"));
 

@@ -14,6 +14,7 @@
 #include "controls/rb_button.h"
 #include "controls/up_down.h"
 #include "controls/valid_edit.h"
+#include "decimal_text.h"
 #include "entry/entry_page.h"
 #include "file_bytes.h"
 #include "journal/journal_page.h"
@@ -232,7 +233,7 @@ void TestJournalRecording::yesAppendsTheEntry()
     QCOMPARE(app.entry().lblSomme->text(), QString());
     QVERIFY(!copyOfOriginButtonShown(app));
     QCOMPARE(line(1).edtDescripA->text(), QString());
-    QCOMPARE(app.document().MontantAcompte, 0.0f);
+    QCOMPARE(app.document().MontantAcompte, Decimal());
     QVERIFY(app.document().bRecord);
     // The next document, through the new-page command: a second entry after the first, a
     // second record after the first.
@@ -277,7 +278,7 @@ void TestJournalRecording::noDropsTheDocument()
     QVERIFY(line(2).edtDescripA->isHidden());
     QCOMPARE(entry.lblRefClient->text(), QString());
     QVERIFY(entry.lblRefClient->isHidden());
-    QCOMPARE(app.document().MontantAcompte, 0.0f);
+    QCOMPARE(app.document().MontantAcompte, Decimal());
     QCOMPARE(entry.edtPanelSaisieSommeAcompte->text(), QStringLiteral("0,00"));
     QCOMPARE(entry.edtPanelSaisieLibelleAcompte->text(), QString());
     QCOMPARE(entry.lblSomme->text(), QString());
@@ -303,7 +304,7 @@ void TestJournalRecording::cancelChangesNothing()
     QCOMPARE(line(1).edtDescripA->text(), QStringLiteral("Réparation du portail"));
     QCOMPARE(app.entry().lblSomme->text(), QStringLiteral("Cent soixante-quinze euros"));
     QVERIFY(copyOfOriginButtonShown(app));
-    QCOMPARE(app.document().MontantAcompte, 100.0f);
+    QCOMPARE(app.document().MontantAcompte, Decimal(100));
     QVERIFY(!app.document().bRecord);
     QCOMPARE(enabledCommands(app).size(), 5);
 }
@@ -418,7 +419,7 @@ void TestJournalRecording::archiveRefusalStopsEverything()
     QCOMPARE(line(1).edtDescripA->text(), QStringLiteral("Réparation du portail"));
     QCOMPARE(app.entry().lblSomme->text(), QStringLiteral("Cent soixante-quinze euros"));
     QVERIFY(copyOfOriginButtonShown(app));
-    QCOMPARE(app.document().MontantAcompte, 100.0f);
+    QCOMPARE(app.document().MontantAcompte, Decimal(100));
     QVERIFY(!app.document().bRecord);
 }
 

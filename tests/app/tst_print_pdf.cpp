@@ -4,6 +4,7 @@
 #include "controls/events.h"
 #include "core/format/amounts.h"
 #include "core/program_error.h"
+#include "decimal_text.h"
 #include "print/print_job.h"
 #include "print/printer_list.h"
 #include "testkit/pdf_text.h"
@@ -274,12 +275,13 @@ void TstPrintPdf::fonts()
 
 void TstPrintPdf::heavyDocument()
 {
-    Print::DocumentSnapshot document = sampleDocument(Kind::Facture, 48, 99999999.99f);
+    const Decimal price = decimal(QStringLiteral("99999999,99"));
+    Print::DocumentSnapshot document = sampleDocument(Kind::Facture, 48, price);
     for (Print::EntryLine &line : document.lines) {
         line.descriptionA = QStringLiteral("Ligne ") + QString(194, u'x');
         line.descriptionB = QString(200, u'é');
     }
-    document.totalHT = 99999999.99f;
+    document.totalHT = price;
     document.deposit = 0;
     document.net = document.totalHT;
     document.totalHTMeasure = Amounts::total(document.totalHT);
@@ -287,12 +289,12 @@ void TstPrintPdf::heavyDocument()
     const PdfText pdf = readPdfText(printToPdf(document));
     QCOMPARE(pdf.pages, 3);
     QCOMPARE(pdf.find(QStringLiteral("Ligne")).size(), 48);
-    // "100 000 000,00 €" (pdftotext parts its groups): TOTAL HT and NET still end at 2018.
+    // "99 999 999,99 €" (pdftotext parts its groups): TOTAL HT and NET still end at 2018.
     for (const int depth : {2150 + 30, 2150 + 140}) {
         QStringList words;
         for (const PdfText::Word &word : pdf.row(3, depth))
             words.append(word.text);
-        QVERIFY2(words.join(u' ').endsWith(QStringLiteral("100 000 000,00 €")), qPrintable(words.join(u' ')));
+        QVERIFY2(words.join(u' ').endsWith(QStringLiteral("99 999 999,99 €")), qPrintable(words.join(u' ')));
         QVERIFY_AT(pdf.row(3, depth).last().box.right(), 2018);
     }
     QCOMPARE(pdf.row(3, 2150 + 140).first().text, QStringLiteral("NET"));

@@ -24,6 +24,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 
 #include <unistd.h>
 
@@ -46,8 +47,9 @@ bool startWith(TestApp &app, Kind kind, const QString &pdfPrinter, const QString
 }
 
 // A document as the user writes it: the letterhead, a client, the object line, lines 1 to
-// `count` at `price`, the kind's lines, a deposit of 5 on an invoice; then "Valider".
-void writeDocument(TestApp &app, Kind kind, int count, const QString &price = QStringLiteral("10"))
+// `count` at `price`, the kind's lines, a deposit (5 unless told) on an invoice; then "Valider".
+void writeDocument(TestApp &app, Kind kind, int count, const QString &price = QStringLiteral("10"),
+                   const QString &deposit = QStringLiteral("5"))
 {
     app.form()->enTete->edtEntreprise[1]->setText(QStringLiteral("Société Exemple"));
     app.form()->enTete->edtEntreprise[6]->setText(QStringLiteral("SIRET 123"));
@@ -65,7 +67,7 @@ void writeDocument(TestApp &app, Kind kind, int count, const QString &price = QS
     app.archive(kind).lines[4]->setText(QStringLiteral("Pied de page"));
     if (kind == Kind::Facture) {
         QTest::mouseDClick(app.entry().lblIndicAcompte, Qt::LeftButton);
-        typeOver(app.entry().edtPanelSaisieSommeAcompte, QStringLiteral("5"));
+        typeOver(app.entry().edtPanelSaisieSommeAcompte, deposit);
         QTest::keyClick(app.entry().edtPanelSaisieSommeAcompte, Qt::Key_Return);
     }
     QTest::mouseClick(app.control<QPushButton>("btnValider"), Qt::LeftButton);
@@ -88,6 +90,15 @@ QString errorBox(TestApp &app)
     if (app.seam().messages.size() != 1 || box.caption != u"Tambourelle" || box.icon != Ui::Icon::Error)
         return QStringLiteral("<not one error box>");
     return box.text;
+}
+
+// The words of page 1 whose top lies at `depth`, left to right, joined by blanks.
+QString rowText(const PdfText &pdf, int depth)
+{
+    QStringList words;
+    for (const PdfText::Word &word : pdf.row(1, depth))
+        words << word.text;
+    return words.join(u' ');
 }
 
 QString run(const QString &program, const QStringList &arguments)
@@ -114,6 +125,7 @@ private slots:
     void titleLinesEverywhere();
     void longDescriptions();
     void largeAmount();
+    void newPageCancelledResetsTheDeposit();
     void badInput_data();
     void badInput();
     void emptyLogoPrintsWithoutIt();
@@ -353,8 +365,8 @@ void TestPrintWindow::longDescriptions()
 
 void TestPrintWindow::largeAmount()
 {
-    // 99 999 999,99 is 100 000 000 in single precision: the amount, TOTAL HT and NET keep their
-    // right edges with the wider text.
+    // 99 999 999,99 to the cent: the unit price, the amount, TOTAL HT and NET keep their right
+    // edges with the wider text.
     TestApp app;
     QVERIFY(startWith(app, Kind::Facture, pdfIndex()));
     writeDocument(app, Kind::Facture, 1, QStringLiteral("99999999,99"));
@@ -362,24 +374,43 @@ void TestPrintWindow::largeAmount()
     QCOMPARE(errorBox(app), QString());
     const PdfText pdf = readPdfText(output(QStringLiteral("grand.pdf")));
     QCOMPARE(pdf.pages, 1);
-    const auto text = [&pdf](int depth) {
-        QStringList words;
-        for (const PdfText::Word &word : pdf.row(1, depth))
-            words << word.text;
-        return words.join(u' ');
-    };
     // The unit price (drawn over the unit, which it reaches) ends at 1770, the amount at 1990.
     QList<double> ends;
     for (const PdfText::Word &word : pdf.row(1, 1100))
-        if (word.text == u"000,00")
+        if (word.text == u"999,99")
             ends << word.box.right();
     QCOMPARE(ends.size(), 2);
     QVERIFY_AT(ends[0], 1770);
     QVERIFY_AT(ends[1], 1990);
-    QVERIFY2(text(1200 + 30).endsWith(QStringLiteral("HT 100 000 000,00 €")), qPrintable(text(1230)));
-    QVERIFY2(text(1200 + 140).endsWith(QStringLiteral("PAYER 99 999 992,00 €")), qPrintable(text(1340)));
+    QVERIFY2(rowText(pdf, 1200 + 30).endsWith(QStringLiteral("HT 99 999 999,99 €")), qPrintable(rowText(pdf, 1230)));
+    QVERIFY2(rowText(pdf, 1200 + 140).endsWith(QStringLiteral("PAYER 99 999 994,99 €")), qPrintable(rowText(pdf, 1340)));
     for (const int depth : {1230, 1340})
         QVERIFY_AT(pdf.row(1, depth).last().box.right(), 2018);
+}
+
+// Cancel at the journal question of the new-page command puts the deposit of a validated invoice
+// back to "0,00": the print button waits for the next validation, whose print shows a NET of
+// TOTAL HT less the deposit it prints.
+void TestPrintWindow::newPageCancelledResetsTheDeposit()
+{
+    TestApp app;
+    QVERIFY(startWith(app, Kind::Facture, pdfIndex()));
+    writeDocument(app, Kind::Facture, 1, QStringLiteral("120"), QStringLiteral("50"));
+    QCOMPARE(labelText(app, "lblNetAPayer"), QStringLiteral("70,00 €"));
+    app.seam().answers = {Ui::Button::Cancel};
+    app.form()->btnToolBarNewPage->click();
+    QCOMPARE(app.seam().captions(), QStringList{"Tambourelle - Journal des Écritures"});
+    QCOMPARE(app.entry().edtPanelSaisieSommeAcompte->text(), QStringLiteral("0,00"));
+    QVERIFY(app.entry().btnImprimer->isHidden());
+
+    QTest::mouseClick(app.control<QPushButton>("btnValider"), Qt::LeftButton);
+    print(app, output(QStringLiteral("annulee.pdf")));
+    QCOMPARE(app.seam().messages.size(), 1);
+    const PdfText pdf = readPdfText(output(QStringLiteral("annulee.pdf")));
+    QVERIFY2(rowText(pdf, 1200 + 30).endsWith(QStringLiteral("HT 120,00 €")), qPrintable(rowText(pdf, 1230)));
+    QCOMPARE(rowText(pdf, 1200 + 80), QStringLiteral("Acompte 0,00 €"));
+    QVERIFY2(rowText(pdf, 1200 + 140).endsWith(QStringLiteral("PAYER 120,00 €")), qPrintable(rowText(pdf, 1340)));
+    QVERIFY2(rowText(pdf, 1200 + 220).endsWith(QStringLiteral("Cent vingt euros")), qPrintable(rowText(pdf, 1420)));
 }
 
 void TestPrintWindow::badInput_data()

@@ -6,6 +6,7 @@
 
 #include "controls/cues.h"
 #include "controls/text_fit.h"
+#include "decimal_text.h"
 #include "entry/entry_page.h"
 
 #include <QLabel>
@@ -86,7 +87,9 @@ private slots:
     void textThatDoesNotConvertStopsTheValidation();
     void errorInsideThePageShowStopsTheWholeShow_data();
     void errorInsideThePageShowStopsTheWholeShow();
+    void netBeyondTheWordsStopsAtTheWords_data();
     void netBeyondTheWordsStopsAtTheWords();
+    void priceWithMoreDecimalsIsRoundedExactly();
     void emptyFirstPriceKeepsThePreviousPhrase();
     void linesAfterValidation_data();
     void linesAfterValidation();
@@ -117,13 +120,22 @@ void TestValidation::validations_data()
     QTest::newRow("one decimal")
         << QStringList{"1|12,5"} << QStringList{"12,50"} << QStringList{"12,50"} << QStringList{"12,50"} << "12,50 €"
         << "Douze euros et cinquante centimes" << 11;
-    QTest::newRow("single coarser than a cent")
-        << QStringList{"1|262144,01"} << QStringList{grouped("262 144,00")} << QStringList{"262144,00"}
-        << QStringList{grouped("262 144,00")} << grouped("262 144,00 €")
-        << "Deux cent soixante deux mille cent quarante quatre euros" << 11;
-    QTest::newRow("nearest single above")
-        << QStringList{"1|9999999,99"} << QStringList{grouped("10 000 000,00")} << QStringList{"10000000,00"}
-        << QStringList{grouped("10 000 000,00")} << grouped("10 000 000,00 €") << "Dix millions euros" << 11;
+    QTest::newRow("1,5 × 33,35 is 50,025")
+        << QStringList{"1,5|33,35"} << QStringList{"50,03"} << QStringList{"33,35"} << QStringList{"33,35"} << "50,03 €"
+        << "Cinquante euros et trois centimes" << 11;
+    QTest::newRow("0,5 × 45,05 is 22,525")
+        << QStringList{",5|45,05"} << QStringList{"22,53"} << QStringList{"45,05"} << QStringList{"45,05"} << "22,53 €"
+        << "Vingt deux euros et cinquante trois centimes" << 11;
+    QTest::newRow("cents above 262144")
+        << QStringList{"1|262144,01"} << QStringList{grouped("262 144,01")} << QStringList{"262144,01"}
+        << QStringList{grouped("262 144,01")} << grouped("262 144,01 €")
+        << "Deux cent soixante deux mille cent quarante quatre euros et un centime" << 11;
+    QTest::newRow("eight digits and cents")
+        << QStringList{"1|9999999,99"} << QStringList{grouped("9 999 999,99")} << QStringList{"9999999,99"}
+        << QStringList{grouped("9 999 999,99")} << grouped("9 999 999,99 €")
+        << "Neuf millions neuf cent quatre-vingt dix neuf mille neuf cent quatre-vingt dix neuf euros et quatre-vingt "
+           "dix neuf centimes"
+        << 8;
     QTest::newRow("grouped amount, plain price")
         << QStringList{"1|1234,5"} << QStringList{grouped("1 234,50")} << QStringList{"1234,50"}
         << QStringList{grouped("1 234,50")} << grouped("1 234,50 €")
@@ -146,6 +158,16 @@ void TestValidation::validations_data()
         << QStringList{grouped("1 777 777,75")} << grouped("1 777 777,75 €")
         << "Un million sept cent soixante dix sept mille sept cent soixante dix sept euros et soixante quinze centimes"
         << 8;
+    // Each line shows its own cents; their sum is exact to the cent beyond 131 072.
+    QStringList typed(11, QStringLiteral("1|10922,67"));
+    typed << QStringLiteral("1|10922,7");
+    QStringList amounts(11, grouped("10 922,67"));
+    amounts << grouped("10 922,70");
+    QStringList prices(11, QStringLiteral("10922,67"));
+    prices << QStringLiteral("10922,70");
+    QTest::newRow("twelve lines above 131 072")
+        << typed << amounts << prices << amounts << grouped("131 072,07 €")
+        << "Cent trente et un mille soixante douze euros et sept centimes" << 11;
 }
 
 void TestValidation::validations()
@@ -213,25 +235,25 @@ void TestValidation::untouchedPage()
     QCOMPARE(shownLines(app, QStringLiteral("edtDescrip%1A")), QList<int>{1});
     QVERIFY(shown(app, "btnImprimer"));
     QCOMPARE(app.seam().cues, QStringList{cuePath(Cue::Son006)});
-    QCOMPARE(app.document().MontantTotalHT, 0.0f);
-    QCOMPARE(app.document().MontantNet, 0.0f);
+    QCOMPARE(app.document().MontantTotalHT, Decimal());
+    QCOMPARE(app.document().MontantNet, Decimal());
 }
 
 void TestValidation::textThatDoesNotConvertStopsTheValidation_data()
 {
     QTest::addColumn<QString>("badField");
-    QTest::addColumn<float>("storedPrice1");  // the first line's price converted before the stop
+    QTest::addColumn<QString>("storedPrice1");  // the first line's price converted before the stop
     QTest::addColumn<QString>("badText");
 
-    QTest::newRow("price of line 2") << "edtPrixUnit2" << 7.5f << ",";
-    QTest::newRow("quantity of line 1") << "edtQte1" << 3.0f << ",";
-    QTest::newRow("quantity of line 2") << "edtQte2" << 7.5f << ",,";
+    QTest::newRow("price of line 2") << "edtPrixUnit2" << "7,5" << ",";
+    QTest::newRow("quantity of line 1") << "edtQte1" << "3" << ",";
+    QTest::newRow("quantity of line 2") << "edtQte2" << "7,5" << ",,";
 }
 
 void TestValidation::textThatDoesNotConvertStopsTheValidation()
 {
     QFETCH(QString, badField);
-    QFETCH(float, storedPrice1);
+    QFETCH(QString, storedPrice1);
     QFETCH(QString, badText);
 
     TestApp app;
@@ -261,13 +283,13 @@ void TestValidation::textThatDoesNotConvertStopsTheValidation()
     // writing anything.
     QCOMPARE(app.seam().cues, QStringList{cuePath(Cue::Son006)});
     QVERIFY(shown(app, "edtDescrip3A"));
-    QCOMPARE(app.document().PrixUnitaires[1], storedPrice1);
+    QCOMPARE(app.document().PrixUnitaires[1], decimal(storedPrice1));
     QCOMPARE(field(app, QStringLiteral("edtPrixUnit%1"), 1)->text(), QStringLiteral("7,5"));
     QCOMPARE(bad->text(), badText);
     QCOMPARE(labelText(app, "lblSomme1"), QStringLiteral("6,00"));
     QCOMPARE(field(app, QStringLiteral("edtPrixUnit%1Mesur"), 1)->text(), QStringLiteral("3,00"));
     QCOMPARE(labelText(app, "lblTotalHT"), QStringLiteral("6,00 €"));
-    QCOMPARE(app.document().MontantTotalHT, 6.0f);
+    QCOMPARE(app.document().MontantTotalHT, Decimal(6));
     QCOMPARE(labelText(app, "lblSomme"), QStringLiteral("Six euros"));
 }
 
@@ -303,24 +325,74 @@ void TestValidation::errorInsideThePageShowStopsTheWholeShow()
     QCOMPARE(bar->value(), scroll);
 }
 
+// The largest texts the quantity (8 characters) and the price take: every amount exact, in
+// fixed notation; the words stop at euros beyond 32 bits.
+void TestValidation::netBeyondTheWordsStopsAtTheWords_data()
+{
+    QTest::addColumn<QString>("quantity");
+    QTest::addColumn<QString>("price");
+    QTest::addColumn<QString>("rewritten");
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("euros");
+
+    QTest::newRow("three milliards") << "99999999" << "30" << "30,00" << "2 999 999 970,00" << "2999999970";
+    QTest::newRow("largest quantity and price")
+        << "99999999" << "340282346638528859820927555521371701248" << "340282346638528859820927555521371701248,00"
+        << "34 028 234 323 570 539 343 563 895 731 209 614 603 428 298 752,00"
+        << "34028234323570539343563895731209614603428298752";
+}
+
 void TestValidation::netBeyondTheWordsStopsAtTheWords()
 {
+    QFETCH(QString, quantity);
+    QFETCH(QString, price);
+    QFETCH(QString, rewritten);
+    QFETCH(QString, amount);
+    QFETCH(QString, euros);
+
     TestApp app;
     QVERIFY(app.start());
     fillLine(app, 1, QStringLiteral("2"), QStringLiteral("5"));
     QCOMPARE(labelText(app, "lblSomme"), QStringLiteral("Dix euros"));
 
-    // 99999999 is 100000000 in single precision: the NET is 3 milliards, beyond 32 bits.
-    typeOver(field(app, QStringLiteral("edtQte%1"), 1), QStringLiteral("99999999"));
-    typeOver(field(app, QStringLiteral("edtPrixUnit%1"), 1), QStringLiteral("30"));
+    typeOver(field(app, QStringLiteral("edtQte%1"), 1), quantity);
+    typeOver(field(app, QStringLiteral("edtPrixUnit%1"), 1), price);
     validate(app);
 
     QCOMPARE(app.seam().messages.size(), 1);
     QCOMPARE(app.seam().messages.first().caption, QStringLiteral("Tambourelle"));
-    QCOMPARE(app.seam().messages.first().text, QStringLiteral("'3000000000' n'est pas une valeur entière correcte."));
-    QCOMPARE(labelText(app, "lblTotalHT"), grouped("3 000 000 000,00 €"));
+    QCOMPARE(app.seam().messages.first().text, QStringLiteral("'%1' n'est pas une valeur entière correcte.").arg(euros));
+    QCOMPARE(field(app, QStringLiteral("edtPrixUnit%1"), 1)->text(), rewritten);
+    QCOMPARE(labelText(app, "lblSomme1"), grouped(amount));
+    QCOMPARE(labelText(app, "lblTotalHT"), grouped(amount + " €"));
+    QCOMPARE(labelText(app, "lblNetAPayer"), grouped(amount + " €"));
     QCOMPARE(labelText(app, "lblSomme"), QStringLiteral("Dix euros"));
     QCOMPARE(labelText(app, "lblSommeEnLettres"), Introduction + QStringLiteral("Dix euros"));
+}
+
+// A price typed with more decimals than two (a comma put inside its digits) counts as typed and
+// is rewritten rounded to the cent, a half going away from zero.
+void TestValidation::priceWithMoreDecimalsIsRoundedExactly()
+{
+    TestApp app;
+    QVERIFY(app.start());
+    QLineEdit *price = field(app, QStringLiteral("edtPrixUnit%1"), 1);
+    typeOver(price, QStringLiteral("2675"));
+    QTest::keyClick(price, Qt::Key_Home);
+    QTest::keyClick(price, Qt::Key_Right);
+    QTest::keyClicks(price, QStringLiteral(","));
+    QCOMPARE(price->text(), QStringLiteral("2,675"));
+    typeOver(field(app, QStringLiteral("edtQte%1"), 1), QStringLiteral("2"));
+    validate(app);
+
+    QCOMPARE(labelText(app, "lblSomme1"), QStringLiteral("5,35"));
+    QCOMPARE(price->text(), QStringLiteral("2,68"));
+    QCOMPARE(field(app, QStringLiteral("edtPrixUnit%1Mesur"), 1)->text(), QStringLiteral("2,68"));
+    QCOMPARE(labelText(app, "lblTotalHT"), QStringLiteral("5,35 €"));
+    // The next validation reads the rewritten price.
+    validate(app);
+    QCOMPARE(labelText(app, "lblSomme1"), QStringLiteral("5,36"));
+    QCOMPARE(labelText(app, "lblSomme"), QStringLiteral("Cinq euros et trente six centimes"));
 }
 
 void TestValidation::emptyFirstPriceKeepsThePreviousPhrase()
@@ -503,7 +575,7 @@ void TestValidation::nothingBeforeTheFirstPaint()
     QVERIFY(!shown(app, "edtDescrip2A"));
     QVERIFY(!shown(app, "btnImprimer"));
     QVERIFY(app.seam().cues.isEmpty());
-    QCOMPARE(app.document().PrixUnitaires[1], 0.0f);
+    QCOMPARE(app.document().PrixUnitaires[1], Decimal());
 }
 
 QTEST_MAIN(TestValidation)

@@ -1,5 +1,6 @@
 #include "core/document/amount_in_words.h"
 #include "core/program_error.h"
+#include "decimal_text.h"
 
 #include <QtTest>
 
@@ -85,58 +86,65 @@ void TstAmountInWords::enLettres()
     QCOMPARE(AmountInWords::EnLettres(number), words);
 }
 
+// The words of the exact NET, rounded once to the cent.
 void TstAmountInWords::phrase_data()
 {
-    QTest::addColumn<float>("net");
+    QTest::addColumn<QString>("net");
     QTest::addColumn<QString>("words");  // after "En votre aimable règlement : "
 
-    QTest::newRow("0") << 0.0f << "Zéro euro";
-    QTest::newRow("0,01") << 0.01f << "Zéro euro et un centime";
-    QTest::newRow("0,125 rounds up") << 0.125f << "Zéro euro et treize centimes";
-    QTest::newRow("0,21") << 0.21f << "Zéro euro et vingt et un centimes";
-    QTest::newRow("1") << 1.0f << "Un euro";
-    QTest::newRow("1,01") << 1.01f << "Un euro et un centime";
-    QTest::newRow("1,10") << 1.1f << "Un euro et dix centimes";
-    QTest::newRow("1,21") << 1.21f << "Un euro et vingt et un centimes";
-    QTest::newRow("2") << 2.0f << "Deux euros";
-    QTest::newRow("21,21") << 21.21f << "Vingt et un euros et vingt et un centimes";
-    QTest::newRow("71,71") << 71.71f << "Soixante et onze euros et soixante et onze centimes";
-    QTest::newRow("80,80") << 80.8f << "Quatre-vingts euros et quatre-vingts centimes";
-    QTest::newRow("101,01") << 101.01f << "Cent un euros et un centime";
-    QTest::newRow("200") << 200.0f << "Deux cents euros";
-    QTest::newRow("1234,50") << 1234.5f << "Mille deux cent trente quatre euros et cinquante centimes";
-    QTest::newRow("1000000") << 1000000.0f << "Un million euros";
-    // The largest single below 2^31.
-    QTest::newRow("2147483520") << 2147483520.0f
-                                << "Deux milliards cent quarante sept millions quatre cent quatre-vingt trois mille cinq "
-                                   "cent vingt euros";
+    QTest::newRow("0") << "0" << "Zéro euro";
+    QTest::newRow("0,01") << "0,01" << "Zéro euro et un centime";
+    QTest::newRow("0,125 rounds up") << "0,125" << "Zéro euro et treize centimes";
+    QTest::newRow("0,21") << "0,21" << "Zéro euro et vingt et un centimes";
+    QTest::newRow("1") << "1" << "Un euro";
+    QTest::newRow("1,005 rounds up") << "1,005" << "Un euro et un centime";
+    QTest::newRow("1,01") << "1,01" << "Un euro et un centime";
+    QTest::newRow("1,10") << "1,1" << "Un euro et dix centimes";
+    QTest::newRow("1,21") << "1,21" << "Un euro et vingt et un centimes";
+    QTest::newRow("2") << "2" << "Deux euros";
+    QTest::newRow("21,21") << "21,21" << "Vingt et un euros et vingt et un centimes";
+    QTest::newRow("50,03") << "50,03" << "Cinquante euros et trois centimes";
+    QTest::newRow("70") << "70" << "Soixante dix euros";
+    QTest::newRow("71,71") << "71,71" << "Soixante et onze euros et soixante et onze centimes";
+    QTest::newRow("80,80") << "80,8" << "Quatre-vingts euros et quatre-vingts centimes";
+    QTest::newRow("101,01") << "101,01" << "Cent un euros et un centime";
+    QTest::newRow("200") << "200" << "Deux cents euros";
+    QTest::newRow("1234,50") << "1234,5" << "Mille deux cent trente quatre euros et cinquante centimes";
+    QTest::newRow("131072,07") << "131072,07" << "Cent trente et un mille soixante douze euros et sept centimes";
+    QTest::newRow("262144,01") << "262144,01" << "Deux cent soixante deux mille cent quarante quatre euros et un centime";
+    QTest::newRow("1000000") << "1000000" << "Un million euros";
+    QTest::newRow("2147483647,99") << "2147483647,99"
+                                   << "Deux milliards cent quarante sept millions quatre cent quatre-vingt trois mille six "
+                                      "cent quarante sept euros et quatre-vingt dix neuf centimes";
 }
 
 void TstAmountInWords::phrase()
 {
-    QFETCH(float, net);
+    QFETCH(QString, net);
     QFETCH(QString, words);
-    const QString phrase = AmountInWords::phrase(net);
+    const QString phrase = AmountInWords::phrase(decimal(net));
     QCOMPARE(phrase, QStringLiteral("En votre aimable règlement : ") + words);
     QCOMPARE(AmountInWords::withoutIntroduction(phrase), words);
 }
 
 void TstAmountInWords::eurosBeyond32BitsAreRefused_data()
 {
-    QTest::addColumn<float>("net");
+    QTest::addColumn<QString>("net");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("2^31") << 2147483648.0f << "'2147483648' n'est pas une valeur entière correcte";
-    QTest::newRow("ten milliards") << 1e10f << "'10000000000' n'est pas une valeur entière correcte";
-    QTest::newRow("infinite") << std::numeric_limits<float>::infinity() << "'INF' n'est pas une valeur entière correcte";
+    QTest::newRow("2^31") << "2147483648" << "'2147483648' n'est pas une valeur entière correcte";
+    QTest::newRow("a half cent carried to 2^31") << "2147483647,995" << "'2147483648' n'est pas une valeur entière correcte";
+    QTest::newRow("ten milliards") << "10000000000" << "'10000000000' n'est pas une valeur entière correcte";
+    QTest::newRow("largest magnitude") << "340282346638528859820927555521371701248"
+                                       << "'340282346638528859820927555521371701248' n'est pas une valeur entière correcte";
 }
 
 void TstAmountInWords::eurosBeyond32BitsAreRefused()
 {
-    QFETCH(float, net);
+    QFETCH(QString, net);
     QFETCH(QString, message);
     try {
-        AmountInWords::phrase(net);
+        AmountInWords::phrase(decimal(net));
         QFAIL("the phrase was made");
     } catch (const ProgramError &error) {
         QCOMPARE(error.message(), message);

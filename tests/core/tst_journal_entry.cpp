@@ -2,6 +2,7 @@
 #include "core/journal/journal_entry.h"
 #include "core/journal/journal_file.h"
 #include "core/program_error.h"
+#include "decimal_text.h"
 #include "refusal.h"
 
 #include <QtTest>
@@ -81,8 +82,10 @@ private slots:
     void block();
     void lineAtZero_data();
     void lineAtZero();
-    void unitPriceInSinglePrecision_data();
-    void unitPriceInSinglePrecision();
+    void unitPriceAsTyped_data();
+    void unitPriceAsTyped();
+    void totalsToTheCent_data();
+    void totalsToTheCent();
     void refusedPrice_data();
     void refusedPrice();
     void pricesAfterTheLastLineNeverRead();
@@ -161,8 +164,8 @@ void TstJournalEntry::block()
                             k == 1 ? QStringLiteral("0,00") : QStringLiteral("%1,00").arg(10 * k)});
     }
     entry.descriptions = descriptions;
-    entry.totalHT = 1234.5f;
-    entry.net = 1134.5f;
+    entry.totalHT = decimal(QStringLiteral("1234,5"));
+    entry.net = decimal(QStringLiteral("1134,5"));
     entry.depositKind = QStringLiteral("Acomptes et avoir");
     entry.depositAmount = QStringLiteral("100,00");
     entry.depositLabel = QStringLiteral("versé");
@@ -237,21 +240,24 @@ void TstJournalEntry::lineAtZero()
     QCOMPARE(Journal::EcrireJournalLignes(entry, n).mid(7, 2), itemSlots);
 }
 
-// The unit price is the converted single, in the amount form: grouped by U+00A0, two decimals.
-void TstJournalEntry::unitPriceInSinglePrecision_data()
+// The unit price is the typed number, exact, in the amount form: grouped by U+00A0, two
+// decimals, a half cent going away from zero.
+void TstJournalEntry::unitPriceAsTyped_data()
 {
     QTest::addColumn<QString>("price");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("999999,99 is one million") << "999999,99" << "1\u00A0000\u00A0000,00";
-    QTest::newRow("below 131072 keeps its cents") << "131071,99" << "131\u00A0071,99";
+    QTest::newRow("999999,99") << "999999,99" << "999\u00A0999,99";
+    QTest::newRow("cents above 131072") << "131072,01" << "131\u00A0072,01";
+    QTest::newRow("cents above 262144") << "262144,01" << "262\u00A0144,01";
     QTest::newRow("one decimal") << "12,5" << "12,50";
     QTest::newRow("trailing comma") << "7," << "7,00";
     QTest::newRow("leading comma") << ",5" << "0,50";
     QTest::newRow("blanks and sign") << " -3,25 " << "-3,25";
     QTest::newRow("half a cent away from zero") << "0,125" << "0,13";
+    QTest::newRow("half a cent above one") << "1,005" << "1,01";
 }
 
-void TstJournalEntry::unitPriceInSinglePrecision()
+void TstJournalEntry::unitPriceAsTyped()
 {
     QFETCH(QString, price);
     QFETCH(QString, shown);
@@ -259,6 +265,39 @@ void TstJournalEntry::unitPriceInSinglePrecision()
     entry.descriptions = false;
     entry.lines[0].unitPrice = price;
     QCOMPARE(Journal::EcrireJournalLignes(entry, 1)[7], QStringLiteral("2 × ") + shown + QStringLiteral(" € = 240,00 €"));
+}
+
+// TOTAL HT and NET as the validation left them, to the cent.
+void TstJournalEntry::totalsToTheCent_data()
+{
+    QTest::addColumn<QString>("totalHT");
+    QTest::addColumn<QString>("net");
+    QTest::addColumn<QString>("totalLine");
+    QTest::addColumn<QString>("netLine");
+    QTest::newRow("a cent above 131072") << "131072,07" << "131022,07" << "TOTAL HT : 131\u00A0072,07 €"
+                                         << "NET À PAYER : 131\u00A0022,07 €";
+    QTest::newRow("a NET with half a cent") << "100" << "99,995" << "TOTAL HT : 100,00 €" << "NET À PAYER : 100,00 €";
+    QTest::newRow("largest")
+        << "34028234323570539343563895731209614603428298752" << "34028234323570539343563895731209614603428298752"
+        << "TOTAL HT : 34\u00A0028\u00A0234\u00A0323\u00A0570\u00A0539\u00A0343\u00A0563\u00A0895\u00A0731\u00A0209"
+           "\u00A0614\u00A0603\u00A0428\u00A0298\u00A0752,00 €"
+        << "NET À PAYER : 34\u00A0028\u00A0234\u00A0323\u00A0570\u00A0539\u00A0343\u00A0563\u00A0895\u00A0731\u00A0209"
+           "\u00A0614\u00A0603\u00A0428\u00A0298\u00A0752,00 €";
+}
+
+void TstJournalEntry::totalsToTheCent()
+{
+    QFETCH(QString, totalHT);
+    QFETCH(QString, net);
+    QFETCH(QString, totalLine);
+    QFETCH(QString, netLine);
+    EcritureJournal entry = workshopInvoice();
+    entry.descriptions = false;
+    entry.totalHT = exactValue(totalHT);
+    entry.net = exactValue(net);
+    const QStringList block = Journal::EcrireJournalLignes(entry, 2);
+    QCOMPARE(block[55], totalLine);
+    QCOMPARE(block[57], netLine);
 }
 
 // A price of lines 1 to N that does not convert stops the entry, also where the slot shows

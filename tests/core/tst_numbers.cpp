@@ -1,60 +1,70 @@
 #include "core/format/numbers.h"
 #include "core/program_error.h"
+#include "decimal_text.h"
 
 #include <QtTest>
 
-#include <bit>
-#include <cfloat>
 #include <limits>
+
+namespace {
+
+// The largest magnitude the conversion takes.
+const QString Largest = QStringLiteral("340282346638528859820927555521371701248");
+
+} // namespace
 
 class TstNumbers : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void toFloatAccepts_data();
-    void toFloatAccepts();
-    void toFloatRefuses_data();
-    void toFloatRefuses();
+    void toDecimalAccepts_data();
+    void toDecimalAccepts();
+    void toDecimalRefuses_data();
+    void toDecimalRefuses();
     void tryToInt_data();
     void tryToInt();
     void toInt_data();
     void toInt();
 };
 
-void TstNumbers::toFloatAccepts_data()
+// Every digit is kept as typed: the number is exact, whatever its length.
+void TstNumbers::toDecimalAccepts_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<float>("value");
+    QTest::addColumn<QString>("value");  // every digit, ',' before the decimals
 
-    QTest::newRow("integer") << "5" << 5.0f;
-    QTest::newRow("blanks around") << "  5,25 " << 5.25f;
-    QTest::newRow("plus sign") << "+7" << 7.0f;
-    QTest::newRow("minus sign") << "-7,5" << -7.5f;
-    QTest::newRow("trailing comma") << "5," << 5.0f;
-    QTest::newRow("leading comma") << ",5" << 0.5f;
-    QTest::newRow("signed leading comma") << "-,25" << -0.25f;
-    QTest::newRow("leading zeros") << "007,50" << 7.5f;
-    QTest::newRow("price") << "1234,50" << 1234.5f;
-    QTest::newRow("tenth, nearest single") << "0,1" << 0.1f;
-    QTest::newRow("tie goes to even single") << "16777217" << 16777216.0f;
-    QTest::newRow("largest single")
-        << "340282346638528859811704183484516925440" << FLT_MAX;
-    QTest::newRow("smallest single")
-        << "0,000000000000000000000000000000000000000000001401298464324817"
-        << std::numeric_limits<float>::denorm_min();
-    QTest::newRow("below every single") << "0,0000000000000000000000000000000000000000000000001" << 0.0f;
+    QTest::newRow("integer") << "5" << "5";
+    QTest::newRow("blanks around") << "  5,25 " << "5,25";
+    QTest::newRow("plus sign") << "+7" << "7";
+    QTest::newRow("minus sign") << "-7,5" << "-7,5";
+    QTest::newRow("trailing comma") << "5," << "5";
+    QTest::newRow("leading comma") << ",5" << "0,5";
+    QTest::newRow("signed leading comma") << "-,25" << "-0,25";
+    QTest::newRow("leading and trailing zeros") << "007,50" << "7,5";
+    QTest::newRow("negative zero") << "-0,00" << "0";
+    QTest::newRow("price") << "1234,50" << "1234,5";
+    QTest::newRow("a tenth, exactly") << "0,1" << "0,1";
+    QTest::newRow("cents beyond single precision") << "262144,01" << "262144,01";
+    QTest::newRow("eight digits and cents") << "9999999,99" << "9999999,99";
+    QTest::newRow("odd integer beyond single precision") << "16777217" << "16777217";
+    QTest::newRow("largest single") << "340282346638528859811704183484516925440" << "340282346638528859811704183484516925440";
+    QTest::newRow("largest magnitude") << Largest << Largest;
+    QTest::newRow("lowest value") << "-" + Largest << "-" + Largest;
+    QTest::newRow("largest magnitude with zero decimals") << Largest + ",000" << Largest;
+    QTest::newRow("tiny") << "0,0000000000000000000000000000000000000000000000001"
+                          << "0,0000000000000000000000000000000000000000000000001";
+    QTest::newRow("3000 decimals") << "0," + QString(2999, u'0') + "7" << "0," + QString(2999, u'0') + "7";
 }
 
-void TstNumbers::toFloatAccepts()
+void TstNumbers::toDecimalAccepts()
 {
     QFETCH(QString, text);
-    QFETCH(float, value);
-    // Bit for bit: a fuzzy float comparison would let the neighbouring single pass.
-    QCOMPARE(std::bit_cast<quint32>(Numbers::toFloat(text)), std::bit_cast<quint32>(value));
+    QFETCH(QString, value);
+    QCOMPARE(exactText(Numbers::toDecimal(text)), value);
 }
 
-void TstNumbers::toFloatRefuses_data()
+void TstNumbers::toDecimalRefuses_data()
 {
     QTest::addColumn<QString>("text");
 
@@ -74,16 +84,19 @@ void TstNumbers::toFloatRefuses_data()
     QTest::newRow("sign after") << "5-";
     QTest::newRow("blank after sign") << "- 5";
     QTest::newRow("tab") << "\t5";
-    QTest::newRow("2^128, beyond a single") << "340282366920938463463374607431768211456";
-    QTest::newRow("negative beyond a single") << "-340282366920938463463374607431768211456";
+    QTest::newRow("one above the largest magnitude") << "340282346638528859820927555521371701249";
+    QTest::newRow("a fraction above the largest magnitude") << Largest + ",0000000001";
+    QTest::newRow("below the lowest value") << "-340282346638528859820927555521371701249";
+    QTest::newRow("2^128") << "340282366920938463463374607431768211456";
+    QTest::newRow("forty digits") << "1" + QString(39, u'0');
 }
 
-void TstNumbers::toFloatRefuses()
+void TstNumbers::toDecimalRefuses()
 {
     QFETCH(QString, text);
     try {
-        const float value = Numbers::toFloat(text);
-        QFAIL(qPrintable(QStringLiteral("converted to %1").arg(value)));
+        const Decimal value = Numbers::toDecimal(text);
+        QFAIL(qPrintable(QStringLiteral("converted to %1").arg(exactText(value))));
     } catch (const ProgramError &error) {
         QCOMPARE(error.message(), "'" + text + "' n'est pas une valeur en virgule flottante correcte");
     }

@@ -1,6 +1,7 @@
 #include "core/format/amounts.h"
 #include "core/print/document_layout.h"
 #include "core/print/document_print.h"
+#include "decimal_text.h"
 #include "print_test_steps.h"
 
 #include <QtTest>
@@ -42,8 +43,8 @@ QPair<int, int> rule(const Model &model)
 DocumentSnapshot withTotals(Kind kind, bool deposit)
 {
     DocumentSnapshot snapshot = document(1, kind);
-    snapshot.totalHT = 1234.5f;
-    snapshot.deposit = deposit ? 200.0f : 0.0f;
+    snapshot.totalHT = decimal(QStringLiteral("1234,5"));
+    snapshot.deposit = deposit ? 200 : 0;
     snapshot.net = snapshot.totalHT - snapshot.deposit;
     snapshot.totalHTMeasure = Amounts::total(snapshot.totalHT);
     snapshot.netMeasure = Amounts::total(snapshot.net);
@@ -308,8 +309,8 @@ void TstPrintDocument::filledLineColumns()
     EntryLine &line = snapshot.lines[0];
     line.descriptionB = QStringLiteral("détail");
     line.quantity = QStringLiteral("12,5");
-    line.unitPrice = 1234.5f;
-    line.amount = 15431.25f;
+    line.unitPrice = decimal(QStringLiteral("1234,5"));
+    line.amount = decimal(QStringLiteral("15431,25"));
     line.unitPriceText = QStringLiteral("1234,50");
     line.unitPriceMeasure = QStringLiteral("1\u00a0234,50");
     line.amountMeasure = QStringLiteral("15\u00a0431,25");

@@ -1,18 +1,21 @@
 #include "core/document/totals.h"
 #include "core/format/amounts.h"
+#include "decimal_text.h"
 
 #include <QtTest>
-
-#include <bit>
 
 #include <vector>
 
 namespace {
 
-// The single itself, bit for bit: QCOMPARE on floats forgives a difference in the last digits.
-quint32 bits(float value)
+const QString Largest = QStringLiteral("340282346638528859820927555521371701248");
+
+std::vector<Decimal> values(const QStringList &texts)
 {
-    return std::bit_cast<quint32>(value);
+    std::vector<Decimal> values;
+    for (const QString &text : texts)
+        values.push_back(exactValue(text));
+    return values;
 }
 
 } // namespace
@@ -24,76 +27,106 @@ class TstTotals : public QObject
 private slots:
     void lineAmount_data();
     void lineAmount();
+    void halfQuantitiesToTheCent();
     void totalHT_data();
     void totalHT();
     void net_data();
     void net();
 };
 
+// Quantity and unit price as typed, their product rounded once to the cent.
 void TstTotals::lineAmount_data()
 {
-    QTest::addColumn<float>("quantity");
-    QTest::addColumn<float>("price");
-    QTest::addColumn<float>("amount");
-    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("quantity");
+    QTest::addColumn<QString>("price");
+    QTest::addColumn<QString>("amount");  // every digit
 
-    QTest::newRow("half a cent, away from zero") << 0.5f << 0.25f << 0.125f << "0,13";
-    QTest::newRow("grouped") << 1.0f << 1234.5f << 1234.5f << "1\u00a0234,50";
-    // 50331645 lies between the singles 50331644 and 50331648: the exact product is rounded once.
-    QTest::newRow("rounded once to a single") << 3.0f << 16777215.0f << 50331644.0f << "50\u00a0331\u00a0644,00";
-    QTest::newRow("zero price") << 7.0f << 0.0f << 0.0f << "0,00";
+    QTest::newRow("1,5 × 33,35 is 50,025") << "1,5" << "33,35" << "50,03";
+    QTest::newRow("0,5 × 45,05 is 22,525") << "0,5" << "45,05" << "22,53";
+    QTest::newRow("half a cent, away from zero") << ",5" << "0,25" << "0,13";
+    QTest::newRow("negative half a cent") << "-1" << "0,125" << "-0,13";
+    QTest::newRow("price with cents above 262144") << "1" << "262144,01" << "262144,01";
+    QTest::newRow("eight digits and cents") << "1" << "9999999,99" << "9999999,99";
+    QTest::newRow("odd product beyond single precision") << "3" << "16777215" << "50331645";
+    QTest::newRow("price with half a cent") << "1" << "1,005" << "1,01";
+    QTest::newRow("smallest quantity, half a cent") << ",0000001" << "50000" << "0,01";
+    QTest::newRow("smallest quantity, below half a cent") << ",0000001" << "49999,99" << "0";
+    QTest::newRow("below half a cent by the 3000th digit") << "1" << "0,004" + QString(3000, u'9') << "0";
+    QTest::newRow("zero price") << "7" << "0" << "0";
+    QTest::newRow("largest quantity times largest price")
+        << "99999999" << Largest << "34028234323570539343563895731209614603428298752";
 }
 
 void TstTotals::lineAmount()
 {
-    QFETCH(float, quantity);
-    QFETCH(float, price);
-    QFETCH(float, amount);
-    QFETCH(QString, text);
-    const float computed = Totals::lineAmount(quantity, price);
-    QCOMPARE(bits(computed), bits(amount));
-    QCOMPARE(Amounts::amount(computed), text);
+    QFETCH(QString, quantity);
+    QFETCH(QString, price);
+    QFETCH(QString, amount);
+    QCOMPARE(exactText(Totals::lineAmount(decimal(quantity), decimal(price))), amount);
+}
+
+// Every price from 0,01 to 300,00 at the quantities 0,5, 1,5 and 2,5: the amount is the price
+// in cents times the quantity, a half cent going up, as whole cents reckon it.
+void TstTotals::halfQuantitiesToTheCent()
+{
+    const Decimal cent = decimal(QStringLiteral("0,01"));
+    for (const int tenths : {5, 15, 25}) {
+        const Decimal quantity = decimal(QStringLiteral("%1,5").arg(tenths / 10));
+        for (int cents = 1; cents <= 30000; ++cents) {
+            const Decimal price = decimal(QStringLiteral("%1,%2").arg(cents / 100).arg(cents % 100, 2, 10, QChar(u'0')));
+            const int expected = (cents * tenths + 5) / 10;
+            if (Totals::lineAmount(quantity, price) != expected * cent)
+                QFAIL(qPrintable(QStringLiteral("%1 × %2 gives %3").arg(exactText(quantity), exactText(price),
+                                                                        exactText(Totals::lineAmount(quantity, price)))));
+        }
+    }
 }
 
 void TstTotals::totalHT_data()
 {
-    QTest::addColumn<std::vector<float>>("amounts");
-    QTest::addColumn<float>("total");
+    QTest::addColumn<QStringList>("amounts");
+    QTest::addColumn<QString>("total");
 
-    // Added one by one in single precision, each 1 would be lost against 2^24.
-    QTest::newRow("small amounts after a large one") << std::vector<float>{16777216.0f, 1.0f, 1.0f} << 16777218.0f;
-    // Ten singles 0.1 add up to 1.0000000149, which rounds once to 1 (a running single sum
-    // ends at 1.0000001192).
-    QTest::newRow("ten tenths") << std::vector<float>(10, 0.1f) << 1.0f;
-    QTest::newRow("48 empty lines") << std::vector<float>(48, 0.0f) << 0.0f;
-    QTest::newRow("two lines") << std::vector<float>{7.5f, 20.0f} << 27.5f;
+    QTest::newRow("small amounts after a large one") << QStringList{"16777216", "1", "1"} << "16777218";
+    QTest::newRow("ten tenths") << QStringList(10, "0,1") << "1";
+    QTest::newRow("48 empty lines") << QStringList(48, "0") << "0";
+    QTest::newRow("two lines") << QStringList{"7,5", "20"} << "27,5";
+    QTest::newRow("a cent above 131072") << QStringList{"131000", "72,01"} << "131072,01";
+    QStringList many(47, QStringLiteral("2730,67"));
+    many << QStringLiteral("2730,58");
+    QTest::newRow("48 lines above 131072") << many << "131072,07";
+    QTest::newRow("48 largest lines") << QStringList(48, "34028234323570539343563895731209614603428298752")
+                                      << "1633355247531385888491066995098061500964558340096";
 }
 
 void TstTotals::totalHT()
 {
-    QFETCH(std::vector<float>, amounts);
-    QFETCH(float, total);
-    QCOMPARE(bits(Totals::totalHT(amounts)), bits(total));
+    QFETCH(QStringList, amounts);
+    QFETCH(QString, total);
+    QCOMPARE(exactText(Totals::totalHT(values(amounts))), total);
 }
 
 void TstTotals::net_data()
 {
-    QTest::addColumn<float>("total");
-    QTest::addColumn<float>("deposit");
-    QTest::addColumn<float>("net");
+    QTest::addColumn<QString>("total");
+    QTest::addColumn<QString>("deposit");
+    QTest::addColumn<QString>("net");
 
-    QTest::newRow("deposit equal to the total") << 27.5f << 27.5f << 0.0f;
-    QTest::newRow("no deposit") << 27.5f << 0.0f << 27.5f;
-    // 16777217 is no single: the difference rounds once, to the even 16777216.
-    QTest::newRow("rounded once") << 16777218.0f << 1.0f << 16777216.0f;
+    QTest::newRow("deposit equal to the total") << "27,5" << "27,5" << "0";
+    QTest::newRow("no deposit") << "27,5" << "0" << "27,5";
+    QTest::newRow("deposit of 50") << "120" << "50" << "70";
+    QTest::newRow("odd difference beyond single precision") << "16777218" << "1" << "16777217";
+    QTest::newRow("a cent above 131072") << "131072,08" << "0,01" << "131072,07";
+    QTest::newRow("deposit with a half cent") << "100" << "0,005" << "99,995";
+    QTest::newRow("deposit above the total") << "0" << "0,01" << "-0,01";
 }
 
 void TstTotals::net()
 {
-    QFETCH(float, total);
-    QFETCH(float, deposit);
-    QFETCH(float, net);
-    QCOMPARE(bits(Totals::net(total, deposit)), bits(net));
+    QFETCH(QString, total);
+    QFETCH(QString, deposit);
+    QFETCH(QString, net);
+    QCOMPARE(exactText(Totals::net(exactValue(total), decimal(deposit))), net);
 }
 
 QTEST_GUILESS_MAIN(TstTotals)

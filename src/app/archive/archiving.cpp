@@ -265,8 +265,10 @@ void Archiving::closingSteps()
 void Archiving::resetDeposit()
 {
     m_document.MontantAcompte = 0;
-    m_pages.entry.edtPanelSaisieSommeAcompte->setText(QStringLiteral("0,00"));
-    m_pages.entry.edtPanelSaisieLibelleAcompte->clear();
+    // A deposit that changes runs its guard, which hides the print button until the next
+    // validation: the totals on the panel still hold the old deposit.
+    Events::setText(m_pages.entry.edtPanelSaisieSommeAcompte, QStringLiteral("0,00"));
+    Events::setText(m_pages.entry.edtPanelSaisieLibelleAcompte, QString());
 }
 
 void Archiving::placePanels()

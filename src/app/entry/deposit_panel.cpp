@@ -54,7 +54,7 @@ void EntryPage::edtPanelSaisieSommeAcompteKeyPress(QChar &key)
     if (key == u'\r') {
         if (amount->text().isEmpty())
             Events::setText(amount, QStringLiteral("0,00"));
-        m_document.MontantAcompte = Numbers::toFloat(amount->text());
+        m_document.MontantAcompte = Numbers::toDecimal(amount->text());
         btnValiderClick();
         pnlAcompte->hide();
         pnlValiderMove->show();
@@ -82,7 +82,7 @@ void EntryPage::btnPanelValiderAcompteClick()
     QLineEdit *amount = edtPanelSaisieSommeAcompte;
     if (amount->text() == u"0" || amount->text().isEmpty())
         Events::setText(amount, QStringLiteral("0,00"));
-    m_document.MontantAcompte = Numbers::toFloat(amount->text());
+    m_document.MontantAcompte = Numbers::toDecimal(amount->text());
     btnValiderClick();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/document/document_kind.h"
+#include "core/format/decimal.h"
 
 #include <QString>
 #include <array>
@@ -17,12 +18,12 @@ public:
     bool bRecord = true;                  // the entry page holds nothing unsaved
     std::array<bool, 48> TitrageLigne{};  // 1 to 47: a title was typed on that line
 
-    // The amounts of the last validation, in single precision; [0] unused.
-    std::array<float, 49> PrixUnitaires{};
-    std::array<float, 49> MontantsLignes{};
-    float MontantTotalHT = 0;
-    float MontantAcompte = 0;  // the deposit or credit entered in the deposit panel
-    float MontantNet = 0;      // MontantTotalHT - MontantAcompte
+    // The amounts of the last validation, exact; [0] unused.
+    std::array<Decimal, 49> PrixUnitaires{};
+    std::array<Decimal, 49> MontantsLignes{};
+    Decimal MontantTotalHT;
+    Decimal MontantAcompte;  // the deposit or credit entered in the deposit panel
+    Decimal MontantNet;      // MontantTotalHT - MontantAcompte
 
     // The title of the next document of each kind (TitreDevis, TitreFacture, TitreFactureAc,
     // TitreFactureAv).

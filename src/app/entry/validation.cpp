@@ -20,7 +20,7 @@
 
 namespace {
 
-QString depositRefusal(float deposit, float totalHT)
+QString depositRefusal(const Decimal &deposit, const Decimal &totalHT)
 {
     return QStringLiteral("Le montant de cet acompte est supérieur au TOTAL HT.\r\n\r\n"
                           "Vous avez saisi un acompte de %1 €.\r\n"
@@ -40,11 +40,11 @@ void EntryPage::btnValiderClick()
 
     // Every line, shown or hidden. A text that does not convert stops the whole operation at its
     // line, before any text is written; the prices converted before it are kept.
-    std::array<float, EntryLine::Count + 1> quantities{};
+    std::array<Decimal, EntryLine::Count + 1> quantities{};
     for (int n = 1; n <= EntryLine::Count; ++n) {
         const EntryLine &l = line(n);
-        quantities[std::size_t(n)] = Numbers::toFloat(l.edtQte->text());
-        m_document.PrixUnitaires[std::size_t(n)] = Numbers::toFloat(l.edtPrixUnit->text());
+        quantities[std::size_t(n)] = Numbers::toDecimal(l.edtQte->text());
+        m_document.PrixUnitaires[std::size_t(n)] = Numbers::toDecimal(l.edtPrixUnit->text());
     }
     for (std::size_t n = 1; n <= EntryLine::Count; ++n)
         m_document.MontantsLignes[n] = Totals::lineAmount(quantities[n], m_document.PrixUnitaires[n]);

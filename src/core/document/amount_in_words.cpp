@@ -89,7 +89,7 @@ QString EnLettres(std::int32_t number)
     return wordsOf(std::uint32_t(number));
 }
 
-QString phrase(float net)
+QString phrase(const Decimal &net)
 {
     const QString text = Amounts::price(net);
     const qsizetype comma = text.indexOf(u',');

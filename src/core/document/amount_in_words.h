@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/format/decimal.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -12,9 +14,10 @@ namespace AmountInWords {
 QString EnLettres(std::int32_t number);
 
 // The phrase of a NET: "En votre aimable règlement : Deux cents euros et un centime". The NET
-// is written with two decimals first; euros that do not hold in 32 bits throw the integer
-// conversion's ProgramError ("'2147483648' n'est pas une valeur entière correcte").
-QString phrase(float net);
+// is written with two decimals first (a half cent going away from zero); euros that do not hold
+// in 32 bits throw the integer conversion's ProgramError ("'2147483648' n'est pas une valeur
+// entière correcte").
+QString phrase(const Decimal &net);
 
 // The phrase without its introduction, as the totals panel shows it.
 QString withoutIntroduction(const QString &phrase);

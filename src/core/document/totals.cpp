@@ -2,23 +2,21 @@
 
 namespace Totals {
 
-float lineAmount(float quantity, float unitPrice)
+Decimal lineAmount(const Decimal &quantity, const Decimal &unitPrice)
 {
-    // Two 24-bit significands make at most 48 bits: a double holds the product exactly.
-    return float(double(quantity) * double(unitPrice));
+    return (quantity * unitPrice).roundedTo(2);
 }
 
-float totalHT(std::span<const float> lineAmounts)
+Decimal totalHT(std::span<const Decimal> lineAmounts)
 {
-    long double sum = 0;
-    for (const float amount : lineAmounts)
-        sum += amount;
-    return float(sum);
+    Decimal sum;
+    for (const Decimal &amount : lineAmounts)
+        sum = sum + amount;
+    return sum;
 }
 
-float net(float totalHT, float deposit)
+Decimal net(const Decimal &totalHT, const Decimal &deposit)
 {
-    // An IEEE single subtraction is the exact difference rounded once.
     return totalHT - deposit;
 }
 

@@ -1,18 +1,20 @@
 #pragma once
 
+#include "core/format/decimal.h"
+
 #include <span>
 
-// The money of a document, in single precision as the totals are kept: every result is computed
-// exactly (or in extended precision for the sum) and rounded once to a single.
+// The money of a document, exact to the cent: the one rounding is that of each line's amount.
 namespace Totals {
 
-// A line's amount: quantity times unit price, the exact product of the two singles rounded once.
-float lineAmount(float quantity, float unitPrice);
+// A line's amount: quantity times unit price, both as typed, rounded once to the cent, a half
+// going away from zero (1,5 × 33,35 gives 50,03).
+Decimal lineAmount(const Decimal &quantity, const Decimal &unitPrice);
 
-// TOTAL HT: the line amounts added in their order in extended precision, rounded once.
-float totalHT(std::span<const float> lineAmounts);
+// TOTAL HT: the exact sum of the line amounts.
+Decimal totalHT(std::span<const Decimal> lineAmounts);
 
-// NET: TOTAL HT less the deposit, the difference of the two singles rounded once.
-float net(float totalHT, float deposit);
+// NET: TOTAL HT less the deposit, exactly.
+Decimal net(const Decimal &totalHT, const Decimal &deposit);
 
 } // namespace Totals

@@ -4,8 +4,6 @@
 
 #include <QStringView>
 
-#include <cfloat>
-#include <charconv>
 #include <cstdint>
 #include <string>
 
@@ -49,50 +47,41 @@ int hexDigitValue(QChar c)
     return -1;
 }
 
-// The digits of a decimal number "int,frac" rewritten as "int.frac" for std::from_chars, which
-// reads the same whatever the C locale. Nothing when the text is not such a number.
-std::optional<std::string> decimalDigits(QStringView text)
+// The largest magnitude a number may have: 2^128 - 2^104 + 2^63, the largest single-precision
+// number and the half step of extended precision above it. The conversion has always refused
+// larger numbers, and keeps every text converting or refused as it always was.
+const Decimal &largestMagnitude()
+{
+    static const Decimal largest(false, "340282346638528859820927555521371701248", {});
+    return largest;
+}
+
+// The ASCII digits of a text; nothing when it holds anything else.
+std::optional<std::string> digitsOf(QStringView text)
 {
     std::string digits;
-    bool comma = false;
-    bool anyDigit = false;
+    digits.reserve(std::size_t(text.size()));
     for (const QChar c : text) {
-        if (isDecimalDigit(c)) {
-            digits += char(c.unicode());
-            anyDigit = true;
-        } else if (c == u',' && !comma) {
-            digits += '.';
-            comma = true;
-        } else {
+        if (!isDecimalDigit(c))
             return std::nullopt;
-        }
+        digits += char(c.unicode());
     }
-    if (!anyDigit)
-        return std::nullopt;
-    if (digits.front() == '.')
-        digits.insert(digits.begin(), '0');
-    if (digits.back() == '.')
-        digits.pop_back();
     return digits;
 }
 
-// The exact value of the digits rounded to long double, then to single precision.
-std::optional<float> singleOf(const std::string &digits)
+// The magnitude of a decimal number "int,frac", exactly. Nothing when the text is not such a
+// number or goes beyond the largest magnitude.
+std::optional<Decimal> magnitudeOf(QStringView text)
 {
-    long double value = 0;
-    const char *end = digits.data() + digits.size();
-    const auto [stop, error] = std::from_chars(digits.data(), end, value, std::chars_format::fixed);
-    if (stop != end)
+    const qsizetype comma = text.indexOf(u',');
+    const std::optional<std::string> integer = digitsOf(comma < 0 ? text : text.first(comma));
+    const std::optional<std::string> fraction = digitsOf(comma < 0 ? QStringView() : text.sliced(comma + 1));
+    if (!integer || !fraction || (integer->empty() && fraction->empty()))
         return std::nullopt;
-    if (error == std::errc::result_out_of_range) {
-        // Beyond long double only by a huge integer part; otherwise a value too small for it.
-        if (digits.find_first_not_of("0.") < digits.find('.'))
-            return std::nullopt;
-        value = 0;
-    }
-    if (value > FLT_MAX)
+    const Decimal magnitude(false, *integer, *fraction);
+    if (magnitude > largestMagnitude())
         return std::nullopt;
-    return float(value);
+    return magnitude;
 }
 
 std::optional<std::uint32_t> hexValue(QStringView digits)
@@ -137,15 +126,14 @@ std::optional<QStringView> afterHexPrefix(QStringView text)
 
 } // namespace
 
-float toFloat(const QString &text)
+Decimal toDecimal(const QString &text)
 {
     QStringView number = withoutBlanks(text);
     const bool negative = takeSign(number);
-    const std::optional<std::string> digits = decimalDigits(number);
-    const std::optional<float> value = digits ? singleOf(*digits) : std::nullopt;
-    if (!value)
+    const std::optional<Decimal> magnitude = magnitudeOf(number);
+    if (!magnitude)
         throw ProgramError(QStringLiteral("'%1' n'est pas une valeur en virgule flottante correcte").arg(text));
-    return negative ? -*value : *value;
+    return negative ? -*magnitude : *magnitude;
 }
 
 std::optional<int> tryToInt(const QString &text)

@@ -50,7 +50,7 @@ QString orEmptyField(const QString &text)
     return text.isEmpty() ? EmptyField : text;
 }
 
-QString itemLine(const JournalLine &line, float unitPrice)
+QString itemLine(const JournalLine &line, const Decimal &unitPrice)
 {
     return oneLineText(line.quantity) + QStringLiteral(" × ") + Amounts::amount(unitPrice) + QStringLiteral(" € = ")
         + oneLineText(line.amount) + QStringLiteral(" €");
@@ -64,7 +64,7 @@ QString depositLine(const EcritureJournal &entry, const TitleFrame *frame)
         + FourBlanks + oneLineText(entry.depositLabel);
 }
 
-QString netLine(float net, const TitleFrame *frame)
+QString netLine(const Decimal &net, const TitleFrame *frame)
 {
     const QString amount = Amounts::amount(net);
     return frame ? frame->netBefore + amount + QStringLiteral(" €") : amount;
@@ -88,10 +88,10 @@ QStringList EcrireJournalLignes(const EcritureJournal &entry, int lastLine)
     checkListIndex(lastLine - 1, entry.lines.size());
 
     // The prices first: a price that does not convert stops the entry before any of it exists.
-    QList<float> unitPrices;
+    QList<Decimal> unitPrices;
     unitPrices.reserve(lastLine);
     for (int k = 0; k < lastLine; ++k)
-        unitPrices.append(Numbers::toFloat(entry.lines[k].unitPrice));
+        unitPrices.append(Numbers::toDecimal(entry.lines[k].unitPrice));
 
     // Every text goes through oneLineText: each value gives exactly one line, so the block keeps
     // the shape its readers cut it by.

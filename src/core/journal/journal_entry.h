@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/format/decimal.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -27,8 +29,8 @@ struct EcritureJournal
     std::array<QString, 6> client;  // edtAdresseClient1 (the name) to edtAdresseClient6
     QList<JournalLine> lines;       // the entry lines from line 1, at least up to the last filled one
     bool descriptions = true;       // cbLinesDescriptif, checked at design
-    float totalHT = 0;              // MontantTotalHT
-    float net = 0;                  // MontantNet
+    Decimal totalHT;                // MontantTotalHT
+    Decimal net;                    // MontantNet
     QString depositKind;            // lblIndicAcompte
     QString depositAmount;          // edtPanelSaisieSommeAcompte, copied as typed
     QString depositLabel;           // edtPanelSaisieLibelleAcompte

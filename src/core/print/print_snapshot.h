@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/document/document_kind.h"
+#include "core/format/decimal.h"
 
 #include <QString>
 #include <QStringList>
@@ -35,8 +36,8 @@ struct EntryLine
     QString quantity;          // edtQteN
     QString unit;              // edtUnitN
     QString unitPriceText;     // edtPrixUnitN: "0,00" for a line without price
-    float unitPrice = 0;       // PrixUnitaires[N]
-    float amount = 0;          // MontantsLignes[N]
+    Decimal unitPrice;         // PrixUnitaires[N]
+    Decimal amount;            // MontantsLignes[N]
     QString unitPriceMeasure;  // edtPrixUnitNMesur
     QString amountMeasure;     // edtSommeNMesur
 };
@@ -50,9 +51,9 @@ struct DocumentSnapshot
     QString freeLine1;           // edtDivers1
     QString freeLine2;           // edtDivers2
     std::array<EntryLine, 48> lines;
-    float totalHT = 0;           // MontantTotalHT
-    float deposit = 0;           // MontantAcompte
-    float net = 0;               // MontantNet
+    Decimal totalHT;             // MontantTotalHT
+    Decimal deposit;             // MontantAcompte
+    Decimal net;                 // MontantNet
     QString totalHTMeasure;      // edtTotalHTMesur
     QString netMeasure;          // edtNetAPayerMesur
     float depositWidth = 0;      // StringToMM_edtAcompte(): the screen's estimate of the deposit's width

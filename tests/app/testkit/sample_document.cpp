@@ -2,7 +2,7 @@
 
 #include "core/format/amounts.h"
 
-Print::DocumentSnapshot sampleDocument(Kind kind, int count, float price)
+Print::DocumentSnapshot sampleDocument(Kind kind, int count, const Decimal &price)
 {
     Print::DocumentSnapshot d;
     d.kind = kind;
@@ -11,7 +11,7 @@ Print::DocumentSnapshot sampleDocument(Kind kind, int count, float price)
     d.head.date = QStringLiteral("5 mars 2024");
     d.head.company[0] = QStringLiteral("Société Exemple");
     d.head.client[0] = QStringLiteral("Client Dupont");
-    float total = 0;
+    Decimal total;
     for (int n = 1; n <= 48; ++n) {
         Print::EntryLine &line = d.lines[std::size_t(n - 1)];
         const bool filled = n <= count;
@@ -23,7 +23,7 @@ Print::DocumentSnapshot sampleDocument(Kind kind, int count, float price)
         line.unitPriceText = Amounts::price(line.unitPrice);
         line.unitPriceMeasure = Amounts::amount(line.unitPrice);
         line.amountMeasure = Amounts::amount(line.amount);
-        total += line.amount;
+        total = total + line.amount;
     }
     d.totalHT = total;
     d.deposit = kind == Kind::Facture ? 5 : 0;

@@ -5,4 +5,4 @@
 // A document of `count` filled lines ("Ligne n" at `price`), its totals and measures as a
 // validation leaves them, with a letterhead, a deposit on invoices, a line under the amount in
 // words and a footer line.
-Print::DocumentSnapshot sampleDocument(Kind kind, int count, float price = 10);
+Print::DocumentSnapshot sampleDocument(Kind kind, int count, const Decimal &price = 10);
