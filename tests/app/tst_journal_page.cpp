@@ -4,6 +4,7 @@
 #include "testkit/test_app.h"
 
 #include "controls/rb_button.h"
+#include "core/text/write_steps.h"
 #include "file_bytes.h"
 #include "file_size_limit.h"
 #include "journal/journal_page.h"
@@ -15,6 +16,8 @@
 #include <QStandardPaths>
 #include <QTextBlock>
 #include <QTextLayout>
+
+#include <cerrno>
 
 namespace {
 
@@ -444,7 +447,8 @@ void TestJournalPage::failedWriteKeepsTheOlderCsv_data()
     QTest::addColumn<QString>("failure");
     QTest::newRow("full disk") << "full";
     QTest::newRow("read-only Journal.csv") << "read-only";
-    QTest::newRow("desktop is a file") << "file";
+    QTest::newRow("flush to disk fails") << "flush";
+    QTest::newRow("desktop is a file") << "file";  // last: the desktop stays a file
 }
 
 // A write that fails: the file error box, no notice, and what stood on the desktop unchanged.
@@ -468,6 +472,10 @@ void TestJournalPage::failedWriteKeepsTheOlderCsv()
         QVERIFY(QFile::setPermissions(csvPath(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     app.form()->showPage(Page::Journal);
     app.seam().answers = {Ui::Button::Yes};
+    WriteSteps::setTestHook([&](WriteSteps::Step step, const QString &path) {
+        return failure == QStringLiteral("flush") && step == WriteSteps::Step::Flushing && path == csvPath() ? EIO : 0;
+    });
+    const auto noHook = qScopeGuard([] { WriteSteps::setTestHook({}); });
     {
         const FileSizeLimit full(failure == QStringLiteral("full") ? 4096 : RLIM_INFINITY);
         QVERIFY(full.isActive());
