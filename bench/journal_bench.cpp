@@ -19,10 +19,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <fcntl.h>
 #include <malloc.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <cstdio>
 
@@ -53,15 +51,6 @@ EcritureJournal fullInvoice()
     return entry;
 }
 
-// The bytes appended to the file at its end as plainly as can be, then flushed to disk.
-void rawAppend(const QString &path, const QByteArray &bytes)
-{
-    const int file = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND);
-    if (file < 0 || ::write(file, bytes.constData(), size_t(bytes.size())) != bytes.size() || ::fdatasync(file) != 0)
-        qFatal("cannot append to %s", qPrintable(path));
-    ::close(file);
-}
-
 // The save of an invoice as the journal meets it: its 48-line entry appended to a journal of
 // `entries` entries, beside the raw append of the same bytes. Each run adds one entry of each: the
 // journal grows by 314 lines a run, a trifle beside its size.
@@ -74,7 +63,7 @@ void measureSave(const QString &folder, int entries)
     const auto [save, baseline] = Measure::pairedMedians(Runs, [&] {
         if (!Journal::appendEntry(journal, block))
             qFatal("the journal is missing");
-    }, [&] { rawAppend(journal, bytes); });
+    }, [&] { Measure::rawAppend(journal, bytes); });
     std::printf("Save into a journal of %6d entries, %.1f MB, median of %d runs:\n", entries,
                 double(QFile(journal).size()) / 1e6, Runs);
     report("save: one 48-line entry appended", save, "raw append + flush", baseline);

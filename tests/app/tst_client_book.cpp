@@ -445,6 +445,37 @@ void TestClientBook::addingAppendsTheRecord()
     QCOMPARE(editTexts(app), typed);
 }
 
+void TestClientBook::addedClientStartsALineOfItsOwn_data()
+{
+    QTest::addColumn<QByteArray>("lastEnd");  // the end of the book's last line, edited by hand
+    QTest::addColumn<QByteArray>("added");    // what the book gets before the new record
+    QTest::newRow("no line end") << QByteArray() << QByteArray("\r\n");
+    QTest::newRow("a lone CR") << QByteArray("\r") << QByteArray("\n");
+    QTest::newRow("a lone LF") << QByteArray("\n") << QByteArray();
+}
+
+// A book whose last line lost its CR LF (edited by hand) keeps that client: the new one is a line
+// of its own, and both lists show four clients.
+void TestClientBook::addedClientStartsALineOfItsOwn()
+{
+    QFETCH(QByteArray, lastEnd);
+    QFETCH(QByteArray, added);
+    const QByteArray before = book(ThreeClients).chopped(2) + lastEnd;
+    TestApp app;
+    app.writeData(QStringLiteral("Clients.tbq"), before);
+    QVERIFY(app.start());
+    showClientsPage(app);
+    for (const char *name : {"edtAdresseClient1", "edtAdresseClient2", "edtAdresseClient3"})
+        typeInto(app.control<QLineEdit>(name), QStringLiteral("Dupont"));
+    app.seam().answers = {Ui::Button::Yes};
+    QTest::mouseClick(app.control<QPushButton>("btnNewClient"), Qt::LeftButton);
+
+    const QString dupont = QStringLiteral("|Dupont| |Dupont| |Dupont| || || || || || || || ||");
+    QCOMPARE(app.readData(QStringLiteral("Clients.tbq")), before + added + cp1252(dupont) + "\r\n");
+    QCOMPARE(app.control<QLabel>("lblNbrClients")->text(), QStringLiteral("4 clients mémorisés"));
+    checkListsHold(app, {ThreeClients[1], ThreeClients[0], ThreeClients[2], dupont});
+}
+
 void TestClientBook::addingDeclinedKeepsTheBook()
 {
     TestApp app;
@@ -493,37 +524,6 @@ void TestClientBook::addingNeedsTheFirstThreeLines()
     QCOMPARE(app.seam().cues, QStringList());
     QCOMPARE(app.readData(QStringLiteral("Clients.tbq")), QByteArray());
     QVERIFY(offerShown(app));
-}
-
-void TestClientBook::addedClientStartsALineOfItsOwn_data()
-{
-    QTest::addColumn<QByteArray>("lastEnd");  // the end of the book's last line, edited by hand
-    QTest::addColumn<QByteArray>("added");    // what the book gets before the new record
-    QTest::newRow("no line end") << QByteArray() << QByteArray("\r\n");
-    QTest::newRow("a lone CR") << QByteArray("\r") << QByteArray("\n");
-    QTest::newRow("a lone LF") << QByteArray("\n") << QByteArray();
-}
-
-// A book whose last line lost its CR LF (edited by hand) keeps that client: the new one is a line
-// of its own, and both lists show four clients.
-void TestClientBook::addedClientStartsALineOfItsOwn()
-{
-    QFETCH(QByteArray, lastEnd);
-    QFETCH(QByteArray, added);
-    const QByteArray before = book(ThreeClients).chopped(2) + lastEnd;
-    TestApp app;
-    app.writeData(QStringLiteral("Clients.tbq"), before);
-    QVERIFY(app.start());
-    showClientsPage(app);
-    for (const char *name : {"edtAdresseClient1", "edtAdresseClient2", "edtAdresseClient3"})
-        typeInto(app.control<QLineEdit>(name), QStringLiteral("Dupont"));
-    app.seam().answers = {Ui::Button::Yes};
-    QTest::mouseClick(app.control<QPushButton>("btnNewClient"), Qt::LeftButton);
-
-    const QString dupont = QStringLiteral("|Dupont| |Dupont| |Dupont| || || || || || || || ||");
-    QCOMPARE(app.readData(QStringLiteral("Clients.tbq")), before + added + cp1252(dupont) + "\r\n");
-    QCOMPARE(app.control<QLabel>("lblNbrClients")->text(), QStringLiteral("4 clients mémorisés"));
-    checkListsHold(app, {ThreeClients[1], ThreeClients[0], ThreeClients[2], dupont});
 }
 
 void TestClientBook::failedAppendIsReportedWithoutSuccess()
