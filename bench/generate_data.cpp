@@ -3,12 +3,14 @@
 #include "core/document/totals.h"
 #include "core/format/amounts.h"
 #include "core/journal/journal_entry.h"
+#include "core/journal/journal_file.h"
 #include "core/format/french_date.h"
 #include "core/records/archive_record.h"
 #include "core/records/bar_record.h"
 #include "core/text/text_file.h"
 
 #include <QDate>
+#include <QFile>
 
 #include <QRandomGenerator>
 #include <QStringList>
@@ -189,15 +191,19 @@ void clientBook(const QString &path, int clients)
 void journal(const QString &path, int entries)
 {
     QRandomGenerator random(20260105);
-    QStringList lines;
-    lines.reserve(qsizetype(entries) * 62);
+    // Written entry by entry: a journal of 100 000 entries is never held whole as lines.
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("cannot write the journal %s", qPrintable(path));
     QDate day(2016, 1, 4);
     for (int number = 1; number <= entries; ++number) {
         const EcritureJournal entry = document(random, number, day);
-        lines.append(Journal::EcrireJournalLignes(entry, int(entry.lines.size())));
+        const QByteArray block = Journal::entryBytes(Journal::EcrireJournalLignes(entry, int(entry.lines.size())));
+        if (file.write(block) != block.size())
+            qFatal("cannot write the journal %s", qPrintable(path));
         day = day.addDays(random.bounded(1000) < 365 ? 1 : 0);  // 10 000 entries fill ten years
     }
-    if (!TextFile::save(path, lines))
+    if (!file.flush())
         qFatal("cannot write the journal %s", qPrintable(path));
 }
 

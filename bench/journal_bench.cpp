@@ -1,9 +1,10 @@
-// Journal benchmark: a journal of 10 000 entries (about 610 000 lines), then one of 20 000 so that
-// growth shows. Measures the building of one 48-line entry, the appending of an entry to the
-// journal (read, add, safe rewrite), the journal view's figures (read, lines kept, entries
-// counted) and the CSV export (read, rows built, then also the safe write of Journal.csv), each
-// beside, measured in the same run, the raw read of Journal.txt (its bytes, whole, into memory)
-// or that raw read followed by the safe rewrite of the same bytes.
+// Journal benchmark. The save: one 48-line entry appended to journals of 1 000, 10 000 and
+// 100 000 entries (about 61 lines each), beside a raw append of the same bytes, flushed to disk,
+// so that any growth with the journal shows. Then, for journals of 10 000 and 20 000 entries: the
+// building of one 48-line entry, the journal view's figures (read, lines kept, entries counted)
+// and the CSV export (read, rows built, then also the safe write of Journal.csv), each beside,
+// measured in the same run, the raw read of Journal.txt (its bytes, whole, into memory) or that
+// raw read followed by the safe rewrite of the same bytes.
 
 #include "generate_data.h"
 #include "measure.h"
@@ -50,6 +51,24 @@ EcritureJournal fullInvoice()
     return entry;
 }
 
+// The save of an invoice as the journal meets it: its 48-line entry appended to a journal of
+// `entries` entries, beside the raw append of the same bytes. Each run adds one entry of each: the
+// journal grows by 314 lines a run, a trifle beside its size.
+void measureSave(const QString &folder, int entries)
+{
+    const QString journal = folder + QStringLiteral("/Journal.txt");
+    GenerateData::journal(journal, entries);
+    const QStringList block = Journal::EcrireJournalLignes(fullInvoice(), Journal::LineCount);
+    const QByteArray bytes = Journal::entryBytes(block);
+    const auto [save, baseline] = Measure::pairedMedians(Runs, [&] {
+        if (!Journal::appendEntry(journal, block))
+            qFatal("the journal is missing");
+    }, [&] { Measure::rawAppend(journal, bytes); });
+    std::printf("Save into a journal of %6d entries, %.1f MB, median of %d runs:\n", entries,
+                double(QFile(journal).size()) / 1e6, Runs);
+    report("save: one 48-line entry appended", save, "raw append + flush", baseline);
+}
+
 void measure(const QString &folder, int entries)
 {
     const QString journal = folder + QStringLiteral("/Journal.txt");
@@ -70,7 +89,6 @@ void measure(const QString &folder, int entries)
                 Journal::EcrireJournalLignes(invoice, Journal::LineCount);
         });
     }) / BuildRuns;
-    const QStringList block = Journal::EcrireJournalLignes(invoice, Journal::LineCount);
     // Each step is timed beside its baseline, run by run. The baselines: the raw read, and the same
     // bytes read and rewritten as they are, through the same safe rewrite.
     const auto rereadAndRewrite = [&] {
@@ -78,11 +96,6 @@ void measure(const QString &folder, int entries)
             qFatal("cannot rewrite the journal");
     };
     const auto reread = [&] { Measure::rawRead(journal); };
-    // Each run adds one entry: the journal grows by 157 lines a run, a trifle beside its size.
-    const auto [append, appendBaseline] = Measure::pairedMedians(Runs, [&] {
-        if (!Journal::appendEntry(journal, block))
-            qFatal("the journal is missing");
-    }, rereadAndRewrite);
     const auto [view, viewBaseline] = Measure::pairedMedians(Runs, [&] { Journal::view(Measure::rawRead(journal)); }, reread);
     const auto [csv, csvBaseline] = Measure::pairedMedians(Runs, [&] { Journal::csv(Measure::rawRead(journal), ';'); }, reread);
     const auto [csvWritten, csvWrittenBaseline] = Measure::pairedMedians(Runs, [&] {
@@ -93,7 +106,6 @@ void measure(const QString &folder, int entries)
     std::printf("Journal of %d entries, %lld lines, %.1f MB (Journal.csv %.1f MB), median of %d runs:\n", entries,
                 qlonglong(lines), double(bytes.size()) / 1e6, double(QFile(csvPath).size()) / 1e6, Runs);
     report("build one 48-line entry (157 lines)", build, "raw read of Journal.txt", read);
-    report("append one 48-line entry", append, "raw read + rewrite", appendBaseline);
     report("view: read, lines kept, count", view, "raw read of Journal.txt", viewBaseline);
     report("CSV export: read, rows built", csv, "raw read of Journal.txt", csvBaseline);
     report("CSV export written to Journal.csv", csvWritten, "raw read + rewrite", csvWrittenBaseline);
@@ -113,6 +125,8 @@ int main(int argc, char *argv[])
     if (!folder.isValid())
         qFatal("no temporary folder");
 
+    for (const int entries : {1000, 10000, 100000})
+        measureSave(folder.path(), entries);
     measure(folder.path(), 10000);
     measure(folder.path(), 20000);
     return 0;

@@ -5,7 +5,9 @@
 #include <QDirIterator>
 #include <QProcess>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace Measure {
 
@@ -15,6 +17,14 @@ QByteArray rawRead(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         qFatal("cannot read %s", qPrintable(path));
     return file.readAll();
+}
+
+void rawAppend(const QString &path, const QByteArray &bytes)
+{
+    const int file = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND);
+    if (file < 0 || ::write(file, bytes.constData(), size_t(bytes.size())) != bytes.size() || ::fdatasync(file) != 0)
+        qFatal("cannot append to %s", qPrintable(path));
+    ::close(file);
 }
 
 long peakKiB()

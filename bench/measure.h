@@ -75,6 +75,10 @@ std::pair<double, double> pairedMedians(int runs, Step step, Baseline baseline)
 // The whole file, as a plain read gives it: the baseline of the figures that read files.
 QByteArray rawRead(const QString &path);
 
+// The bytes appended at the end of the existing file as plainly as can be, then flushed to disk:
+// the baseline of the figures that append.
+void rawAppend(const QString &path, const QByteArray &bytes);
+
 // This process's peak memory so far.
 long peakKiB();
 

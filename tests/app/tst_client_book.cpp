@@ -154,6 +154,8 @@ private slots:
     void deleteOverASelectionWarns();
     void addingAppendsTheRecord_data();
     void addingAppendsTheRecord();
+    void addedClientStartsALineOfItsOwn_data();
+    void addedClientStartsALineOfItsOwn();
     void addingDeclinedKeepsTheBook();
     void addingNeedsTheFirstThreeLines_data();
     void addingNeedsTheFirstThreeLines();
@@ -447,6 +449,37 @@ void TestClientBook::addingAppendsTheRecord()
     // The client caption waits for the client to be chosen; the edits keep their texts.
     QVERIFY(app.control<QLabel>("lblRefClient")->isHidden());
     QCOMPARE(editTexts(app), typed);
+}
+
+void TestClientBook::addedClientStartsALineOfItsOwn_data()
+{
+    QTest::addColumn<QByteArray>("lastEnd");  // the end of the book's last line, edited by hand
+    QTest::addColumn<QByteArray>("added");    // what the book gets before the new record
+    QTest::newRow("no line end") << QByteArray() << QByteArray("\r\n");
+    QTest::newRow("a lone CR") << QByteArray("\r") << QByteArray("\n");
+    QTest::newRow("a lone LF") << QByteArray("\n") << QByteArray();
+}
+
+// A book whose last line lost its CR LF (edited by hand) keeps that client: the new one is a line
+// of its own, and both lists show four clients.
+void TestClientBook::addedClientStartsALineOfItsOwn()
+{
+    QFETCH(QByteArray, lastEnd);
+    QFETCH(QByteArray, added);
+    const QByteArray before = book(ThreeClients).chopped(2) + lastEnd;
+    TestApp app;
+    app.writeData(QStringLiteral("Clients.tbq"), before);
+    QVERIFY(app.start());
+    showClientsPage(app);
+    for (const char *name : {"edtAdresseClient1", "edtAdresseClient2", "edtAdresseClient3"})
+        typeInto(app.control<QLineEdit>(name), QStringLiteral("Dupont"));
+    app.seam().answers = {Ui::Button::Yes};
+    QTest::mouseClick(app.control<QPushButton>("btnNewClient"), Qt::LeftButton);
+
+    const QString dupont = QStringLiteral("|Dupont| |Dupont| |Dupont| || || || || || || || ||");
+    QCOMPARE(app.readData(QStringLiteral("Clients.tbq")), before + added + cp1252(dupont) + "\r\n");
+    QCOMPARE(app.control<QLabel>("lblNbrClients")->text(), QStringLiteral("4 clients mémorisés"));
+    checkListsHold(app, {ThreeClients[1], ThreeClients[0], ThreeClients[2], dupont});
 }
 
 void TestClientBook::addingDeclinedKeepsTheBook()

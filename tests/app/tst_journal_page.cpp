@@ -4,6 +4,7 @@
 #include "testkit/test_app.h"
 
 #include "controls/rb_button.h"
+#include "core/text/write_steps.h"
 #include "file_bytes.h"
 #include "file_size_limit.h"
 #include "journal/journal_page.h"
@@ -16,6 +17,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStandardPaths>
+
+#include <cerrno>
 
 namespace {
 
@@ -677,7 +680,8 @@ void TestJournalPage::failedWriteKeepsTheOlderCsv_data()
     QTest::addColumn<QString>("failure");
     QTest::newRow("full disk") << "full";
     QTest::newRow("read-only Journal.csv") << "read-only";
-    QTest::newRow("desktop is a file") << "file";
+    QTest::newRow("flush to disk fails") << "flush";
+    QTest::newRow("desktop is a file") << "file";  // last: the desktop stays a file
 }
 
 // A write that fails: the file error box, no notice, and what stood on the desktop unchanged.
@@ -701,6 +705,10 @@ void TestJournalPage::failedWriteKeepsTheOlderCsv()
         QVERIFY(QFile::setPermissions(csvPath(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     app.form()->showPage(Page::Journal);
     app.seam().answers = {Ui::Button::Yes};
+    WriteSteps::setTestHook([&](WriteSteps::Step step, const QString &path) {
+        return failure == QStringLiteral("flush") && step == WriteSteps::Step::Flushing && path == csvPath() ? EIO : 0;
+    });
+    const auto noHook = qScopeGuard([] { WriteSteps::setTestHook({}); });
     {
         const FileSizeLimit full(failure == QStringLiteral("full") ? 4096 : RLIM_INFINITY);
         QVERIFY(full.isActive());

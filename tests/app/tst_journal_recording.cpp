@@ -206,8 +206,9 @@ void TestJournalRecording::yesAppendsTheEntry_data()
     QTest::addColumn<QByteArray>("journal");  // before the entry
     QTest::addColumn<QByteArray>("kept");     // what is left of it before the entry
     QTest::newRow("invoice, empty journal") << Kind::Facture << QByteArray() << QByteArray();
+    // Appended in place: the old lines keep their ends, the last one gets its CR LF.
     QTest::newRow("deposit invoice, LF lines without a last end")
-        << Kind::FactureAc << QByteArray("ancienne\n\x80 ligne") << QByteArray("ancienne\r\n\x80 ligne\r\n");
+        << Kind::FactureAc << QByteArray("ancienne\n\x80 ligne") << QByteArray("ancienne\n\x80 ligne\r\n");
     QTest::newRow("credit note, NUL bytes kept") << Kind::FactureAv << QByteArray("a\0b\r\n", 5) << QByteArray("a\0b\r\n", 5);
 }
 

@@ -6,6 +6,7 @@
 #include "controls/gradient_menu_bar.h"
 #include "controls/up_down.h"
 #include "core/document/document_kind.h"
+#include "core/text/write_steps.h"
 #include "file_size_limit.h"
 
 #include <QCheckBox>
@@ -15,6 +16,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+
+#include <cerrno>
 
 namespace {
 
@@ -68,6 +71,7 @@ private slots:
     void logoIsLoadedWhenItsFileIsAPicture();
     void untidyFileIsReadAsWindowsDoesAndKeptAsItWas();
     void closeEditsTheFileAsItStandsAtTheClose();
+    void failedWriteAtTheCloseIsReportedAndLosesNothing_data();
     void failedWriteAtTheCloseIsReportedAndLosesNothing();
     void unreadableSettingsFileIsNeverWrittenOver();
 };
@@ -562,16 +566,29 @@ void TestSettings::closeEditsTheFileAsItStandsAtTheClose()
     QVERIFY(after.endsWith("[Ajout]\r\nPendant=oui\r\n"));
 }
 
+void TestSettings::failedWriteAtTheCloseIsReportedAndLosesNothing_data()
+{
+    QTest::addColumn<bool>("full");  // else the flush to disk fails (EIO)
+    QTest::newRow("full disk") << true;
+    QTest::newRow("flush to disk fails") << false;
+}
+
 void TestSettings::failedWriteAtTheCloseIsReportedAndLosesNothing()
 {
+    QFETCH(bool, full);
     TestApp app;
     QVERIFY(app.start());
     const QByteArray before = app.readData(QStringLiteral("Data.ini"));
     const QStringList files = QDir(app.dataPath(QString())).entryList(QDir::Files | QDir::Hidden);
     app.control<QLineEdit>("edtEntreprise1")->setText(QStringLiteral("Une ligne qui ne sera pas écrite"));
+    const QString path = app.dataPath(QStringLiteral("Data.ini"));
+    WriteSteps::setTestHook([&](WriteSteps::Step step, const QString &file) {
+        return !full && step == WriteSteps::Step::Flushing && file == path ? EIO : 0;
+    });
+    const auto noHook = qScopeGuard([] { WriteSteps::setTestHook({}); });
     {
-        const FileSizeLimit full(100);  // as on a full disk
-        QVERIFY(full.isActive());
+        const FileSizeLimit limit(full ? 100 : RLIM_INFINITY);  // as on a full disk
+        QVERIFY(limit.isActive());
         app.closeWithEscape();
     }
     QCOMPARE(app.seam().messages.size(), 1);

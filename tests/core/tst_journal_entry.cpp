@@ -117,7 +117,7 @@ void TstJournalEntry::twoLineInvoice()
     entry.descriptions = descriptions;
     const QStringList block = Journal::EcrireJournalLignes(entry, 2);
     QCOMPARE(block.size(), lines);
-    const QByteArray journal = Journal::appended(QByteArray(), block);
+    const QByteArray journal = Journal::entryBytes(block);
     QCOMPARE(journal, workshopInvoiceBytes(descriptions));
     QCOMPARE(journal.size(), size);
 }
@@ -347,7 +347,7 @@ void TstJournalEntry::pricesAfterTheLastLineNeverRead()
     for (int k = 2; k < Journal::LineCount; ++k)
         entry.lines[k].unitPrice = k % 2 ? QStringLiteral(",") : QString();
     const QStringList block = Journal::EcrireJournalLignes(entry, 2);
-    QCOMPARE(Journal::appended(QByteArray(), block), workshopInvoiceBytes(true));
+    QCOMPARE(Journal::entryBytes(block), workshopInvoiceBytes(true));
 
     entry.lines.resize(2);
     QCOMPARE(Journal::EcrireJournalLignes(entry, 2), block);

@@ -1,5 +1,7 @@
 #include "core/journal/journal_file.h"
 #include "core/program_error.h"
+#include "core/text/cp1252.h"
+#include "core/text/text_file.h"
 #include "file_bytes.h"
 #include "file_size_limit.h"
 #include "refusal.h"
@@ -8,6 +10,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -24,6 +28,20 @@ QByteArray everyByteButLineEnds()
 const QStringList Block = {QStringLiteral("FACTURE N° 1 du 01/02/2026"), QString(), QStringLiteral("2 × 3,00 € = 6,00 €")};
 const QByteArray BlockBytes = "FACTURE N\xB0 1 du 01/02/2026\r\n\r\n2 \xD7 3,00 \x80 = 6,00 \x80\r\n";
 
+// The lines as the journal's readers split them.
+QStringList linesOf(const QByteArray &bytes)
+{
+    QStringList lines;
+    TextFile::forEachLine(QByteArrayView(bytes), [&lines](QByteArrayView line, QByteArrayView) { lines.append(Cp1252::decode(line)); });
+    return lines;
+}
+
+ino_t inodeOf(const QString &path)
+{
+    struct stat file {};
+    return ::stat(QFile::encodeName(path).constData(), &file) == 0 ? file.st_ino : 0;
+}
+
 } // namespace
 
 class TstJournalFile : public QObject
@@ -31,8 +49,6 @@ class TstJournalFile : public QObject
     Q_OBJECT
 
 private slots:
-    void appended_data();
-    void appended();
     void appendEntry_data();
     void appendEntry();
     void largeJournal();
@@ -43,8 +59,11 @@ private slots:
     void tailleFichier();
 };
 
-// The old journal keeps every byte of its lines; each line end becomes CR LF; the block follows.
-void TstJournalFile::appended_data()
+// The entry is appended in place: every byte of the old journal is kept as it was (NUL, 0x80 to
+// 0xFF, and lone CR or LF line ends, which every reader takes as line ends), a last line without
+// its end is ended first so that the block starts a line of its own, and the file is the same
+// file (its inode), not a rewritten copy.
+void TstJournalFile::appendEntry_data()
 {
     QTest::addColumn<QByteArray>("journal");
     QTest::addColumn<QByteArray>("before");  // what is left of the journal before the block
@@ -52,26 +71,13 @@ void TstJournalFile::appended_data()
     QTest::newRow("0 bytes") << QByteArray() << QByteArray();
     QTest::newRow("CR LF lines") << QByteArray("a\r\nb\r\n") << QByteArray("a\r\nb\r\n");
     QTest::newRow("no final line end") << QByteArray("a\r\nb") << QByteArray("a\r\nb\r\n");
-    QTest::newRow("LF-only lines") << QByteArray("a\nb\n\nc") << QByteArray("a\r\nb\r\n\r\nc\r\n");
-    QTest::newRow("CR-only lines") << QByteArray("a\rb\r\r") << QByteArray("a\r\nb\r\n\r\n");
-    QTest::newRow("LF then CR is two ends") << QByteArray("a\n\rb") << QByteArray("a\r\n\r\nb\r\n");
+    QTest::newRow("LF-only lines") << QByteArray("a\nb\n\nc") << QByteArray("a\nb\n\nc\r\n");
+    QTest::newRow("CR-only lines") << QByteArray("a\rb\r\r") << QByteArray("a\rb\r\r\n");
+    QTest::newRow("LF then CR is two ends") << QByteArray("a\n\rb") << QByteArray("a\n\rb\r\n");
     QTest::newRow("only empty lines") << QByteArray("\r\n\r\n") << QByteArray("\r\n\r\n");
     QTest::newRow("NUL bytes") << QByteArray("a\0b\r\n\0\0\r\n\0", 10) << QByteArray("a\0b\r\n\0\0\r\n\0\r\n", 12);
     QTest::newRow("bytes 0x80 to 0xFF and controls") << everyByteButLineEnds() << everyByteButLineEnds() + "\r\n";
     QTest::newRow("undefined bytes") << QByteArray("\x81\x8D\x8F\x90\x9D\r\n") << QByteArray("\x81\x8D\x8F\x90\x9D\r\n");
-}
-
-void TstJournalFile::appended()
-{
-    QFETCH(QByteArray, journal);
-    QFETCH(QByteArray, before);
-    QCOMPARE(Journal::appended(journal, Block), before + BlockBytes);
-}
-
-// The same through the file: the journal is read, the block added, the whole written back.
-void TstJournalFile::appendEntry_data()
-{
-    appended_data();
 }
 
 void TstJournalFile::appendEntry()
@@ -82,12 +88,16 @@ void TstJournalFile::appendEntry()
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("Journal.txt"));
     QVERIFY(writeAll(path, journal));
+    const ino_t inode = inodeOf(path);
     QVERIFY(Journal::appendEntry(path, Block));
     QCOMPARE(readAll(path), before + BlockBytes);
     // Two entries are two blocks.
     QVERIFY(Journal::appendEntry(path, Block));
     QCOMPARE(readAll(path), before + BlockBytes + BlockBytes);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Journal.txt")});
+    QCOMPARE(inodeOf(path), inode);
+    // What the journal's readers see: its old lines, then the two blocks, line for line.
+    QCOMPARE(linesOf(readAll(path)), linesOf(journal) + Block + Block);
 }
 
 // Ten years and more: a journal of 50 MB, lines of every kind, gains its entry after every byte.
@@ -151,7 +161,7 @@ void TstJournalFile::failedWriteKeepsTheJournal()
         QVERIFY(full.isActive());
         message = refusalOf([&] { Journal::appendEntry(path, Block); });
     }
-    QVERIFY2(message.startsWith(QStringLiteral("Impossible d'écrire le fichier « %1 »").arg(path)), qPrintable(message));
+    QVERIFY2(message.startsWith(QStringLiteral("Impossible d'écrire dans le fichier « %1 »").arg(path)), qPrintable(message));
     QCOMPARE(readAll(path), journal);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Journal.txt")});
 }

@@ -1,4 +1,5 @@
 #include "core/text/text_file.h"
+#include "core/text/write_steps.h"
 #include "file_bytes.h"
 #include "file_size_limit.h"
 
@@ -7,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
 
 namespace {
 
@@ -32,6 +34,8 @@ void addFailingWriteRows()
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(WriteSteps::Step)
 
 class TestTextFile : public QObject
 {
@@ -177,7 +181,12 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QByteArray>("after");
         QTest::newRow("after a full line") << QByteArray("a\r\n") << QStringLiteral("b €\r\n") << QByteArray("a\r\nb \x80\r\n");
-        QTest::newRow("after a line without end") << QByteArray("a") << QStringLiteral("b\r\n") << QByteArray("ab\r\n");
+        // The new lines start a line of their own: a last line is ended first, and nothing else.
+        QTest::newRow("after a line without end") << QByteArray("a") << QStringLiteral("b\r\n") << QByteArray("a\r\nb\r\n");
+        QTest::newRow("after a lone CR") << QByteArray("a\r") << QStringLiteral("b\r\n") << QByteArray("a\r\nb\r\n");
+        QTest::newRow("after a lone LF") << QByteArray("a\n") << QStringLiteral("b\r\n") << QByteArray("a\nb\r\n");
+        QTest::newRow("lone ends inside kept") << QByteArray("a\rb\nc") << QStringLiteral("d\r\n")
+                                               << QByteArray("a\rb\nc\r\nd\r\n");
         QTest::newRow("into an empty file") << QByteArray() << QStringLiteral("Œ") << QByteArray("\x8C");
     }
 
@@ -226,6 +235,43 @@ private slots:
         QVERIFY(!error.isEmpty());
         // Whatever part of the text went in is taken back.
         QCOMPARE(readAll(path), QByteArray("ancien\r\n"));
+    }
+
+    // A flush to disk that fails (EIO) fails the write, as the disk may have lost it: a rewrite
+    // keeps the old file and leaves no temporary file, an append takes back what it added (the
+    // line end it put first included), a cut back says so.
+    void failedFlushKeepsTheOldBytes_data()
+    {
+        QTest::addColumn<WriteSteps::Step>("step");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("rewrite") << WriteSteps::Step::Flushing << QStringLiteral("Impossible d'écrire le fichier");
+        QTest::newRow("append") << WriteSteps::Step::Flushing << QStringLiteral("Impossible d'écrire dans le fichier");
+        QTest::newRow("cut back") << WriteSteps::Step::CuttingBack << QStringLiteral("Impossible d'écrire le fichier");
+    }
+
+    void failedFlushKeepsTheOldBytes()
+    {
+        QFETCH(WriteSteps::Step, step);
+        QFETCH(QString, failure);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("Data.ini"));
+        const QByteArray old = "[DEVIS]\r\nNum=7";
+        QVERIFY(writeAll(path, old));
+        WriteSteps::setTestHook([&](WriteSteps::Step reached, const QString &file) { return reached == step && file == path ? EIO : 0; });
+        const auto noHook = qScopeGuard([] { WriteSteps::setTestHook({}); });
+
+        QString error;
+        const QString write = QString::fromLatin1(QTest::currentDataTag());
+        if (write == u"rewrite")
+            QVERIFY(!TextFile::saveBytes(path, "[DEVIS]\r\nNum=8\r\n", &error));
+        else if (write == u"append")
+            QVERIFY(!TextFile::append(path, QStringLiteral("Num=8\r\n"), &error));
+        else
+            QVERIFY(!TextFile::cutBack(path, 9, &error));
+        QCOMPARE(error, QStringLiteral("%1 « %2 » : %3").arg(failure, path, qt_error_string(EIO)));
+        QCOMPARE(readAll(path), old);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Data.ini")});
     }
 };
 

@@ -9,7 +9,6 @@
 #include "entry/document.h"
 #include "entry/entry_page.h"
 #include "entry/navette.h"
-#include "journal/journal_recording.h"
 #include "seam/interaction.h"
 
 #include <QLabel>
@@ -58,10 +57,7 @@ bool Archiving::ClasserQUIT()
         return true;
     if (!readyToArchive(*kind))
         return false;
-    if (*kind != Kind::Devis && m_journal)
-        m_journal->WriteJournalThenArchive(SaveCommand::Quit, [this, kind] { archiveOnQuit(*kind); });
-    else
-        archiveOnQuit(*kind);
+    writeSave(*kind, SaveCommand::Quit, [this, kind] { archiveOnQuit(*kind); });
     return true;
 }
 
@@ -69,10 +65,10 @@ void Archiving::archiveOnQuit(Kind kind)
 {
     m_cues.JouerSon(Cue::Son011);
     const QString heading = appendRecord(kind).heading;
-    advanceNumber(kind);
+    const QString numberFailure = advanceNumber(kind);
     m_document.bRecord = true;
     m_pages.entry.lblNbrPagesPrint->hide();
     const ArchiveTexts &texts = DocumentKinds::of(kind).archive;
-    savedNotice(kind, heading, texts.quitNoticeWidth, texts.quitNoticePasses);
+    savedNotice(kind, heading, numberFailure, texts.quitNoticeWidth, texts.quitNoticePasses);
     Sound::playToEnd(QuitSound);
 }

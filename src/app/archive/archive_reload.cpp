@@ -12,7 +12,6 @@
 #include "entry/document.h"
 #include "entry/entry_page.h"
 #include "entry/service_page.h"
-#include "journal/journal_recording.h"
 #include "seam/interaction.h"
 
 #include <QFrame>
@@ -71,11 +70,7 @@ bool Archiving::offerCurrentDocument(Kind current)
                 if (!readyToArchive(current))
                     return false;
                 m_document.MontantAcompte = 0;
-                const auto archive = [this, current] { ClasserFacture(current, SaveCommand::Reload); };
-                if (m_journal)
-                    m_journal->WriteJournalThenArchive(SaveCommand::Reload, archive);
-                else
-                    archive();
+                saveInvoice(current, SaveCommand::Reload);
             }
             m_document.bRecord = true;
         }

@@ -15,6 +15,7 @@
 #include "core/document/document_number.h"
 #include "core/program_error.h"
 #include "core/records/archive_file.h"
+#include "core/records/save_marker.h"
 #include "entry/document.h"
 #include "entry/entry_page.h"
 #include "entry/service_page.h"
@@ -29,9 +30,10 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
-Archiving::Archiving(Pages pages, Document &document, const KindControls &kinds, const SoundCues &cues,
-                     std::function<void(Page::Index)> showPage)
-    : m_pages(pages), m_document(document), m_kinds(kinds), m_cues(cues), m_showPage(std::move(showPage))
+Archiving::Archiving(Pages pages, Document &document, const KindControls &kinds, const SoundCues &cues, const ProgramFolder &folder,
+                     std::function<void(Page::Index)> showPage, CounterKeeper keepCounter)
+    : m_pages(pages), m_document(document), m_kinds(kinds), m_cues(cues), m_folder(folder), m_showPage(std::move(showPage)),
+      m_keepCounter(std::move(keepCounter))
 {
     for (const DocumentKind &kind : DocumentKinds::all()) {
         TListBox *list = page(kind.kind)->listVisible;
@@ -119,6 +121,22 @@ void Archiving::save(Kind kind, SaveCommand sender)
         m_journal->WriteJournalFacture(kind, sender);
 }
 
+void Archiving::writeSave(Kind kind, SaveCommand sender, const std::function<void()> &archive)
+{
+    const bool journaled = kind != Kind::Devis && m_journal;
+    SaveMarker::run(m_folder.dataPath(QString()), kind, m_kinds.counter(kind)->position(), m_pages.entry.lblNomDocu->text(),
+                    journaled, [&] {
+                        if (journaled)
+                            m_journal->WriteJournal(sender);
+                        archive();
+                    });
+}
+
+void Archiving::saveInvoice(Kind kind, SaveCommand sender)
+{
+    writeSave(kind, sender, [&] { ClasserFacture(kind, sender); });
+}
+
 bool Archiving::readyToArchive(Kind kind)
 {
     const QString path = page(kind)->archivePath();
@@ -166,7 +184,7 @@ Archiving::Outcome Archiving::ClasserDevis(SaveCommand sender)
          Ui::Icon::Question, Ui::Button::Yes | Ui::Button::No | Ui::Button::Cancel, Ui::Button::Yes});
     switch (answer) {
     case Ui::Button::Yes:
-        archiveDocument(Kind::Devis);
+        writeSave(Kind::Devis, sender, [this] { archiveDocument(Kind::Devis); });
         m_document.bRecord = true;
         closingSteps();
         return Outcome::Archived;
@@ -203,12 +221,15 @@ Archiving::Appended Archiving::appendRecord(Kind kind)
     return {ArchiveRecord::heading(page.title, page.date), line};
 }
 
-void Archiving::advanceNumber(Kind kind)
+QString Archiving::advanceNumber(Kind kind)
 {
     TUpDown *counter = m_kinds.counter(kind);
     Events::setPosition(counter, DocumentNumber::next(counter->position()));
     m_document.titre(kind) = DocumentKinds::of(kind).title(m_pages.service.lblDateAnMois->text(), counter->position());
     m_pages.entry.lblNomDocu->setText(m_document.titre(kind));
+    // Kept at once, not only at the close: a number given to an archived document is never given
+    // again, even when the program dies before its close.
+    return m_keepCounter(kind);
 }
 
 void Archiving::archiveDocument(Kind kind)
@@ -216,7 +237,7 @@ void Archiving::archiveDocument(Kind kind)
     EntryPage &entry = m_pages.entry;
     // Nothing changes before the record is in the file: a failed write burns no number.
     const Appended record = appendRecord(kind);
-    advanceNumber(kind);
+    const QString numberFailure = advanceNumber(kind);
     page(kind)->recordAppended(record.line);
     if (kind == Kind::Devis)
         entry.EnabledsGrisesDirect();
@@ -230,11 +251,15 @@ void Archiving::archiveDocument(Kind kind)
     if (kind == Kind::Devis)
         entry.lblSomme->clear();
     copyOfOriginButton()->hide();
-    savedNotice(kind, record.heading, 500, 301);
+    savedNotice(kind, record.heading, numberFailure, 500, 301);
 }
 
-void Archiving::savedNotice(Kind kind, const QString &heading, int width, int passes) const
+void Archiving::savedNotice(Kind kind, const QString &heading, const QString &numberFailure, int width, int passes) const
 {
+    if (!numberFailure.isEmpty()) {
+        Ui::error(QStringLiteral("Tambourelle"), numberFailure + u'.');
+        return;
+    }
     successNotice(m_cues, {.text = DocumentKinds::of(kind).savedNotice(heading),
                            .caption = QStringLiteral("Tambourelle"),
                            .size = QSize(width, 110),

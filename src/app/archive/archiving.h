@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/pages.h"
+#include "controls/program_folder.h"
 #include "core/document/document_kind.h"
 #include "core/records/archive_record.h"
 #include "entry/kind_controls.h"
@@ -25,9 +26,11 @@ class SoundCues;
 // from a list click. Each operation exists once and takes the kind.
 //
 // Nothing is claimed that did not happen: the archive file is checked and the page validated
-// before anything changes, and the number advances only once the record reached the file. While
-// a save runs (its waits and notices included), the commands that save, clear, reload, delete or
-// close are ignored.
+// before anything changes, and the number advances only once the record reached the file. A save
+// is all or nothing across files: its journal entry and its record are written between the marks
+// of SaveMarker, and its number is kept in Data.ini before it is announced. While a save runs
+// (its waits and notices included), the commands that save, clear, reload, delete or close are
+// ignored.
 class Archiving
 {
 public:
@@ -39,8 +42,12 @@ public:
         ServicePage &service;
     };
 
-    Archiving(Pages pages, Document &document, const KindControls &kinds, const SoundCues &cues,
-              std::function<void(Page::Index)> showPage);
+    // Keeps the counter of the kind in the settings file, as it stands after a save: an empty
+    // text, or why it could not.
+    using CounterKeeper = std::function<QString(Kind)>;
+
+    Archiving(Pages pages, Document &document, const KindControls &kinds, const SoundCues &cues, const ProgramFolder &folder,
+              std::function<void(Page::Index)> showPage, CounterKeeper keepCounter);
 
     // The journal's recording of the invoice kinds, built after the archive.
     void setJournal(JournalRecording *journal) { m_journal = journal; }
@@ -59,6 +66,9 @@ public:
     // ClasserFacture, ClasserFactureAc, ClasserFactureAv: archive the current invoice of that kind
     // without a question, once its journal entry is written.
     void ClasserFacture(Kind kind, SaveCommand sender);
+    // The save of an invoice kind once confirmed: its journal entry, then ClasserFacture, all or
+    // nothing.
+    void saveInvoice(Kind kind, SaveCommand sender);
     // Before a document of that kind is journaled or archived: its archive file can take the
     // record (else its box, and false) and the page is validated (a refused conversion raises
     // ProgramError).
@@ -101,6 +111,10 @@ private:
     bool onlyChecked(Kind kind) const;
     // The save of one kind: the quote's question, or the journal's confirmation of an invoice.
     void save(Kind kind, SaveCommand sender);
+    // The writing steps of a save of that kind between the marks of the save (SaveMarker::run),
+    // under the page's number and title: the journal entry first for an invoice kind, then
+    // `archive`, the kind's writer. A failure leaves the journal and the archive as they were.
+    void writeSave(Kind kind, SaveCommand sender, const std::function<void()> &archive);
 
     // The page as the record takes it, for that kind's record.
     ArchiveRecord::Snapshot snapshot(Kind kind) const;
@@ -113,14 +127,17 @@ private:
     // Builds the record into the kind's record edit and appends it to its file; a failed write
     // raises ProgramError and changes nothing else.
     Appended appendRecord(Kind kind);
-    // The kind's counter advanced and the next title shown.
-    void advanceNumber(Kind kind);
+    // The kind's counter advanced and the next title shown, then kept in the settings file: an
+    // empty text, or why it could not be kept.
+    QString advanceNumber(Kind kind);
     // The archiving steps of a save: record, number, lists, page cleared, wait and notice.
     void archiveDocument(Kind kind);
     // The quit writers: record, number and notice, the page kept.
     void archiveOnQuit(Kind kind);
     bool ClasserQUIT();
-    void savedNotice(Kind kind, const QString &heading, int width, int passes) const;
+    // The notice of the saved document; in its place, the error box when its number could not be
+    // kept.
+    void savedNotice(Kind kind, const QString &heading, const QString &numberFailure, int width, int passes) const;
     // The quote's No: the page emptied without archiving.
     void clearPage();
     void closingSteps();
@@ -140,7 +157,9 @@ private:
     Document &m_document;
     const KindControls &m_kinds;
     const SoundCues &m_cues;
+    ProgramFolder m_folder;
     std::function<void(Page::Index)> m_showPage;
+    CounterKeeper m_keepCounter;
     JournalRecording *m_journal = nullptr;
     QString m_startDate;
     int m_busy = 0;

@@ -100,11 +100,12 @@ void TMainForm::buildPages()
     journal = new JournalPage(m_folder, m_cues, PageCrtl);
     const auto &client = clients->edtAdresseClient;
     archiving = std::make_unique<Archiving>(Archiving::Pages{*saisie, *clients, archives, *service}, m_document,
-                                            m_kinds, m_cues, navigate);
+                                            m_kinds, m_cues, m_folder, navigate,
+                                            [this](Kind kind) { return INI_Write_Counter(kind); });
     journalRecording = std::make_unique<JournalRecording>(
         *saisie, m_document, *journal, JournalRecording::ClientLines{client[1], client[2], client[3], client[4], client[5], client[6]},
         m_folder, m_cues, [this](Kind kind) { return archiving->readyToArchive(kind); },
-        [this](Kind kind, SaveCommand sender) { archiving->ClasserFacture(kind, sender); });
+        [this](Kind kind, SaveCommand sender) { archiving->saveInvoice(kind, sender); });
     archiving->setJournal(journalRecording.get());
     feuille = new LetterPage(*saisie, m_folder, m_cues, letterhead, PageCrtl);
 
@@ -204,6 +205,7 @@ void TMainForm::FormShow()
 
     Sound::stop();
 
+    resolveInterruptedSave();
     clients->keepBookAtStart(loadDataFile(QStringLiteral("Clients.tbq")));
     for (const DocumentKind &kind : DocumentKinds::all())
         loadArchive(kind.kind);

@@ -81,6 +81,9 @@ public:
     // Settings file and its backup.
     void INI_Read_Show();
     void INI_Write_Close();
+    // Keeps the counter of the kind in Data.ini, and nothing else, as a save leaves it: an empty
+    // text, or why it could not.
+    QString INI_Write_Counter(Kind kind);
     void SAVAUTO();
 
     // The maker's web addresses (Data.ini section WEB).
@@ -148,6 +151,9 @@ private:
     // A data file's lines; a missing or unreadable file is reported and gives nothing.
     std::optional<QStringList> loadDataFile(const QString &fileName);
     void reportUnreadable(const QString &fileName, const QString &error);
+    // A save that a failure or the program's death interrupted, resolved before anything reads
+    // the journal, the archives or the settings.
+    void resolveInterruptedSave();
     void loadArchive(Kind kind);
     // The keys of Data.ini read at the start and written at the close, with the steps of the
     // start between them, in their order.

@@ -8,6 +8,7 @@
 #include "controls/bouton.h"
 #include "controls/events.h"
 #include "controls/up_down.h"
+#include "core/settings/document_counter.h"
 #include "core/settings/settings_keys.h"
 #include "core/text/ini_file.h"
 #include "entry/entry_page.h"
@@ -245,6 +246,20 @@ QPixmap TMainForm::printPicture() const
     if (saisie->rbPrintPDF->isChecked())
         return QPixmap(m_folder.resourcePath(QStringLiteral("PrintPDF.bmp")));
     return {};
+}
+
+QString TMainForm::INI_Write_Counter(Kind kind)
+{
+    const QString path = m_folder.DonnePathIni();
+    // Like the close, never over a file that the start could not read: its counters are not this
+    // run's.
+    if (m_settingsUnreadable)
+        return QStringLiteral("Impossible d'écrire le fichier « %1 » : le fichier n'avait pas pu être lu au démarrage "
+                              "et il est laissé tel quel")
+            .arg(path);
+    QString error;
+    DocumentCounter::store(path, kind, m_kinds.counter(kind)->position(), &error);
+    return error;
 }
 
 void TMainForm::INI_Write_Close()

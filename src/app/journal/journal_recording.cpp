@@ -6,8 +6,6 @@
 #include "controls/valid_edit.h"
 #include "core/journal/journal_entry.h"
 #include "core/journal/journal_file.h"
-#include "core/program_error.h"
-#include "core/text/text_file.h"
 #include "entry/document.h"
 #include "entry/entry_page.h"
 #include "journal/journal_page.h"
@@ -55,7 +53,7 @@ void JournalRecording::WriteJournalFacture(Kind kind, SaveCommand sender)
         // and the NET of the last validation, which this does not change).
         if (kind == Kind::Facture)
             m_document.MontantAcompte = 0;
-        WriteJournalThenArchive(sender, [&] { m_archive(kind, sender); });
+        m_archive(kind, sender);
         m_entry.lblSomme->setText(QString());
         hideCopyOfOriginButton();
         break;
@@ -86,7 +84,7 @@ void JournalRecording::hideCopyOfOriginButton()
     m_entry.pnlNav->button(QStringLiteral("btnSaisieCopieDorigine"))->hide();
 }
 
-std::optional<QByteArray> JournalRecording::WriteJournal(SaveCommand)
+void JournalRecording::WriteJournal(SaveCommand)
 {
     // The last filled line is found from the descriptions A and the prices of the 48 lines.
     QList<JournalLine> lines;
@@ -96,7 +94,7 @@ std::optional<QByteArray> JournalRecording::WriteJournal(SaveCommand)
     }
     const std::optional<int> last = Journal::lastFilledLine(lines);
     if (!last)
-        return std::nullopt;
+        return;
 
     const auto reportMissing = [this] {
         Ui::warn(QStringLiteral("Tambourelle - Journal introuvable"),
@@ -107,7 +105,7 @@ std::optional<QByteArray> JournalRecording::WriteJournal(SaveCommand)
     const QString path = Journal::GetPathJournal(m_folder.DonnePathAppli());
     if (path.isEmpty()) {
         reportMissing();
-        return std::nullopt;
+        return;
     }
 
     // The page as it stands, lines after the last filled one left unread.
@@ -133,21 +131,6 @@ std::optional<QByteArray> JournalRecording::WriteJournal(SaveCommand)
 
     // Every price is converted before the journal is touched; a refused one stops here.
     const QStringList block = Journal::EcrireJournalLignes(entry, *last);
-    std::optional<QByteArray> before = Journal::appendEntry(path, block);
-    if (!before)
+    if (!Journal::appendEntry(path, block))
         reportMissing();  // gone since it was found
-    return before;
-}
-
-void JournalRecording::WriteJournalThenArchive(SaveCommand sender, const std::function<void()> &archive)
-{
-    const std::optional<QByteArray> before = WriteJournal(sender);
-    try {
-        archive();
-    } catch (const ProgramError &failure) {
-        QString error;
-        if (before && !TextFile::saveBytes(Journal::GetPathJournal(m_folder.DonnePathAppli()), *before, &error))
-            throw ProgramError(failure.message() + QStringLiteral("\r\n\r\n") + error);
-        throw;
-    }
 }

@@ -5,11 +5,8 @@
 #include "core/document/document_kind.h"
 #include "entry/save_command.h"
 
-#include <QByteArray>
-
 #include <array>
 #include <functional>
-#include <optional>
 
 class Document;
 class EntryPage;
@@ -22,8 +19,9 @@ class QLineEdit;
 class JournalRecording
 {
 public:
-    // The archive's writer of an invoice kind (ClasserFacture, ClasserFactureAc, ClasserFactureAv),
-    // called once the journal entry is written.
+    // The save of an invoice kind once confirmed: its journal entry (WriteJournal), then the
+    // archive's writer of the kind (ClasserFacture, ClasserFactureAc, ClasserFactureAv), all or
+    // nothing.
     using Archiver = std::function<void(Kind, SaveCommand)>;
     // Whether the archive of the kind can take the document, asked after the user said Yes and
     // before the journal entry is written. It shows its own box when it cannot (false): then
@@ -37,19 +35,14 @@ public:
                      const ProgramFolder &folder, const SoundCues &cues, ArchiveCheck check, Archiver archive);
 
     // WriteJournalFacture, WriteJournalFactureAc, WriteJournalFactureAv: the confirmation of the
-    // kind, then on Yes the archive's check, the entry and the archiving. A quote is never
-    // journaled: nothing happens.
+    // kind, then on Yes the archive's check and the save (the entry and the archiving). A quote
+    // is never journaled: nothing happens.
     void WriteJournalFacture(Kind kind, SaveCommand sender);
-    // The journal entry of the page as it stands, without a question: written through the last
+    // The journal entry of the page as it stands, without a question: appended through the last
     // filled line, or nothing when no line is filled. A missing journal is reported and the
-    // caller goes on; a price that does not convert, or a journal that cannot be read or
-    // written, throws ProgramError before the journal changes. Gives the journal's bytes from
-    // before the entry when one was written.
-    std::optional<QByteArray> WriteJournal(SaveCommand sender);
-    // WriteJournal, then `archive` (the archive's writer). When the archive's writer fails
-    // (ProgramError), the journal gets back the bytes it had before the entry, so that it never
-    // keeps an entry of a document that was not archived, nor a second one at the next try.
-    void WriteJournalThenArchive(SaveCommand sender, const std::function<void()> &archive);
+    // caller goes on; a price that does not convert, or a journal that cannot be written, throws
+    // ProgramError and leaves the journal as it was.
+    void WriteJournal(SaveCommand sender);
 
 private:
     // The answer No: the document is dropped and the page cleared.

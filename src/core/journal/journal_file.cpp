@@ -13,57 +13,22 @@ namespace {
 
 const QByteArray LineEnd = QByteArrayLiteral("\r\n");
 
-// True when every CR is followed by LF, every LF follows a CR and the last line has its end, so
-// that reading the bytes into lines and writing them back gives the same bytes.
-bool endsEveryLineWithCrLf(QByteArrayView bytes)
-{
-    if (bytes.isEmpty())
-        return true;
-    if (bytes.front() == '\n' || bytes.back() != '\n')
-        return false;
-    // Each byte and the next must be a CR LF pair, or neither a CR nor an LF after it. Blocks of
-    // a fixed length without an early exit, which the compiler turns into vector instructions:
-    // a journal of ten years is checked in about the time it takes to copy it.
-    const char *const data = bytes.data();
-    const qsizetype pairs = bytes.size() - 1;
-    constexpr int Block = 64;
-    unsigned char mismatch = 0;
-    qsizetype i = 0;
-    for (; i + Block <= pairs; i += Block)
-        for (int j = 0; j < Block; ++j)
-            mismatch |= (data[i + j] == '\r') != (data[i + j + 1] == '\n');
-    for (; i < pairs; ++i)
-        mismatch |= (data[i] == '\r') != (data[i + 1] == '\n');
-    return mismatch == 0;
-}
-
 } // namespace
 
 QString GetPathJournal(const QString &programFolder)
 {
-    const QString path = programFolder + QStringLiteral("Syst/Data/Journal.txt");
+    const QString path = programFolder + QStringLiteral("Syst/Data/") + FileName;
     return QFileInfo(path).isFile() ? path : QString();
 }
 
-QByteArray appended(QByteArray journal, const QStringList &block)
+QByteArray entryBytes(const QStringList &block)
 {
     QByteArray bytes;
     for (const QString &line : block) {
         bytes.append(Cp1252::encode(line));
         bytes.append(LineEnd);
     }
-    if (endsEveryLineWithCrLf(journal)) {
-        // Room made first: a large buffer then grows where it lies instead of being copied.
-        journal.reserve(journal.size() + bytes.size());
-        return journal.append(bytes);
-    }
-    QByteArray rewritten;
-    rewritten.reserve(journal.size() + journal.size() / 8 + bytes.size());
-    TextFile::forEachLine(QByteArrayView(journal), [&rewritten](QByteArrayView line, QByteArrayView) {
-        rewritten.append(line);
-        rewritten.append(LineEnd);
-    });
-    return rewritten.append(bytes);
+    return bytes;
 }
 
 void checkWritable(const QString &path)
@@ -77,16 +42,15 @@ void checkWritable(const QString &path)
     throw ProgramError(QStringLiteral("Impossible de créer le fichier « %1 » : le fichier est en lecture seule").arg(path));
 }
 
-std::optional<QByteArray> appendEntry(const QString &path, const QStringList &block)
+bool appendEntry(const QString &path, const QStringList &block)
 {
     if (!QFileInfo(path).isFile())
-        return std::nullopt;
+        return false;
     checkWritable(path);
     QString error;
-    std::optional<QByteArray> journal = TextFile::loadBytes(path, &error);
-    if (!journal || !TextFile::saveBytes(path, appended(*journal, block), &error))
+    if (!TextFile::appendBytes(path, entryBytes(block), &error))
         throw ProgramError(error);
-    return journal;
+    return true;
 }
 
 qint64 TailleFichier(const QString &path)

@@ -17,28 +17,6 @@ QString readOnly(const QString &path)
     return failure(path, QStringLiteral("le fichier est en lecture seule"));
 }
 
-// What the file needs before a new line: nothing when it is empty or its last line is ended.
-std::optional<QString> lineEndBefore(const QString &path, QString *error)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = failure(path, file.errorString());
-        return std::nullopt;
-    }
-    if (file.size() == 0)
-        return QString();
-    char last = 0;
-    if (!file.seek(file.size() - 1) || !file.getChar(&last)) {
-        if (error)
-            *error = failure(path, file.errorString());
-        return std::nullopt;
-    }
-    if (last == '\n')
-        return QString();
-    return last == '\r' ? QStringLiteral("\n") : QStringLiteral("\r\n");
-}
-
 } // namespace
 
 namespace ArchiveFile {
@@ -62,10 +40,7 @@ bool append(const QString &path, const QString &record, QString *error)
             *error = readOnly(path);
         return false;
     }
-    const std::optional<QString> before = lineEndBefore(path, error);
-    if (!before)
-        return false;
-    return TextFile::append(path, *before + record + QStringLiteral("\r\n"), error);
+    return TextFile::append(path, record + QStringLiteral("\r\n"), error);
 }
 
 } // namespace ArchiveFile

@@ -23,9 +23,10 @@ struct Status
 // the system would let write it. Nothing in the file changes, not even its time.
 Status check(const QString &path);
 
-// Appends the record line and its CR LF, to a file that is not marked read-only. When the file's last line has no end, it is ended
-// first (CR LF, or the LF that a lone CR lacks), so that the record starts a line of its own. A
-// failed write takes back whatever part reached the file; false with *error then.
+// Appends the record line and its CR LF, to a file that is not marked read-only, through the
+// append of every record file (TextFile::append): a last line without its end is ended first, so
+// that the record starts a line of its own, and the record is flushed to disk. A failed write
+// takes back whatever part reached the file; false with *error then.
 bool append(const QString &path, const QString &record, QString *error = nullptr);
 
 } // namespace ArchiveFile

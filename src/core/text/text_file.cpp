@@ -1,10 +1,15 @@
 #include "core/text/text_file.h"
 
 #include "core/text/cp1252.h"
+#include "core/text/write_steps.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -32,6 +37,30 @@ bool writeAll(QFileDevice &file, const QByteArray &bytes)
         done += written;
     }
     return true;
+}
+
+// Flushes the file's bytes to disk, as a rewrite or an append needs before it counts as done
+// (QSaveFile flushes too, but says nothing when that fails): 0, or the system's error number. A
+// file system that has no such flush (EINVAL) keeps nothing back.
+int flushToDisk(int handle, const QString &path)
+{
+    if (const int failure = WriteSteps::reached(WriteSteps::Step::Flushing, path))
+        return failure;
+    if (::fdatasync(handle) == 0 || errno == EINVAL)
+        return 0;
+    return errno;
+}
+
+// Flushes the folder of the file to disk, so that a name just given (a rewrite's rename) survives
+// a power cut: 0, or the system's error number.
+int flushFolderToDisk(const QString &path)
+{
+    const int folder = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return errno;
+    const int failure = ::fsync(folder) == 0 || errno == EINVAL ? 0 : errno;
+    ::close(folder);
+    return failure;
 }
 
 } // namespace
@@ -70,10 +99,21 @@ bool saveBytes(const QString &path, const QByteArray &bytes, QString *error)
         setError(error, failure(QStringLiteral("Impossible de créer le fichier"), path, file.errorString()));
         return false;
     }
-    if (!writeAll(file, bytes) || !file.commit()) {
-        setError(error, failure(QStringLiteral("Impossible d'écrire le fichier"), path, file.errorString()));
+    const auto failed = [&](const QString &reason) {
+        setError(error, failure(QStringLiteral("Impossible d'écrire le fichier"), path, reason));
         return false;
-    }
+    };
+    if (!writeAll(file, bytes))
+        return failed(file.errorString());
+    // The new bytes are on the disk before they replace the old ones; when they cannot be, the
+    // old file stays as it was (the temporary file goes with `file`).
+    if (const int flush = flushToDisk(file.handle(), path))
+        return failed(qt_error_string(flush));
+    if (!file.commit())
+        return failed(file.errorString());
+    if (const int flush = flushFolderToDisk(path))
+        return failed(qt_error_string(flush));
+    WriteSteps::reached(WriteSteps::Step::Replaced, path);
     return true;
 }
 
@@ -106,21 +146,71 @@ bool markedReadOnly(const QString &path)
     return info.isFile() && !(info.permissions() & (QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther));
 }
 
-bool append(const QString &path, const QString &text, QString *error)
+bool appendBytes(const QString &path, const QByteArray &bytes, QString *error)
 {
     QFile file(path);
     // ExistingOnly: a missing file is an error, never created here.
     // Unbuffered: a write that fails is seen here, not later when a buffer is flushed at close.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::ExistingOnly | QIODevice::Unbuffered)) {
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::ExistingOnly | QIODevice::Unbuffered)) {
         setError(error, failure(QStringLiteral("Impossible d'ouvrir le fichier"), path, file.errorString()));
         return false;
     }
-    const QByteArray bytes = Cp1252::encode(text);
     const qint64 before = file.size();
-    if (!writeAll(file, bytes) || !file.flush()) {
-        setError(error, failure(QStringLiteral("Impossible d'écrire dans le fichier"), path, file.errorString()));
+    QByteArray text;
+    if (before > 0) {
+        // Only the last byte is read: the file may be large.
+        char last = 0;
+        if (::pread(file.handle(), &last, 1, before - 1) != 1) {
+            setError(error, failure(QStringLiteral("Impossible de lire le fichier"), path, qt_error_string(errno)));
+            return false;
+        }
+        text = lineEndAfter(last);
+    }
+    text += bytes;
+    WriteSteps::reached(WriteSteps::Step::Opened, path);
+    QString reason;
+    if (!writeAll(file, text))
+        reason = file.errorString();
+    else if (const int flush = flushToDisk(file.handle(), path))
+        reason = qt_error_string(flush);
+    if (!reason.isEmpty()) {
+        setError(error, failure(QStringLiteral("Impossible d'écrire dans le fichier"), path, reason));
         // No half line is left at the end of the file.
         file.resize(before);
+        return false;
+    }
+    WriteSteps::reached(WriteSteps::Step::Appended, path);
+    return true;
+}
+
+bool append(const QString &path, const QString &text, QString *error)
+{
+    return appendBytes(path, Cp1252::encode(text), error);
+}
+
+QByteArray lineEndAfter(char last)
+{
+    if (last == '\n')
+        return {};
+    return last == '\r' ? QByteArrayLiteral("\n") : QByteArrayLiteral("\r\n");
+}
+
+bool cutBack(const QString &path, qint64 size, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered)) {
+        setError(error, failure(QStringLiteral("Impossible d'ouvrir le fichier"), path, file.errorString()));
+        return false;
+    }
+    QString reason;
+    if (const int refused = WriteSteps::reached(WriteSteps::Step::CuttingBack, path))
+        reason = qt_error_string(refused);
+    else if (!file.resize(size))
+        reason = file.errorString();
+    else if (const int flush = flushToDisk(file.handle(), path))
+        reason = qt_error_string(flush);
+    if (!reason.isEmpty()) {
+        setError(error, failure(QStringLiteral("Impossible d'écrire le fichier"), path, reason));
         return false;
     }
     return true;

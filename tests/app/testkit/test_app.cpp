@@ -48,10 +48,12 @@ QString TestEnvironment::runtimeFolder() const
     return m_root.path() + QStringLiteral("/runtime");
 }
 
-TestApp::TestApp()
+TestApp::TestApp() : m_folder(std::in_place), m_path(m_folder->path())
 {
-    copyTree(QStringLiteral(TAMBOURELLE_DATA), m_folder.path());
+    copyTree(QStringLiteral(TAMBOURELLE_DATA), m_path);
 }
+
+TestApp::TestApp(const QString &programFolder) : m_path(programFolder) {}
 
 TestApp::~TestApp()
 {
@@ -60,7 +62,7 @@ TestApp::~TestApp()
 
 QString TestApp::dataPath(const QString &fileName) const
 {
-    return m_folder.path() + QStringLiteral("/Syst/Data/") + fileName;
+    return m_path + QStringLiteral("/Syst/Data/") + fileName;
 }
 
 QByteArray TestApp::readData(const QString &fileName) const
@@ -86,7 +88,7 @@ void TestApp::removeData(const QString &fileName) const
 bool TestApp::start()
 {
     m_seam = &installRecording();
-    if (!createApplicationForms(m_folder.path()))
+    if (!createApplicationForms(m_path))
         return false;
     MainForm->show();
     if (!QTest::qWaitFor([] { return MainForm->document().FormeAffichee; }, 5000))

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
+#include <optional>
 #include <QtTest>
 
 class ArchivePage;
@@ -33,9 +34,12 @@ class TestApp
 {
 public:
     TestApp();
+    // The program started on a program folder that another TestApp laid out (a child process
+    // working on its parent's folder).
+    explicit TestApp(const QString &programFolder);
     ~TestApp();
 
-    QString programFolder() const { return m_folder.path(); }
+    QString programFolder() const { return m_path; }
     QString dataPath(const QString &fileName) const;
 
     QByteArray readData(const QString &fileName) const;
@@ -73,7 +77,8 @@ public:
     }
 
 private:
-    QTemporaryDir m_folder;
+    std::optional<QTemporaryDir> m_folder;  // the folder laid out by this TestApp
+    QString m_path;
     RecordingInteraction *m_seam = nullptr;
 };
 

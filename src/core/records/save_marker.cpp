@@ -1,0 +1,226 @@
+#include "core/records/save_marker.h"
+
+#include "core/document/document_number.h"
+#include "core/journal/journal_file.h"
+#include "core/program_error.h"
+#include "core/settings/document_counter.h"
+#include "core/text/cp1252.h"
+#include "core/text/ini_file.h"
+#include "core/text/text_file.h"
+#include "core/text/write_steps.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace SaveMarker {
+
+namespace {
+
+const QString Section = QStringLiteral("ENREGISTREMENT");
+
+QString archivePath(const QString &dataFolder, Kind kind)
+{
+    return dataFolder + DocumentKinds::of(kind).archiveFile;
+}
+
+QString journalPath(const QString &dataFolder)
+{
+    return dataFolder + Journal::FileName;
+}
+
+qint64 sizeOf(const QString &path)
+{
+    const QFileInfo file(path);
+    return file.isFile() ? file.size() : 0;
+}
+
+bool write(const QString &path, const Mark &mark, QString *error)
+{
+    IniFile ini;
+    ini.writeString(Section, QStringLiteral("Document"), DocumentKinds::of(mark.kind).code);
+    ini.writeInteger(Section, QStringLiteral("Num"), mark.number);
+    ini.writeString(Section, QStringLiteral("Titre"), mark.title);
+    ini.writeString(Section, QStringLiteral("Archive"), QString::number(mark.archiveSize));
+    if (mark.journalSize)
+        ini.writeString(Section, QStringLiteral("Journal"), QString::number(*mark.journalSize));
+    return ini.save(path, error);
+}
+
+std::optional<Mark> read(const IniFile &ini)
+{
+    const std::optional<Kind> kind = DocumentKinds::fromCode(ini.readString(Section, QStringLiteral("Document"), QString()));
+    bool numbered = false;
+    bool sized = false;
+    Mark mark;
+    mark.number = ini.readString(Section, QStringLiteral("Num"), QString()).toInt(&numbered);
+    mark.title = ini.readString(Section, QStringLiteral("Titre"), QString());
+    mark.archiveSize = ini.readString(Section, QStringLiteral("Archive"), QString()).toLongLong(&sized);
+    if (!kind || !numbered || !sized)
+        return std::nullopt;
+    mark.kind = *kind;
+    const QString journal = ini.readString(Section, QStringLiteral("Journal"), QString());
+    bool journalSized = false;
+    if (const qint64 size = journal.toLongLong(&journalSized); journalSized)
+        mark.journalSize = size;
+    return mark;
+}
+
+bool remove(const QString &path, QString *error)
+{
+    QFile file(path);
+    if (!file.remove()) {
+        if (error)
+            *error = QStringLiteral("Impossible de supprimer le fichier « %1 » : %2").arg(path, file.errorString());
+        return false;
+    }
+    WriteSteps::reached(WriteSteps::Step::Removed, path);
+    return true;
+}
+
+// What the file holds after the first `size` bytes, as an append of the lines that begin with
+// `start` leaves it.
+enum class Tail {
+    Nothing,  // nothing after them
+    Whole,    // those lines, ended
+    Part,     // the first part of those lines (the rest never reached the file)
+    Other,    // bytes that this append did not write, or fewer bytes than `size`: the file was
+              // rewritten since
+};
+
+Tail tailOf(const QString &path, qint64 size, const QByteArray &start)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Tail::Nothing;
+    if (file.size() < size)
+        return Tail::Other;
+    if (file.size() == size)
+        return Tail::Nothing;
+    // The byte before them tells which line end the append put first.
+    QByteArray expected = start;
+    if (size > 0) {
+        char last = 0;
+        if (!file.seek(size - 1) || !file.getChar(&last))
+            return Tail::Other;
+        expected.prepend(TextFile::lineEndAfter(last));
+    }
+    const QByteArray tail = file.readAll();
+    if (tail.startsWith(expected))
+        return tail.endsWith("\r\n") ? Tail::Whole : Tail::Part;
+    return expected.startsWith(tail) ? Tail::Part : Tail::Other;
+}
+
+// Whether the file holds, anywhere, a whole line that begins with `start`: an archive rewritten
+// since the mark (a deletion rewrites it in the order of its lists).
+bool holdsLine(const QString &path, const QByteArray &start)
+{
+    const std::optional<QByteArray> bytes = TextFile::loadBytes(path);
+    if (!bytes)
+        return false;
+    bool found = false;
+    TextFile::forEachLine(QByteArrayView(*bytes), [&](QByteArrayView line, QByteArrayView end) {
+        found = found || (line.startsWith(start) && !end.isEmpty());
+    });
+    return found;
+}
+
+// The record's first bytes: its number, then its title and " du " before its date.
+QByteArray recordStart(const Mark &mark)
+{
+    return Cp1252::encode(QStringLiteral("|%1| |%2 du ").arg(mark.number).arg(mark.title));
+}
+
+// The journal entry's first bytes: the title and " du " before its date.
+QByteArray entryStart(const Mark &mark)
+{
+    return Cp1252::encode(mark.title + QStringLiteral(" du "));
+}
+
+// Cuts the file back to `size` when what follows is the start of what the save appended.
+bool cutAppended(const QString &path, qint64 size, const QByteArray &start, QString *error)
+{
+    const Tail tail = tailOf(path, size, start);
+    if (tail != Tail::Whole && tail != Tail::Part)
+        return true;
+    return TextFile::cutBack(path, size, error);
+}
+
+Mark markFor(const QString &dataFolder, Kind kind, int number, const QString &title, bool journaled)
+{
+    Mark mark{kind, number, title, sizeOf(archivePath(dataFolder, kind)), std::nullopt};
+    if (journaled && QFileInfo(journalPath(dataFolder)).isFile())
+        mark.journalSize = sizeOf(journalPath(dataFolder));
+    return mark;
+}
+
+} // namespace
+
+Resolution resolve(const QString &dataFolder)
+{
+    const QString path = dataFolder + FileName;
+    if (!QFileInfo::exists(path))
+        return {};
+    Resolution resolution;
+    const std::optional<IniFile> ini = IniFile::load(path, &resolution.error);
+    if (!ini) {
+        resolution.outcome = Outcome::Failed;
+        return resolution;
+    }
+    const std::optional<Mark> mark = read(*ini);
+    if (!mark) {
+        if (!remove(path, &resolution.error))
+            resolution.outcome = Outcome::Failed;
+        return resolution;
+    }
+    resolution.mark = *mark;
+
+    const QString archive = archivePath(dataFolder, mark->kind);
+    const QByteArray start = recordStart(*mark);
+    const Tail record = tailOf(archive, mark->archiveSize, start);
+    if (record == Tail::Whole || (record == Tail::Other && holdsLine(archive, start))) {
+        // Saved: the number is never given again, even when the save died before keeping it.
+        resolution.outcome = Outcome::Completed;
+        DocumentCounter::raise(dataFolder + QStringLiteral("Data.ini"), mark->kind, DocumentNumber::next(mark->number),
+                               &resolution.error);
+    } else {
+        QString error;
+        const bool cut = (record != Tail::Part || TextFile::cutBack(archive, mark->archiveSize, &error))
+                         && (!mark->journalSize || cutAppended(journalPath(dataFolder), *mark->journalSize, entryStart(*mark), &error));
+        if (!cut) {
+            resolution.outcome = Outcome::Failed;
+            resolution.error = error;
+            return resolution;
+        }
+        resolution.outcome = Outcome::TakenBack;
+    }
+    QString error;
+    if (!remove(path, &error)) {
+        resolution.outcome = Outcome::Failed;
+        resolution.error = error;
+    }
+    return resolution;
+}
+
+void run(const QString &dataFolder, Kind kind, int number, const QString &title, bool journaled,
+         const std::function<void()> &steps)
+{
+    // A save whose take-back failed is still pending: nothing more is written until it is resolved.
+    if (const Resolution pending = resolve(dataFolder); pending.outcome == Outcome::Failed)
+        throw ProgramError(pending.error);
+    const QString path = dataFolder + FileName;
+    QString error;
+    if (!write(path, markFor(dataFolder, kind, number, title, journaled), &error))
+        throw ProgramError(error);
+    try {
+        steps();
+    } catch (const ProgramError &failure) {
+        const Resolution undone = resolve(dataFolder);
+        if (undone.outcome == Outcome::Failed)
+            throw ProgramError(failure.message() + QStringLiteral("\r\n\r\n") + undone.error);
+        throw;
+    }
+    if (!remove(path, &error))
+        throw ProgramError(error);
+}
+
+} // namespace SaveMarker

@@ -1,0 +1,373 @@
+// Saves that do not complete, through the real window: the program killed (SIGKILL) at each step
+// of a save, in a child process that is this test program run again; a flush to disk or a
+// take-back that fails; a counter that cannot be kept. After each, the archive and the journal
+// agree (a document in both or in neither), a number given to an archived document is never given
+// again, and the user is told of a save that did not complete.
+
+#include "testkit/kind_setup.h"
+#include "testkit/test_app.h"
+
+#include "archive/archive_page.h"
+#include "controls/up_down.h"
+#include "core/records/bar_record.h"
+#include "core/records/save_marker.h"
+#include "core/text/write_steps.h"
+#include "entry/document.h"
+#include "entry/entry_page.h"
+#include "file_size_limit.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QSet>
+#include <QToolButton>
+
+#include <cerrno>
+#include <csignal>
+
+namespace {
+
+using WriteSteps::Step;
+
+const QString JournalFile = QStringLiteral("Journal.txt");
+const QString SettingsFile = QStringLiteral("Data.ini");
+const QString ChildArgument = QStringLiteral("--save-and-die");
+const QString InterruptedCaption = QStringLiteral("Tambourelle - Enregistrement interrompu");
+
+// The counters in the settings file: the next quote is number 4, the next invoice number 7.
+void setCounters(TestApp &app)
+{
+    QByteArray ini = app.readData(SettingsFile);
+    replaceIn(ini, "Num=1\r\nColorPage=$00E2F4E2", "Num=4\r\nColorPage=$00E2F4E2");
+    replaceIn(ini, "Num=1\r\nColorPage=$00FAECE0", "Num=7\r\nColorPage=$00FAECE0");
+    app.writeData(SettingsFile, ini);
+}
+
+int counter(TestApp &app, Kind kind)
+{
+    return app.control<TUpDown>(kind == Kind::Devis ? "UpDownDevis" : "UpDownFacture")->position();
+}
+
+// The numbers of the documents in the kind's archive, from the first field of each record.
+QList<int> archivedNumbers(TestApp &app, Kind kind)
+{
+    QList<int> numbers;
+    const QByteArray archive = app.readData(DocumentKinds::of(kind).archiveFile);
+    for (const QByteArray &line : archive.split('\n'))
+        if (!line.trimmed().isEmpty())
+            numbers << BarRecord::split(QString::fromLatin1(line.trimmed())).value(0).toInt();
+    return numbers;
+}
+
+// The numbers in the headers of the journal's entries of that kind.
+QList<int> journaledNumbers(TestApp &app, Kind kind)
+{
+    QList<int> numbers;
+    const QByteArray prefix = cp1252(DocumentKinds::of(kind).titlePrefix);
+    for (const QByteArray &line : app.readData(JournalFile).split('\n'))
+        if (line.startsWith(prefix))
+            numbers << line.mid(prefix.size()).split(' ').first().split('-').last().toInt();
+    return numbers;
+}
+
+// An unsaved document of the kind on the page under the counter's number, saved with the tool
+// bar's command and Yes to its question.
+void saveDocument(TestApp &app, Kind kind)
+{
+    writeUnsaved(app, kind);
+    app.entry().lblNomDocu->setText(DocumentKinds::of(kind).title(QStringLiteral("2024-03-"), counter(app, kind)));
+    app.seam().answers = {Ui::Button::Yes};
+    app.form()->btnToolBarEnregistrer->click();
+}
+
+// The child: the program started on its parent's folder saves a document of the kind and is
+// killed (SIGKILL) when the save reaches the step at that file, or right after the save when no
+// file is named. Ends normally only when that never happened.
+int saveAndDie(const QStringList &arguments)
+{
+    const QString folder = arguments.value(0);
+    const Kind kind = DocumentKinds::fromCode(arguments.value(1)).value_or(Kind::Facture);
+    const auto step = Step(arguments.value(2).toInt());
+    const QString file = arguments.value(3);
+    TestApp app(folder);
+    if (!app.start())
+        return 2;
+    WriteSteps::setTestHook([&](Step reached, const QString &path) {
+        if (!file.isEmpty() && reached == step && path.endsWith(u'/' + file))
+            ::raise(SIGKILL);
+        return 0;
+    });
+    saveDocument(app, kind);
+    if (file.isEmpty())
+        ::raise(SIGKILL);
+    return 3;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Kind)
+Q_DECLARE_METATYPE(WriteSteps::Step)
+
+class TestInterruptedSaves : public QObject
+{
+    Q_OBJECT
+    TestEnvironment environment;
+
+private slots:
+    void deathDuringASave_data();
+    void deathDuringASave();
+    void counterReachesTheFileAtEachSave_data();
+    void counterReachesTheFileAtEachSave();
+    void counterThatCannotBeKept_data();
+    void counterThatCannotBeKept();
+    void failedFlushToDiskStopsTheSave_data();
+    void failedFlushToDiskStopsTheSave();
+    void failedTakeBackBlocksTheSaves();
+};
+
+void TestInterruptedSaves::deathDuringASave_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<Step>("step");
+    QTest::addColumn<QString>("file");  // empty: killed after the save
+    QTest::addColumn<bool>("archived");
+    QTest::newRow("invoice, marked") << Kind::Facture << Step::Replaced << SaveMarker::FileName << false;
+    QTest::newRow("invoice, journal written") << Kind::Facture << Step::Appended << JournalFile << false;
+    QTest::newRow("invoice, archive opened") << Kind::Facture << Step::Opened << "Factures.tbq" << false;
+    QTest::newRow("invoice, archive written") << Kind::Facture << Step::Appended << "Factures.tbq" << true;
+    QTest::newRow("credit note, counter written") << Kind::FactureAv << Step::Replaced << SettingsFile << true;
+    QTest::newRow("invoice, mark removed") << Kind::Facture << Step::Removed << SaveMarker::FileName << true;
+    QTest::newRow("deposit invoice, after the save") << Kind::FactureAc << Step::Removed << QString() << true;
+    QTest::newRow("quote, archive opened") << Kind::Devis << Step::Opened << "Devis.tbq" << false;
+    QTest::newRow("quote, archive written") << Kind::Devis << Step::Appended << "Devis.tbq" << true;
+    QTest::newRow("quote, after the save") << Kind::Devis << Step::Removed << QString() << true;
+}
+
+// The program killed at a step of a save, then started again: the archive and the journal agree,
+// the counter stands beyond every archived number, an invoice whose save did not complete is
+// announced, and the next save takes a number of its own.
+void TestInterruptedSaves::deathDuringASave()
+{
+    QFETCH(Kind, kind);
+    QFETCH(Step, step);
+    QFETCH(QString, file);
+    QFETCH(bool, archived);
+    TestApp app;
+    setCounters(app);
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {ChildArgument, app.programFolder(), DocumentKinds::of(kind).code, QString::number(int(step)), file});
+    QVERIFY(child.waitForFinished(60000));
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(QFile::exists(app.dataPath(SaveMarker::FileName)), !file.isEmpty() && step != Step::Removed);
+
+    QVERIFY(app.start());
+    const bool invoice = kind != Kind::Devis;
+    const int number = invoice ? 7 : 4;
+    const QString title = DocumentKinds::of(kind).title(QStringLiteral("2024-03-"), number);
+    // Told of an invoice that was not saved, and only then.
+    QCOMPARE(app.seam().captions().count(InterruptedCaption), invoice && !archived ? 1 : 0);
+    if (invoice && !archived)
+        QCOMPARE(app.seam().messages.first().text,
+                 QStringLiteral("L'enregistrement du document ") + title
+                     + QStringLiteral(" a été interrompu.\r\n\r\nLe journal des écritures a été remis dans son état précédent : "
+                                      "veuillez enregistrer ce document à nouveau."));
+    QCOMPARE(app.seam().messages.size(), app.seam().captions().count(InterruptedCaption));
+    QVERIFY(!QFile::exists(app.dataPath(SaveMarker::FileName)));
+    QCOMPARE(archivedNumbers(app, kind), archived ? QList<int>{number} : QList<int>());
+    QCOMPARE(journaledNumbers(app, kind), invoice ? archivedNumbers(app, kind) : QList<int>());
+    QCOMPARE(counter(app, kind), archived ? number + 1 : number);
+    // The lists show the files as resolved.
+    QCOMPARE(app.archive(kind).lblNbr->text(), DocumentKinds::of(kind).countText(archived ? 1 : 0));
+
+    saveDocument(app, kind);
+    const QList<int> numbers = archivedNumbers(app, kind);
+    QCOMPARE(numbers.size(), archived ? 2 : 1);
+    QCOMPARE(QSet<int>(numbers.begin(), numbers.end()).size(), numbers.size());
+    QCOMPARE(journaledNumbers(app, kind), invoice ? numbers : QList<int>());
+    app.destroy();
+}
+
+void TestInterruptedSaves::counterReachesTheFileAtEachSave_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QByteArray>("from");
+    QTest::addColumn<QByteArray>("to");
+    QTest::newRow("quote") << Kind::Devis << QByteArray("Num=4\r\nColorPage=$00E2F4E2") << QByteArray("Num=5\r\nColorPage=$00E2F4E2");
+    QTest::newRow("invoice") << Kind::Facture << QByteArray("Num=7\r\nColorPage=$00FAECE0") << QByteArray("Num=8\r\nColorPage=$00FAECE0");
+    QTest::newRow("credit note") << Kind::FactureAv << QByteArray("Num=7\r\nColorPage=$00FAECE0")
+                                 << QByteArray("Num=8\r\nColorPage=$00FAECE0");
+}
+
+// Once a save succeeded, before its notice, Data.ini holds the next number: that key alone
+// changed, whatever the controls hold that the close will write.
+void TestInterruptedSaves::counterReachesTheFileAtEachSave()
+{
+    QFETCH(Kind, kind);
+    QFETCH(QByteArray, from);
+    QFETCH(QByteArray, to);
+    TestApp app;
+    setCounters(app);
+    QVERIFY(app.start());
+    QByteArray expected = app.readData(SettingsFile);
+    replaceIn(expected, from, to);
+    app.control<QLineEdit>("edtEntreprise1")->setText(QStringLiteral("Écrit à la fermeture seulement"));
+    saveDocument(app, kind);
+    QCOMPARE(app.seam().notices.size(), 1);
+    QCOMPARE(app.readData(SettingsFile), expected);
+    app.destroy();
+}
+
+void TestInterruptedSaves::counterThatCannotBeKept_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing Data.ini") << "missing" << "Impossible d'ouvrir le fichier « %1 » : " + qt_error_string(ENOENT);
+    QTest::newRow("Data.ini unread at the start")
+        << "unreadable" << "Impossible d'écrire le fichier « %1 » : le fichier n'avait pas pu être lu au démarrage et il est laissé tel quel";
+    QTest::newRow("flush to disk fails") << "flush" << "Impossible d'écrire le fichier « %1 » : " + qt_error_string(EIO);
+}
+
+// The invoice is saved (archived, journaled, the page cleared), but its number could not be kept:
+// the file error box says why in place of the notice, and Data.ini is left as it was.
+void TestInterruptedSaves::counterThatCannotBeKept()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, reason);
+    TestApp app;
+    const QString path = app.dataPath(SettingsFile);
+    if (fault == u"missing") {
+        app.removeData(SettingsFile);
+    } else if (fault == u"unreadable") {
+        app.removeData(SettingsFile);
+        QVERIFY(QDir().mkdir(path));
+    }
+    QVERIFY(app.start());
+    app.control<TUpDown>("UpDownFacture")->setValue(7);
+    const QByteArray settings = app.readData(SettingsFile);
+    const int boxes = app.seam().messages.size();
+    WriteSteps::setTestHook([&](Step step, const QString &file) { return step == Step::Flushing && file == path ? EIO : 0; });
+    const auto noHook = qScopeGuard([] { WriteSteps::setTestHook({}); });
+    saveDocument(app, Kind::Facture);
+
+    QCOMPARE(archivedNumbers(app, Kind::Facture), QList<int>{7});
+    QCOMPARE(journaledNumbers(app, Kind::Facture), QList<int>{7});
+    QVERIFY(app.document().bRecord);
+    QCOMPARE(app.seam().messages.size(), boxes + 2);
+    const Ui::MessageBox &box = app.seam().messages.last();
+    QCOMPARE(box.caption, QStringLiteral("Tambourelle"));
+    QCOMPARE(box.icon, Ui::Icon::Error);
+    QCOMPARE(box.text, reason.arg(path) + u'.');
+    QVERIFY(app.seam().notices.isEmpty());
+    QCOMPARE(app.readData(SettingsFile), settings);
+    QCOMPARE(QFileInfo(path).isDir(), fault == u"unreadable");
+    QCOMPARE(QFileInfo::exists(path), fault != u"missing");
+    app.destroy();
+}
+
+void TestInterruptedSaves::failedFlushToDiskStopsTheSave_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("journal") << JournalFile;
+    QTest::newRow("archive") << QStringLiteral("Factures.tbq");
+}
+
+// A flush to disk that fails is a failed write: the file error box and no notice; the journal and
+// the archive as they were, the number and the page kept.
+void TestInterruptedSaves::failedFlushToDiskStopsTheSave()
+{
+    QFETCH(QString, file);
+    TestApp app;
+    const QByteArray journal = "FACTURE N\xB0 2024-02-1 du 01/02/2024\r\n";
+    app.writeData(JournalFile, journal);
+    setCounters(app);
+    QVERIFY(app.start());
+    const QByteArray settings = app.readData(SettingsFile);
+    const QString path = app.dataPath(file);
+    WriteSteps::setTestHook([&](Step step, const QString &written) { return step == Step::Flushing && written == path ? EIO : 0; });
+    const auto noHook = qScopeGuard([] { WriteSteps::setTestHook({}); });
+    saveDocument(app, Kind::Facture);
+
+    QCOMPARE(app.seam().captions(), QStringList({"Tambourelle - Journal des Écritures", "Tambourelle"}));
+    QCOMPARE(app.seam().messages.last().icon, Ui::Icon::Error);
+    QCOMPARE(app.seam().messages.last().text,
+             QStringLiteral("Impossible d'écrire dans le fichier « %1 » : %2.").arg(path, qt_error_string(EIO)));
+    QVERIFY(app.seam().notices.isEmpty());
+    QCOMPARE(app.readData(JournalFile), journal);
+    QCOMPARE(app.readData(QStringLiteral("Factures.tbq")), QByteArray());
+    QCOMPARE(app.readData(SettingsFile), settings);
+    QCOMPARE(counter(app, Kind::Facture), 7);
+    QVERIFY(!app.document().bRecord);
+    app.destroy();
+}
+
+// The archive cannot take the invoice (a full disk) and the journal cannot be taken back either:
+// both reasons are told, and while the journal keeps that entry no save writes anything, the close
+// query's included, so that the journal never holds two entries for one archived invoice. Once
+// the journal can be cut again, the next save takes the entry back first.
+void TestInterruptedSaves::failedTakeBackBlocksTheSaves()
+{
+    TestApp app;
+    QByteArray archive;
+    for (int i = 0; i < 10; ++i)
+        archive += archivedRecord(Kind::Facture);
+    app.writeData(QStringLiteral("Factures.tbq"), archive);
+    setCounters(app);
+    QVERIFY(app.start());
+    app.form()->show();
+    const QString journal = app.dataPath(JournalFile);
+    WriteSteps::setTestHook([&](Step step, const QString &path) { return step == Step::CuttingBack && path == journal ? EIO : 0; });
+    auto noHook = qScopeGuard([] { WriteSteps::setTestHook({}); });
+    const QString cutFailure = QStringLiteral("Impossible d'écrire le fichier « %1 » : %2").arg(journal, qt_error_string(EIO));
+    {
+        const FileSizeLimit full(archive.size() + 100);
+        QVERIFY(full.isActive());
+        saveDocument(app, Kind::Facture);
+    }
+    const QString archiveFailure = app.seam().messages.last().text.section(QStringLiteral("\r\n\r\n"), 0, 0);
+    QVERIFY2(archiveFailure.startsWith(QStringLiteral("Impossible d'écrire dans le fichier « %1 »").arg(app.dataPath("Factures.tbq"))),
+             qPrintable(archiveFailure));
+    QCOMPARE(app.seam().messages.last().text, archiveFailure + QStringLiteral("\r\n\r\n") + cutFailure + u'.');
+    QCOMPARE(journaledNumbers(app, Kind::Facture), QList<int>{7});
+    const QByteArray kept = app.readData(JournalFile);
+
+    // The save command, and the save of the close query, are refused with the reason.
+    for (const bool quitting : {false, true}) {
+        app.seam().messages.clear();
+        app.seam().answers = {Ui::Button::Yes};
+        if (quitting)
+            QVERIFY(!app.form()->close());
+        else
+            app.form()->btnToolBarEnregistrer->click();
+        QCOMPARE(app.seam().messages.last().caption, QStringLiteral("Tambourelle"));
+        QCOMPARE(app.seam().messages.last().text, cutFailure + u'.');
+        QCOMPARE(app.readData(JournalFile), kept);
+        QCOMPARE(app.readData(QStringLiteral("Factures.tbq")), archive);
+        QCOMPARE(counter(app, Kind::Facture), 7);
+        QVERIFY(app.seam().notices.isEmpty());
+    }
+
+    WriteSteps::setTestHook({});
+    app.seam().answers = {Ui::Button::Yes};
+    app.form()->btnToolBarEnregistrer->click();
+    QCOMPARE(archivedNumbers(app, Kind::Facture).mid(10), QList<int>{7});
+    QCOMPARE(journaledNumbers(app, Kind::Facture), QList<int>{7});
+    QCOMPARE(app.seam().notices.size(), 1);
+    app.destroy();
+}
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    application.setAttribute(Qt::AA_Use96Dpi, true);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.value(1) == ChildArgument)
+        return saveAndDie(arguments.mid(2));
+    TestInterruptedSaves test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_interrupted_saves.moc"
