@@ -161,6 +161,8 @@ private slots:
     void refusedPriceStopsEverything();
     void readOnlyJournalIsLeftUnchanged();
     void nothingFilledWritesNothing();
+    void pageWithNothingUnsavedIsNeitherJournaledNorArchived_data();
+    void pageWithNothingUnsavedIsNeitherJournaledNorArchived();
     void titleLineIsTheLastFilledLine();
     void reloadJournalsTheUnsavedInvoiceAsTheSaveDoes_data();
     void reloadJournalsTheUnsavedInvoiceAsTheSaveDoes();
@@ -533,6 +535,32 @@ void TestJournalRecording::nothingFilledWritesNothing()
     QCOMPARE(app.readData(JournalFile), QByteArray());
     QCOMPARE(archived(app, Kind::Facture), QByteArrayList{heading(Kind::Facture)});
     QCOMPARE(counter(app), FirstNumber + 1);
+}
+
+void TestJournalRecording::pageWithNothingUnsavedIsNeitherJournaledNorArchived_data()
+{
+    QTest::addColumn<SaveCommand>("command");
+    QTest::newRow("save") << SaveCommand::Save;
+    QTest::newRow("new page") << SaveCommand::NewPage;
+}
+
+// A page that holds nothing unsaved while its commands are enabled, as a reloaded invoice leaves
+// it: Yes writes no entry, since no record follows it, and the number stays for the next invoice.
+void TestJournalRecording::pageWithNothingUnsavedIsNeitherJournaledNorArchived()
+{
+    QFETCH(SaveCommand, command);
+    TestApp app;
+    QVERIFY(start(app));
+    putDocument(app, Kind::Facture);
+    app.document().bRecord = true;
+    app.seam().answers = {Ui::Button::Yes};
+    command == SaveCommand::NewPage ? newPage(app) : save(app);
+
+    QCOMPARE(app.seam().messages.size(), 1);  // the question
+    QCOMPARE(app.readData(JournalFile), QByteArray());
+    QCOMPARE(archived(app, Kind::Facture), QByteArrayList());
+    QCOMPARE(counter(app), FirstNumber);
+    QVERIFY(app.seam().notices.isEmpty());
 }
 
 // A title line after the last priced line is the last filled line: its slot is ". . ." after its

@@ -134,6 +134,13 @@ void Archiving::writeSave(Kind kind, SaveCommand sender, const std::function<voi
 
 void Archiving::saveInvoice(Kind kind, SaveCommand sender)
 {
+    // The journal takes an invoice only with its record: a page whose kind is not the one checked,
+    // or that holds nothing unsaved, is not archived, so no entry is written for it (it would name
+    // a number that the next saved invoice gets).
+    if (!onlyChecked(kind) || m_document.bRecord) {
+        ClasserFacture(kind, sender);
+        return;
+    }
     writeSave(kind, sender, [&] { ClasserFacture(kind, sender); });
 }
 
