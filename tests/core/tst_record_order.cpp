@@ -21,8 +21,6 @@ class TstRecordOrder : public QObject
 private slots:
     void sorted_data();
     void sorted();
-    void longLinesSorted_data();
-    void longLinesSorted();
     void compare_data();
     void compare();
     void lineAddedLast_data();
@@ -48,35 +46,21 @@ void TstRecordOrder::sorted_data()
                                                         << QStringList{"|dupont|", "|DUPONT|", "|Dupont|"};
     QTest::newRow("the empty line first") << QStringList{"|a|", "", "|b|"} << QStringList{"", "|a|", "|b|"};
     QTest::newRow("nothing") << QStringList{} << QStringList{};
-}
 
-void TstRecordOrder::sorted()
-{
-    QFETCH(QStringList, lines);
-    QFETCH(QStringList, order);
-    RecordLines records = RecordLines::fromTexts(lines);
-    records.sort();
-    QCOMPARE(records.texts(), order);
-}
-
-// Lines that begin alike over their first characters and differ after them: the whole line decides,
-// as it does for short lines.
-void TstRecordOrder::longLinesSorted_data()
-{
-    QTest::addColumn<QStringList>("lines");
-    QTest::addColumn<QStringList>("order");
+    // Lines that begin alike over their first characters and differ after them: the whole line
+    // decides, as it does for short lines.
     const QString a = longLine(QStringLiteral("|7|"), QStringLiteral("a"));
     const QString b = longLine(QStringLiteral("|7|"), QStringLiteral("b"));
-    QTest::newRow("the end decides") << QStringList{b, a} << QStringList{a, b};
+    QTest::newRow("long lines, the end decides") << QStringList{b, a} << QStringList{a, b};
     const QString lowerB = longLine(QStringLiteral("|dupont|"), QStringLiteral("b"));
     const QString upperA = longLine(QStringLiteral("|DUPONT|"), QStringLiteral("a"));
-    QTest::newRow("case early, letter at the end") << QStringList{lowerB, upperA} << QStringList{upperA, lowerB};
+    QTest::newRow("long lines, case early, letter at the end") << QStringList{lowerB, upperA} << QStringList{upperA, lowerB};
     // The accent alone puts "été" after "ete"; a letter that differs anywhere weighs more.
     const QString accentedA = longLine(QStringLiteral("|été|"), QStringLiteral("a"));
     const QString plainB = longLine(QStringLiteral("|ete|"), QStringLiteral("b"));
     const QString plainA = longLine(QStringLiteral("|ete|"), QStringLiteral("a"));
-    QTest::newRow("accent early, letter at the end") << QStringList{plainB, accentedA} << QStringList{accentedA, plainB};
-    QTest::newRow("accent early, same end") << QStringList{accentedA, plainA} << QStringList{plainA, accentedA};
+    QTest::newRow("long lines, accent early, letter at the end") << QStringList{plainB, accentedA} << QStringList{accentedA, plainB};
+    QTest::newRow("long lines, accent early, same end") << QStringList{accentedA, plainA} << QStringList{plainA, accentedA};
     const QString shortLine = QStringLiteral("|7| |FACTURE|");
     const QString longer = shortLine + QString(100, u'x');
     QTest::newRow("a line before its longer form") << QStringList{longer, shortLine} << QStringList{shortLine, longer};
@@ -89,7 +73,7 @@ void TstRecordOrder::longLinesSorted_data()
         << QStringList{upperLong, b, lowerLong, upperLong} << QStringList{b, upperLong, lowerLong, upperLong};
 }
 
-void TstRecordOrder::longLinesSorted()
+void TstRecordOrder::sorted()
 {
     QFETCH(QStringList, lines);
     QFETCH(QStringList, order);
