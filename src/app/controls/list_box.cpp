@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 // The lines of a list and the way they are shown.
@@ -120,24 +121,27 @@ int TListBox::widestRowAdvance() const
 {
     const RecordLines &lines = m_model->lines();
     const QFontMetricsF characters(font());
-    std::array<float, 256> advances{};
+    // In 64ths of a pixel, rounded up: whole numbers add faster, and no sum falls short of the
+    // characters' own advances.
+    std::array<quint64, 256> advances{};
     for (int byte = 0; byte < 256; ++byte)
-        advances[std::size_t(byte)] = float(characters.horizontalAdvance(Cp1252::character(char(byte))));
+        advances[std::size_t(byte)] = quint64(std::ceil(characters.horizontalAdvance(Cp1252::character(char(byte))) * 64));
     if (m_model->shown() == Shown::WithoutBars)
         advances[u'|'] = 0;
     std::vector<std::pair<qreal, qsizetype>> sums;
     sums.reserve(std::size_t(lines.size()));
     for (qsizetype row = 0; row < lines.size(); ++row) {
         // Four sums side by side, which the processor adds at once.
-        std::array<float, 4> parts{};
-        const QByteArrayView bytes = lines[row];
+        std::array<quint64, 4> parts{};
+        const auto *bytes = reinterpret_cast<const unsigned char *>(lines[row].data());
+        const qsizetype size = lines[row].size();
         qsizetype i = 0;
-        for (; i + 4 <= bytes.size(); i += 4)
+        for (; i + 4 <= size; i += 4)
             for (std::size_t k = 0; k < 4; ++k)
-                parts[k] += advances[static_cast<unsigned char>(bytes[i + qsizetype(k)])];
-        for (; i < bytes.size(); ++i)
-            parts[0] += advances[static_cast<unsigned char>(bytes[i])];
-        sums.emplace_back(qreal(parts[0]) + parts[1] + parts[2] + parts[3], row);
+                parts[k] += advances[bytes[i + qsizetype(k)]];
+        for (; i < size; ++i)
+            parts[0] += advances[bytes[i]];
+        sums.emplace_back(qreal(parts[0] + parts[1] + parts[2] + parts[3]) / 64, row);
     }
     std::stable_sort(sums.begin(), sums.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
 
