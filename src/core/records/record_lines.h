@@ -17,8 +17,6 @@ class RecordLines
 public:
     RecordLines() = default;
 
-    // The lines of a file's bytes, in file order, split at CR LF, a lone CR or a lone LF.
-    static RecordLines fromBytes(QByteArray bytes);
     // The lines given, in Windows-1252.
     static RecordLines fromTexts(const QStringList &lines);
     // The file's lines in file order, or nothing when it cannot be read (*error then says why).
@@ -42,6 +40,9 @@ public:
     QByteArray joined() const;
 
 private:
+    // The lines of a file's bytes, in file order, split at CR LF, a lone CR or a lone LF.
+    static RecordLines fromBytes(QByteArray bytes);
+
     QList<QByteArray> m_blocks;      // the bytes that the rows lie in, never changed
     QList<QByteArrayView> m_rows;
 };

@@ -49,8 +49,8 @@ qsizetype nextByte(QByteArrayView text, qsizetype start, char wanted)
     return found ? static_cast<const char *>(found) - text.data() : text.size();
 }
 
-// Asks the system to back a large buffer with huge pages where it can: a read then faults the
-// buffer's memory in 2 MB pieces instead of 4 kB ones, which on a virtual machine costs several
+// Asks the system to back a large buffer with huge pages where it can: a read then takes its
+// memory in 2 MB at a time instead of 4 kB, which on a virtual machine costs several
 // times the read itself. Only the whole huge pages inside the buffer are asked for, so that the
 // memory taken stays the buffer's.
 void preferHugePages([[maybe_unused]] char *buffer, [[maybe_unused]] qsizetype size)
