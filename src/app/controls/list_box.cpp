@@ -105,8 +105,8 @@ int TListBox::findPrefix(const QString &prefix) const
     const RecordLines &lines = m_model->lines();
     const bool withoutBars = m_model->shown() == Shown::WithoutBars;
     for (qsizetype row = 0; row < lines.size(); ++row) {
-        const QString line = lines.text(row);
-        if (withoutBars ? BarRecord::pipelessStartsWith(line, prefix, Qt::CaseInsensitive) : line.startsWith(prefix, Qt::CaseInsensitive))
+        if (withoutBars ? BarRecord::pipelessStartsWith(lines[row], prefix, Qt::CaseInsensitive)
+                        : lines.text(row).startsWith(prefix, Qt::CaseInsensitive))
             return int(row);
     }
     return -1;

@@ -31,26 +31,27 @@ int compareLines(QByteArrayView a, QByteArrayView b)
 // The characters of a line that its sort keys hold: record lines differ well within them.
 constexpr qsizetype KeyLength = 64;
 
-// What the sort knows of a line without decoding it whole: the collation key of its first
-// characters (`low`), which no line that begins with them sorts before, and, for a longer line,
-// the key of those characters followed by U+FFFF (`high`), which the collation puts after every
-// character, so that every line that begins with them sorts before it. For a line that its first
-// characters hold whole, both are the key of the line.
+// What the sort knows of a line without decoding it whole: its first characters (`low`), which
+// no line that begins with them sorts before, and, for a longer line, those characters followed
+// by U+FFFF (`high`), which the collation puts after every character, so that every line that
+// begins with them sorts before it. For a line that its first characters hold whole, both are the
+// line. The two share one string.
 struct Keys
 {
-    QCollatorSortKey low;
-    QCollatorSortKey high;
+    QString text;   // the first characters, followed by U+FFFF for a longer line
     bool whole;
+
+    QStringView low() const { return whole ? QStringView(text) : QStringView(text).chopped(1); }
+    QStringView high() const { return text; }
 };
 
 Keys keysOf(QByteArrayView line)
 {
     const bool whole = line.size() <= KeyLength;
-    QString start = Cp1252::decode(line.first(std::min(line.size(), KeyLength)));
-    QCollatorSortKey low = collator().sortKey(start);
-    if (whole)
-        return {low, low, true};
-    return {low, collator().sortKey(start + QChar(0xFFFF)), false};
+    QString text = Cp1252::decode(line.first(std::min(line.size(), KeyLength)));
+    if (!whole)
+        text += QChar(0xFFFF);
+    return {std::move(text), whole};
 }
 
 } // namespace
@@ -73,9 +74,11 @@ void sort(QList<QByteArrayView> &lines)
     const auto before = [&](qsizetype a, qsizetype b) {
         const Keys &ka = keys[std::size_t(a)];
         const Keys &kb = keys[std::size_t(b)];
-        if (ka.high.compare(kb.low) < 0)
+        if (collator().compare(ka.high(), kb.low()) < 0)
             return true;
-        if (kb.high.compare(ka.low) < 0 || (ka.whole && kb.whole))
+        if (ka.whole && kb.whole)
+            return false;
+        if (collator().compare(kb.high(), ka.low()) < 0)
             return false;
         return compareLines(lines[a], lines[b]) < 0;
     };
