@@ -1,15 +1,21 @@
-// Archive benchmark, with four archives of 10 000 documents each (Devis.tbq, Factures.tbq,
-// FacturesAc.tbq, FacturesAv.tbq, about 100 MB) and a book of 10 000 clients:
+// Archive benchmark, for data folders of N = 1 000 and 10 000 (and, with TAMBOURELLE_BENCH_SIZES,
+// any other sizes, e.g. "1000 10000 100000"): four archives of N documents each (Devis.tbq,
+// Factures.tbq, FacturesAc.tbq, FacturesAv.tbq, about 2.5 kB a document), a book of N clients and
+// a journal of N entries (about 10 MB in all for N = 1 000, 100 MB for 10 000, 1 GB for 100 000):
 //
-// - the data's share of the start (the start with those files less the start with empty ones,
-//   launch to the end of the first paint, run by run) beside the lightest read of the same files
-//   in a fresh process, and the data's share of the peak memory beside the files' size;
+// - the start with those files beside the start with empty ones (launch to the end of the first
+//   paint, run by run), the data's share of the start beside the lightest read of the files that
+//   the start reads, in a fresh process, and the data's share of the peak memory beside the size
+//   of those files;
 // - in the running program (offscreen, on a temporary copy of the data folder): a search in the
 //   invoice list, the save of a 48-line invoice with its journal entry through the tool bar, the
 //   reload of the list's last row by a click and the deletion of a row by a double click, each
 //   beside the raw read (or read and safe rewrite) of Factures.tbq in the same process and run.
 //   These steps are timed busy: the time the program sits waiting for events (the one-second wait
 //   of a save) is left out, and the seam records its notices and sounds without waiting.
+//
+// A summary of every size ends the run. The sizes of 100 000 take about 1 GB of files under the
+// temporary folder and some minutes.
 
 #include "generate_data.h"
 #include "measure.h"
@@ -42,15 +48,37 @@
 
 namespace {
 
-constexpr int Documents = 10000;
-constexpr int Clients = 10000;
 constexpr int StartRuns = 7;
 constexpr int Runs = 7;
+
+// The sizes measured: TAMBOURELLE_BENCH_SIZES, numbers separated by blanks, or 1 000 and 10 000.
+QList<int> sizes()
+{
+    QList<int> sizes;
+    for (const QString &size : qEnvironmentVariable("TAMBOURELLE_BENCH_SIZES", QStringLiteral("1000 10000")).split(u' ', Qt::SkipEmptyParts))
+        sizes << size.toInt();
+    return sizes;
+}
+
+// The figures of one size, for the summary.
+struct Summary
+{
+    int size = 0;
+    double filesMiB = 0;       // the files that the start reads
+    double allFilesMiB = 0;    // the same and the journal
+    double startEmpty = 0;     // ms
+    double startFull = 0;      // ms
+    double peakEmpty = 0;      // MiB
+    double peakFull = 0;       // MiB
+    double peakShare = 0;      // MiB
+    double deletion = 0;       // ms
+    double readWrite = 0;      // ms
+};
 
 const QString ProgramProbe = QStringLiteral(PROGRAM_PROBE);
 const QString BareProbe = QStringLiteral(BARE_PROBE);
 
-// The data files of a program folder, the client book first.
+// The data files that the start reads, the client book first.
 QStringList dataFiles(const QString &programFolder)
 {
     QStringList paths = {programFolder + QStringLiteral("/Syst/Data/Clients.tbq")};
@@ -59,12 +87,13 @@ QStringList dataFiles(const QString &programFolder)
     return paths;
 }
 
-// Fills the data folder at `dataFolder` with the book and the four archives.
-void generate(const QString &dataFolder)
+// Fills the data folder at `dataFolder` with the book, the four archives and the journal.
+void generate(const QString &dataFolder, int size)
 {
-    GenerateData::clientBook(dataFolder + QStringLiteral("/Clients.tbq"), Clients);
+    GenerateData::clientBook(dataFolder + QStringLiteral("/Clients.tbq"), size);
     for (const DocumentKind &kind : DocumentKinds::all())
-        GenerateData::archive(dataFolder + QLatin1Char('/') + kind.archiveFile, kind.kind, Documents);
+        GenerateData::archive(dataFolder + QLatin1Char('/') + kind.archiveFile, kind.kind, size);
+    GenerateData::journal(dataFolder + QStringLiteral("/Journal.txt"), size);
 }
 
 qint64 sizeOf(const QStringList &paths)
@@ -79,8 +108,9 @@ double mib(double kib) { return kib / 1024.0; }
 
 // --- The start --------------------------------------------------------------------------------------
 
-void measureStart(const QString &root)
+void measureStart(const QString &root, Summary &summary)
 {
+    const int size = summary.size;
     const QString runtime = root + QStringLiteral("/runtime");
     QDir().mkpath(runtime);
     QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -88,7 +118,7 @@ void measureStart(const QString &root)
     const QString full = root + QStringLiteral("/full");
     Measure::copyTree(QStringLiteral(TAMBOURELLE_DATA), empty);
     Measure::copyTree(QStringLiteral(TAMBOURELLE_DATA), full);
-    generate(full + QStringLiteral("/Syst/Data"));
+    generate(full + QStringLiteral("/Syst/Data"), size);
     const QStringList files = dataFiles(full);
     const QStringList readFiles = QStringList{QStringLiteral("--read")} + files;
 
@@ -117,9 +147,11 @@ void measureStart(const QString &root)
     }
 
     const double filesMiB = double(sizeOf(files)) / (1024.0 * 1024.0);
-    std::printf("Start with four archives of %d documents and a book of %d clients (%.1f MiB in all), launch to\n"
-                "the end of the first paint, median of %d runs:\n",
-                Documents, Clients, filesMiB, StartRuns);
+    const double allFilesMiB = double(sizeOf(QStringList(files) << full + QStringLiteral("/Syst/Data/Journal.txt"))) / (1024.0 * 1024.0);
+    std::printf("Start with four archives of %d documents and a book of %d clients (%.1f MiB, which the start\n"
+                "reads) and a journal of %d entries (%.1f MiB in all), launch to the end of the first paint,\n"
+                "median of %d runs:\n",
+                size, size, filesMiB, size, allFilesMiB, StartRuns);
     std::printf("  %-44s %9.1f ms %9.1f MiB peak\n", "program, empty files", Measure::median(withoutData),
                 mib(Measure::median(peakWithout)));
     std::printf("  %-44s %9.1f ms %9.1f MiB peak\n", "program, with the data", Measure::median(withData),
@@ -134,6 +166,13 @@ void measureStart(const QString &root)
     std::printf("  %-44s %9.1f MiB  files %9.1f MiB   ratio %5.2f\n", "the raw read's own share of its peak memory",
                 mib(Measure::median(readPeaks)), filesMiB, mib(Measure::median(readPeaks)) / filesMiB);
     std::fflush(stdout);
+    summary.filesMiB = filesMiB;
+    summary.allFilesMiB = allFilesMiB;
+    summary.startEmpty = Measure::median(withoutData);
+    summary.startFull = Measure::median(withData);
+    summary.peakEmpty = mib(Measure::median(peakWithout));
+    summary.peakFull = mib(Measure::median(peakWith));
+    summary.peakShare = peakShare;
 }
 
 // --- The running program ----------------------------------------------------------------------------
@@ -220,17 +259,18 @@ void clickRow(TListBox *list, int row, bool twice)
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
 }
 
-void measureProgram()
+void measureProgram(Summary &summary)
 {
+    const int size = summary.size;
     TestApp app;
-    generate(QFileInfo(app.dataPath(QStringLiteral("Clients.tbq"))).path());
+    generate(QFileInfo(app.dataPath(QStringLiteral("Clients.tbq"))).path(), size);
     if (!app.start())
         qFatal("the main window could not be created");
     const IdleClock clock;
     ArchivePage &invoices = app.archive(Kind::Facture);
     const QString path = invoices.archivePath();
     TListBox *list = invoices.listVisible;
-    if (list->count() != Documents || app.clients().ListBoxVisibleClients->count() != Clients)
+    if (list->count() != size || app.clients().ListBoxVisibleClients->count() != size)
         qFatal("the data is not in the lists");
     const auto nothing = [] {};
 
@@ -242,10 +282,10 @@ void measureProgram()
 
     // The worst search: a heading held by the last row alone, found after every other row.
     app.form()->showPage(Page::Factures);
-    const QString heading = ArchiveRecord::read(invoices.listHidden->item(Documents - 1)).heading;
+    const QString heading = ArchiveRecord::read(invoices.listHidden->item(size - 1)).heading;
     const double search = medianOf(clock, [&] { Events::setText(invoices.edtRecherche, QString()); },
                                    [&] { Events::setText(invoices.edtRecherche, heading); });
-    if (list->selectedRow() != Documents - 1)
+    if (list->selectedRow() != size - 1)
         qFatal("the search did not find the last row");
 
     // Each run saves one more invoice: its journal confirmation answered Yes.
@@ -257,7 +297,7 @@ void measureProgram()
             app.seam().answers = {Ui::Button::Yes};
         },
         [&] { app.form()->btnToolBarEnregistrer->click(); });
-    if (list->count() != Documents + Runs || !invoices.edtMem->text().contains(QStringLiteral("pièce 48")))
+    if (list->count() != size + Runs || !invoices.edtMem->text().contains(QStringLiteral("pièce 48")))
         qFatal("the invoices were not saved: %d rows, %s", list->count(),
                qPrintable(app.seam().messages.isEmpty() ? QString() : app.seam().messages.last().text));
     if (app.seam().notices.size() != Runs)
@@ -287,12 +327,29 @@ void measureProgram()
 
     std::printf("Running program, the invoice list of %d documents (Factures.tbq %.1f MB), median of %d runs,\n"
                 "time spent waiting for events left out:\n",
-                Documents, double(QFileInfo(path).size()) / 1e6, Runs);
+                size, double(QFileInfo(path).size()) / 1e6, Runs);
     report("search finding the last row", search, "raw read of the file", read, "(goal: under 16 ms)");
     report("save of a 48-line invoice and its entry", save, "raw read of the file", read, "(goal: under 50 ms)");
     report("reload of the last row", reload, "raw read of the file", read);
-    report("deletion of a row", deletion, "raw read + rewrite", readWrite);
+    report("deletion of a row", deletion, "raw read + rewrite", readWrite, "(goal: at most 2)");
+    std::fflush(stdout);
     app.destroy();
+    summary.deletion = deletion;
+    summary.readWrite = readWrite;
+}
+
+void printSummary(const QList<Summary> &summaries)
+{
+    std::printf("Summary, per size N (four archives of N documents, N clients, a journal of N entries):\n");
+    std::printf("  %8s %10s %10s %11s %11s %10s %10s %10s %11s %11s %7s\n", "N", "files", "with jnl", "start", "empty start",
+                "ratio", "peak", "data peak", "/ files", "deletion", "/ r+w");
+    for (const Summary &s : summaries)
+        std::printf("  %8d %6.1f MiB %6.1f MiB %8.0f ms %8.0f ms %10.2f %6.0f MiB %6.0f MiB %11.2f %8.1f ms %7.2f\n", s.size,
+                    s.filesMiB, s.allFilesMiB, s.startFull, s.startEmpty, s.startFull / s.startEmpty, s.peakFull, s.peakShare,
+                    s.peakShare / s.filesMiB, s.deletion, s.deletion / s.readWrite);
+    std::printf("  (ratio: start with the data / start with empty files, goal at most 2; / files: the data's share of\n"
+                "  the peak memory / the files that the start reads, goal at most 1.3; / r+w: the deletion / a raw\n"
+                "  read and safe rewrite of Factures.tbq, goal at most 2)\n");
 }
 
 } // namespace
@@ -307,18 +364,25 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     // The probes start as the program does.
     qunsetenv("QT_NO_GLIB");
-    // "start" or "program" runs that part alone; "generate FOLDER" writes the data files into the
-    // data folder FOLDER (a program folder's Syst/Data), to try the program on them by hand.
+    // "start" or "program" runs that part alone; "generate FOLDER N" writes the data files of size
+    // N into the data folder FOLDER (a program folder's Syst/Data), to try the program on them by hand.
     const QString part = application.arguments().value(1);
     if (part == u"generate") {
-        generate(application.arguments().value(2));
+        generate(application.arguments().value(2), application.arguments().value(3).toInt());
         return 0;
     }
-    if (part != u"program") {
-        QTemporaryDir root;
-        measureStart(root.path());
+    QList<Summary> summaries;
+    for (const int size : sizes()) {
+        Summary summary;
+        summary.size = size;
+        if (part != u"program") {
+            QTemporaryDir root;
+            measureStart(root.path(), summary);
+        }
+        if (part != u"start")
+            measureProgram(summary);
+        summaries << summary;
     }
-    if (part != u"start")
-        measureProgram();
+    printSummary(summaries);
     return 0;
 }

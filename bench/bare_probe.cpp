@@ -108,7 +108,7 @@ int main(int argc, char *argv[])
     window.setCentralWidget(surface);
     fill(surface, WidgetCensus::fromText(arguments.value(1)));
     window.winId();
-    application.watch(window.windowHandle(), [] { return WidgetCensus::toText(WidgetCensus::take()); });
+    application.watch([&window] { return window.windowHandle(); }, [] { return WidgetCensus::toText(WidgetCensus::take()); });
     window.show();
     return application.exec();
 }

@@ -17,18 +17,20 @@ class FirstPaintApplication : public QApplication
 public:
     using QApplication::QApplication;
 
-    // The window whose first paint ends the probe, and what is printed after the figures.
-    void watch(QWindow *window, std::function<QString()> details = {})
+    // The window whose first paint ends the probe, asked at each Expose event (it may not exist yet
+    // when the probe starts), and what is printed after the figures.
+    void watch(std::function<QWindow *()> window, std::function<QString()> details = {})
     {
-        m_window = window;
+        m_window = std::move(window);
         m_details = std::move(details);
     }
 
     bool notify(QObject *receiver, QEvent *event) override
     {
-        const bool firstPaint = !m_done && receiver == m_window && event->type() == QEvent::Expose;
+        QWindow *watched = !m_done && event->type() == QEvent::Expose && m_window ? m_window() : nullptr;
+        const bool firstPaint = watched && receiver == watched;
         const bool result = QApplication::notify(receiver, event);
-        if (firstPaint && m_window->isExposed()) {
+        if (firstPaint && watched->isExposed()) {
             m_done = true;
             const double milliseconds = double(Measure::monotonicNanoseconds() - launched()) / 1e6;
             std::printf("%.3f %ld %s\n", milliseconds, peakKiB(), m_details ? qPrintable(m_details()) : "");
@@ -45,7 +47,7 @@ public:
     static long peakKiB() { return Measure::statusKiB("VmHWM:"); }
 
 private:
-    QWindow *m_window = nullptr;
+    std::function<QWindow *()> m_window;
     std::function<QString()> m_details;
     bool m_done = false;
 };

@@ -1,6 +1,6 @@
-// Shows the program's main window on the program folder given as argument and ends at the end of
-// its first paint, printing the time since the launch, the peak memory and the census of the
-// program's widgets at that moment (see first_paint.h and widget_census.h).
+// Runs the program's own start on the program folder given as argument, as main.cpp does, and ends
+// at the end of its main window's first paint, printing the time since the launch, the peak memory
+// and the census of the program's widgets at that moment (see first_paint.h and widget_census.h).
 
 #include "first_paint.h"
 #include "widget_census.h"
@@ -11,13 +11,8 @@
 int main(int argc, char *argv[])
 {
     FirstPaintApplication application(argc, argv);
-    if (!createApplicationForms(application.arguments().value(1)))
-        return 1;
-    MainForm->winId();
-    application.watch(MainForm->windowHandle(), [] { return WidgetCensus::toText(WidgetCensus::take()); });
-    MainForm->show();
-    const int result = application.exec();
-    // Ends without closing the window: the benchmark's data folder is not written back.
-    destroyApplicationForms();
-    return result;
+    application.watch([] { return MainForm ? MainForm->windowHandle() : nullptr; },
+                      [] { return WidgetCensus::toText(WidgetCensus::take()); });
+    // The window is destroyed without being closed: the benchmark's data folder is not written back.
+    return runApplication(application.arguments().value(1));
 }

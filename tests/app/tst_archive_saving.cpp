@@ -553,7 +553,7 @@ void TestArchiveSaving::savedRecordTakesItsPlaceInTheLists()
     app.seam().answers = {Ui::Button::Yes};
     run(app, Command::ToolBar);
 
-    const QStringList file = RecordFile::sortedLines(app.dataPath(QStringLiteral("Factures.tbq")));
+    const QStringList file = RecordFile::sortedLines(app.dataPath(QStringLiteral("Factures.tbq"))).texts();
     QCOMPARE(file.size(), 5);
     QVERIFY(file[3].startsWith(QStringLiteral("|7| |FACTURE N° 2024-03-7 du ")));
     ArchivePage &page = app.archive(Kind::Facture);

@@ -85,6 +85,7 @@ private slots:
     void waitHandlesEventsMeanwhile();
     void horizontalExtentIsTheWidestLine();
     void horizontalExtentOfKernedRecordRows();
+    void horizontalExtentOfWindows1252Rows();
 
 private:
     TestApp *app = nullptr;
@@ -365,6 +366,21 @@ void TestEntryLines::horizontalExtentOfKernedRecordRows()
     list.setItems({QStringLiteral("|1| |court|"), plainRecord, kerned, QStringLiteral("|3| |moyen|")}, TListBox::Shown::WithoutBars);
     Navette::ScrollHorizontalListBox(&list);
     QCOMPARE(list.horizontalExtent(), laidOut.horizontalAdvance(plain));
+}
+
+// Rows of an archive list are held as Windows-1252 bytes: the extent is the width of their
+// characters, thirty dashes "—" (byte 0x97) wider than sixty "i", which take twice the bytes.
+void TestEntryLines::horizontalExtentOfWindows1252Rows()
+{
+    TListBox list(QStringLiteral("essai"), nullptr);
+    list.setFont(Fonts::font(QStringLiteral("Arial"), 15));
+    const QString dashes = QString(30, QChar(0x2014));
+    const QString narrow = QString(60, u'i');
+    const QFontMetrics laidOut(list.font());
+    QVERIFY(laidOut.horizontalAdvance(dashes) > laidOut.horizontalAdvance(narrow) + 20);
+    list.setItems({QStringLiteral("|2| |") + narrow + u'|', QStringLiteral("|1| |") + dashes + u'|'}, TListBox::Shown::WithoutBars);
+    Navette::ScrollHorizontalListBox(&list);
+    QCOMPARE(list.horizontalExtent(), laidOut.horizontalAdvance(QStringLiteral("1 ") + dashes));
 }
 
 QTEST_MAIN(TestEntryLines)

@@ -29,6 +29,8 @@ class TstArchiveDeletion : public QObject
 private slots:
     void deletedRow_data();
     void deletedRow();
+    void bytesWrittenBack();
+    void rowsOfTheLists();
     void lastDocument();
     void rowBeyondTheFile();
     void missingFile();
@@ -64,9 +66,38 @@ void TstArchiveDeletion::deletedRow()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Factures.tbq"));
     QVERIFY(writeAll(path, twelveInvoices()));
-    RecordFile::deleteRow(path, row);
+    const RecordLines written = RecordFile::deleteRow(path, RecordFile::sortedLines(path), row);
     QCOMPARE(readAll(path), after);
+    QCOMPARE(written.joined(), after);
     QCOMPARE(RecordFile::sortedLines(path).size(), 11);
+}
+
+// The rewrite writes the bytes of the lines held, each ended by CR LF, whatever their ends were in
+// the file, the bytes that Windows leaves undefined included.
+void TstArchiveDeletion::bytesWrittenBack()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Clients.tbq"));
+    QVERIFY(writeAll(path, "|b\x81\x9D|\r|a\x80 \xE9|\n|c|\r\n|d\x8D|"));
+    RecordFile::deleteRow(path, RecordFile::sortedLines(path), 2);
+    QCOMPARE(readAll(path), QByteArray("|a\x80 \xE9|\r\n|b\x81\x9D|\r\n|d\x8D|\r\n"));
+}
+
+// The rows are those of the lists, which the file may no longer hold: the deletion does not read
+// it again.
+void TstArchiveDeletion::rowsOfTheLists()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Factures.tbq"));
+    QVERIFY(writeAll(path, twelveInvoices()));
+    const RecordLines lists = RecordFile::sortedLines(path);
+    QVERIFY(writeAll(path, "|99| |FACTURE N\xB0 2025-04-99|\r\n"));
+    const RecordLines written = RecordFile::deleteRow(path, lists, 0);
+    QCOMPARE(written.size(), 11);
+    const QByteArray file = readAll(path);
+    QVERIFY(file.startsWith("|10| |FACTURE N\xB0 2025-03-10|\r\n|11| "));
+    QVERIFY(!file.contains("|99|"));
+    QCOMPARE(file.size(), twelveInvoices().size() - QByteArray("|1| |FACTURE N\xB0 2025-03-1|\r\n").size());
 }
 
 void TstArchiveDeletion::lastDocument()
@@ -75,7 +106,7 @@ void TstArchiveDeletion::lastDocument()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Devis.tbq"));
     QVERIFY(writeAll(path, "|1| |DEVIS N\xB0 2025-03-1|"));
-    RecordFile::deleteRow(path, 0);
+    RecordFile::deleteRow(path, RecordFile::sortedLines(path), 0);
     QCOMPARE(readAll(path), QByteArray());
 }
 
@@ -84,16 +115,21 @@ void TstArchiveDeletion::rowBeyondTheFile()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Factures.tbq"));
     QVERIFY(writeAll(path, twelveInvoices()));
-    QCOMPARE(refusalOf([&] { RecordFile::deleteRow(path, 12); }), QStringLiteral("Indice de liste hors limites (12)"));
-    QCOMPARE(refusalOf([&] { RecordFile::deleteRow(path, -1); }), QStringLiteral("Indice de liste hors limites (-1)"));
+    const RecordLines lists = RecordFile::sortedLines(path);
+    QCOMPARE(refusalOf([&] { RecordFile::deleteRow(path, lists, 12); }), QStringLiteral("Indice de liste hors limites (12)"));
+    QCOMPARE(refusalOf([&] { RecordFile::deleteRow(path, lists, -1); }), QStringLiteral("Indice de liste hors limites (-1)"));
     QCOMPARE(readAll(path), twelveInvoices());
 }
 
+// A file gone since the lists were loaded is not made anew.
 void TstArchiveDeletion::missingFile()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("FacturesAv.tbq"));
-    QVERIFY(refusalOf([&] { RecordFile::deleteRow(path, 0); })
+    QVERIFY(writeAll(path, twelveInvoices()));
+    const RecordLines lists = RecordFile::sortedLines(path);
+    QVERIFY(QFile::remove(path));
+    QVERIFY(refusalOf([&] { RecordFile::deleteRow(path, lists, 0); })
                 .startsWith(QStringLiteral("Impossible d'ouvrir le fichier « %1 » : ").arg(path)));
     QVERIFY(!QFile::exists(path));
 }
@@ -105,7 +141,7 @@ void TstArchiveDeletion::readOnlyFile()
     const QString path = dir.filePath(QStringLiteral("Factures.tbq"));
     QVERIFY(writeAll(path, twelveInvoices()));
     QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-    QCOMPARE(refusalOf([&] { RecordFile::deleteRow(path, 0); }),
+    QCOMPARE(refusalOf([&] { RecordFile::deleteRow(path, RecordFile::sortedLines(path), 0); }),
              QStringLiteral("Impossible d'écrire le fichier « %1 » : le fichier est en lecture seule").arg(path));
     QCOMPARE(readAll(path), twelveInvoices());
 }
@@ -115,11 +151,12 @@ void TstArchiveDeletion::fullDisk()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Factures.tbq"));
     QVERIFY(writeAll(path, twelveInvoices()));
+    const RecordLines lists = RecordFile::sortedLines(path);
     QString message;
     {
         const FileSizeLimit full(100);
         QVERIFY(full.isActive());
-        message = refusalOf([&] { RecordFile::deleteRow(path, 0); });
+        message = refusalOf([&] { RecordFile::deleteRow(path, lists, 0); });
     }
     QVERIFY(message.startsWith(QStringLiteral("Impossible d'écrire le fichier « %1 » : ").arg(path)));
     QCOMPARE(readAll(path), twelveInvoices());

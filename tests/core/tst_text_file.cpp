@@ -60,6 +60,9 @@ private slots:
         QTest::newRow("CR then CR LF is two ends") << QStringLiteral("\r\r\n") << QStringList{"", ""};
         QTest::newRow("empty line between") << QStringLiteral("a\r\n\r\nb\n") << QStringList{"a", "", "b"};
         QTest::newRow("blanks kept") << QStringLiteral(" a \t\r\n") << QStringList{" a \t"};
+        QTest::newRow("lone CRs, then an LF") << QStringLiteral("a\rb\rc\nd") << QStringList{"a", "b", "c", "d"};
+        QTest::newRow("lone LFs, then a CR") << QStringLiteral("a\nb\nc\rd") << QStringList{"a", "b", "c", "d"};
+        QTest::newRow("lone CRs, then CR LF") << QStringLiteral("a\rb\r\nc\r") << QStringList{"a", "b", "c"};
     }
 
     void loadedLines()

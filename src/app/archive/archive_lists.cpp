@@ -7,7 +7,6 @@
 #include "controls/event_hook.h"
 #include "controls/events.h"
 #include "controls/list_box.h"
-#include "core/records/record_file.h"
 #include "core/records/row_search.h"
 #include "seam/interaction.h"
 
@@ -27,7 +26,7 @@ void ArchivePage::LoadDelSeparators()
     lblNbr->setText(kind.countText(ListPair{listVisible, listHidden}.load(archivePath())));
 }
 
-void ArchivePage::listAtStart(const QStringList &lines)
+void ArchivePage::listAtStart(const RecordLines &lines)
 {
     lblNbr->setText(kind.countText(ListPair{listVisible, listHidden}.fill(lines)));
 }
@@ -45,7 +44,7 @@ void ArchivePage::recordAppended(const QString &line)
 void ArchivePage::edtRechercheChange()
 {
     // The hidden list holds the raw lines in the visible list's order; the search skips their bars.
-    const qsizetype row = RowSearch(edtRecherche->text()).firstRow(listHidden->items());
+    const qsizetype row = RowSearch(edtRecherche->text()).firstRow(listHidden->lines());
     if (row >= 0)
         listVisible->selectRow(int(row));
 }
@@ -75,9 +74,9 @@ void ArchivePage::ListBoxVisibleDblClick()
                      Ui::Icon::Question, Ui::Button::Yes | Ui::Button::No, Ui::Button::Yes});
     if (answer != Ui::Button::Yes)
         return;
-    // The file is rewritten whole through a safe save; a failed write leaves it and the lists as
-    // they were. The lists then show the lines written.
-    lblNbr->setText(kind.countText(ListPair{listVisible, listHidden}.show(RecordFile::deleteRow(archivePath(), row))));
+    // The file is rewritten whole from the lines the lists hold, through a safe save; a failed
+    // write leaves it and the lists as they were. The lists then show the lines written.
+    lblNbr->setText(kind.countText(ListPair{listVisible, listHidden}.deleteRow(archivePath(), row)));
     m_cues.JouerSon(Cue::Son011);
 }
 

@@ -11,6 +11,7 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QToolButton;
+class RecordLines;
 class SoundCues;
 class TListBox;
 class TUpDown;
@@ -36,7 +37,7 @@ public:
     // the lists then show what a reload of the file would.
     void recordAppended(const QString &line);
     // The start: the archive's lines that the start has read, into the list pair and its count.
-    void listAtStart(const QStringList &lines);
+    void listAtStart(const RecordLines &lines);
 
     // The search edit: the first row holding the text is selected and scrolled into view.
     void edtRechercheChange();

@@ -16,7 +16,6 @@
 #include "core/program_error.h"
 #include "core/records/bar_record.h"
 #include "core/records/client_record.h"
-#include "core/records/record_file.h"
 #include "core/text/text_file.h"
 #include "entry/document.h"
 #include "entry/entry_page.h"
@@ -186,7 +185,7 @@ void ClientsPage::ListBoxVisibleClientsDblClick()
             + ListBoxVisibleClients->item(row));
     if (answer != Ui::Button::Yes)
         return;
-    RecordFile::deleteRow(m_folder.dataPath(ClientBook), row);
+    clientPair(this).deleteRow(m_folder.dataPath(ClientBook), row);
     LoadDelClientsSeparators();
     m_cues.JouerSon(Cue::Son011);
 }
@@ -238,11 +237,11 @@ void ClientsPage::connectClientBook()
     });
 }
 
-void ClientsPage::keepBookAtStart(std::optional<QStringList> lines)
+void ClientsPage::keepBookAtStart(std::optional<RecordLines> lines)
 {
     m_bookAtStart = std::move(lines);
     if (m_bookAtStart)
-        ListBoxHiddenClients->setItems(*m_bookAtStart);
+        ListBoxHiddenClients->setLines(*m_bookAtStart);
 }
 
 void ClientsPage::listAtStart()

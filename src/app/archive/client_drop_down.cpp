@@ -56,13 +56,18 @@ void ClientsPage::btnListClientClick()
 void ClientsPage::RoutineListeClients()
 {
     names(m_entry)->setStringList({});
-    QStringList items;
-    const QStringList lines = ListBoxHiddenClients->items();
-    items.reserve(lines.size());
-    for (const QString &line : lines)
-        items.append(BarRecord::firstField(line));
-    names(m_entry)->setStringList(items);
+    names(m_entry)->setStringList(clientNames());
     m_entry.ComboListClients->setCurrentIndex(-1);
+}
+
+QStringList ClientsPage::clientNames() const
+{
+    const RecordLines &lines = ListBoxHiddenClients->lines();
+    QStringList names;
+    names.reserve(lines.size());
+    for (qsizetype row = 0; row < lines.size(); ++row)
+        names.append(BarRecord::firstField(lines.text(row)));
+    return names;
 }
 
 void ClientsPage::ChoixDirectListeClients()
@@ -75,10 +80,7 @@ void ClientsPage::ChoixDirectListeClients()
     // Called by the start, when the hidden client list holds the book's lines in file order,
     // just read: the file is not read again. An error here is reported and the start goes on.
     Events::run([this] {
-        QStringList items = names(m_entry)->stringList();
-        for (const QString &line : ListBoxHiddenClients->items())
-            items.append(BarRecord::firstField(line));
-        names(m_entry)->setStringList(items);
+        names(m_entry)->setStringList(names(m_entry)->stringList() + clientNames());
     });
 }
 

@@ -2,8 +2,8 @@
 
 #include "controls/pages.h"
 #include "controls/program_folder.h"
+#include "core/records/record_lines.h"
 
-#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -55,7 +55,7 @@ public:
 
     // The start: keeps the client book's lines that the start has read (nothing when the book
     // could not be read) in the hidden list, for the start's own reload of the lists...
-    void keepBookAtStart(std::optional<QStringList> lines);
+    void keepBookAtStart(std::optional<RecordLines> lines);
     // ...which lists the book in "Selectionner" mode, both lists loaded and sorted. Each mode's
     // radio reloads them: the "Supprimer" one is passed through without its reload, which the
     // "Selectionner" one does at once. A book that cannot be read was reported: its reload stops
@@ -102,6 +102,8 @@ public:
 private:
     void connectClientBook();
     void connectClientDropDown();
+    // The first field (the name) of each line of the hidden client list, in its order.
+    QStringList clientNames() const;
 
     EntryPage &m_entry;
     Document &m_document;
@@ -110,5 +112,5 @@ private:
     std::function<void(Page::Index)> m_showPage;
     // The client book as the start read it, for the start's own reload of the client lists: the
     // file is read once per start.
-    std::optional<QStringList> m_bookAtStart;
+    std::optional<RecordLines> m_bookAtStart;
 };

@@ -3,9 +3,7 @@
 #include "controls/fonts.h"
 #include "controls/list_box.h"
 #include "controls/striped_list_delegate.h"
-#include "core/program_error.h"
-#include "core/records/record_order.h"
-#include "core/text/text_file.h"
+#include "core/records/record_file.h"
 
 #include <QAbstractButton>
 
@@ -13,16 +11,6 @@ const QString SelectionHint =
     QStringLiteral(" Clic sur la ligne de votre choix afin de \r\n l'UTILISER dans le document en cours ");
 
 namespace {
-
-// The file's lines in file order.
-QStringList fileLines(const QString &path)
-{
-    QString error;
-    std::optional<QStringList> lines = TextFile::load(path, &error);
-    if (!lines)
-        throw ProgramError(error);
-    return std::move(*lines);
-}
 
 // Draws each row with the delegate of the mode in force.
 class ModeRows : public QStyledItemDelegate
@@ -56,27 +44,32 @@ private:
 
 int ListPair::load(const QString &path) const
 {
-    return fill(fileLines(path));
+    return show(RecordFile::sortedLines(path));
 }
 
-int ListPair::fill(QStringList lines) const
+int ListPair::fill(RecordLines lines) const
 {
-    RecordOrder::sort(lines);
+    lines.sort();
     return show(lines);
 }
 
-int ListPair::show(const QStringList &sorted) const
+int ListPair::show(const RecordLines &sorted) const
 {
-    visible->setItems(sorted, TListBox::Shown::WithoutBars);
-    hidden->setItems(sorted);
+    visible->setLines(sorted, TListBox::Shown::WithoutBars);
+    hidden->setLines(sorted);
     return int(sorted.size());
 }
 
 int ListPair::add(const QString &line) const
 {
-    QStringList lines = hidden->items();
-    lines.insert(RecordOrder::upperBound(lines, line), line);
+    RecordLines lines = hidden->lines();
+    lines.insertSorted(line);
     return show(lines);
+}
+
+int ListPair::deleteRow(const QString &path, int row) const
+{
+    return show(RecordFile::deleteRow(path, hidden->lines(), row));
 }
 
 void ListPair::drawRows(const QAbstractButton *deleteMode) const

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "core/records/record_lines.h"
+
 #include <QString>
-#include <QStringList>
 
 class QAbstractButton;
 class TListBox;
@@ -18,13 +19,16 @@ struct ListPair
     // read raises ProgramError; the lists then keep their rows.
     int load(const QString &path) const;
     // The same with the file's lines just read, in file order.
-    int fill(QStringList lines) const;
+    int fill(RecordLines lines) const;
     // The same with lines already in the record order.
-    int show(const QStringList &sorted) const;
+    int show(const RecordLines &sorted) const;
     // Adds a line that was just appended to the file: both lists as a reload of the file would
     // make them (the line after the lines that compare equal to it), without reading the file
     // again. Returns the number of rows.
     int add(const QString &line) const;
+    // Rewrites the file without the line at `row` of the lists, from the lines they hold, and
+    // shows the lines written (see RecordFile::deleteRow). Returns the number of rows.
+    int deleteRow(const QString &path, int row) const;
 
     // The visible list's rows drawn in the colours of its mode, read from its "Supprimer" radio
     // at each drawing: yellow and white, the selected row blue, to select; green and white, the

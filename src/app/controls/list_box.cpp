@@ -2,11 +2,14 @@
 
 #include "core/records/bar_record.h"
 #include "core/records/list_index.h"
+#include "core/text/cp1252.h"
 
 #include <QAbstractListModel>
 #include <QScrollBar>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <vector>
 
 // The lines of a list and the way they are shown.
@@ -15,10 +18,10 @@ class LineListModel : public QAbstractListModel
 public:
     using QAbstractListModel::QAbstractListModel;
 
-    const QStringList &lines() const { return m_lines; }
+    const RecordLines &lines() const { return m_lines; }
     TListBox::Shown shown() const { return m_shown; }
 
-    void setLines(const QStringList &lines, TListBox::Shown shown)
+    void setLines(const RecordLines &lines, TListBox::Shown shown)
     {
         beginResetModel();
         m_lines = lines;
@@ -28,7 +31,8 @@ public:
 
     QString shownText(qsizetype row) const
     {
-        return m_shown == TListBox::Shown::WithoutBars ? BarRecord::pipeless(m_lines[row]) : m_lines[row];
+        QString text = m_lines.text(row);
+        return m_shown == TListBox::Shown::WithoutBars ? BarRecord::pipeless(std::move(text)) : text;
     }
 
     int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(m_lines.size()); }
@@ -41,7 +45,7 @@ public:
     }
 
 private:
-    QStringList m_lines;
+    RecordLines m_lines;
     TListBox::Shown m_shown = TListBox::Shown::AsIs;
 };
 
@@ -67,7 +71,7 @@ void TListBox::keyPressEvent(QKeyEvent *event)
 QStringList TListBox::items() const
 {
     if (m_model->shown() == Shown::AsIs)
-        return m_model->lines();
+        return m_model->lines().texts();
     QStringList shown;
     shown.reserve(m_model->lines().size());
     for (qsizetype row = 0; row < m_model->lines().size(); ++row)
@@ -83,16 +87,26 @@ QString TListBox::item(int row) const
 
 void TListBox::setItems(const QStringList &lines, Shown shown)
 {
+    setLines(RecordLines::fromTexts(lines), shown);
+}
+
+const RecordLines &TListBox::lines() const
+{
+    return m_model->lines();
+}
+
+void TListBox::setLines(const RecordLines &lines, Shown shown)
+{
     m_model->setLines(lines, shown);
 }
 
 int TListBox::findPrefix(const QString &prefix) const
 {
-    const QStringList &lines = m_model->lines();
+    const RecordLines &lines = m_model->lines();
     const bool withoutBars = m_model->shown() == Shown::WithoutBars;
     for (qsizetype row = 0; row < lines.size(); ++row) {
         if (withoutBars ? BarRecord::pipelessStartsWith(lines[row], prefix, Qt::CaseInsensitive)
-                        : lines[row].startsWith(prefix, Qt::CaseInsensitive))
+                        : lines.text(row).startsWith(prefix, Qt::CaseInsensitive))
             return int(row);
     }
     return -1;
@@ -100,27 +114,34 @@ int TListBox::findPrefix(const QString &prefix) const
 
 // Measuring a row lays its text out, which takes long for rows of thousands of characters. A
 // row's advance differs little from the sum of its characters' own advances (kerning and
-// ligatures take off a little), so every row gets that sum and only the rows whose sum comes near
-// the widest row measured so far are laid out, from the largest sum down.
+// ligatures take off a little), so every row gets that sum, from a table of the advance of each
+// byte's character, and only the rows whose sum comes near the widest row measured so far are
+// laid out, from the largest sum down.
 int TListBox::widestRowAdvance() const
 {
-    const QStringList &lines = m_model->lines();
-    const bool withoutBars = m_model->shown() == Shown::WithoutBars;
+    const RecordLines &lines = m_model->lines();
     const QFontMetricsF characters(font());
-    std::vector<float> advances(0x10000, -1.0f);
+    // In 64ths of a pixel, rounded up: whole numbers add faster, and no sum falls short of the
+    // characters' own advances.
+    std::array<quint64, 256> advances{};
+    for (int byte = 0; byte < 256; ++byte)
+        advances[std::size_t(byte)] = quint64(std::ceil(characters.horizontalAdvance(Cp1252::character(char(byte))) * 64));
+    if (m_model->shown() == Shown::WithoutBars)
+        advances[u'|'] = 0;
     std::vector<std::pair<qreal, qsizetype>> sums;
     sums.reserve(std::size_t(lines.size()));
     for (qsizetype row = 0; row < lines.size(); ++row) {
-        qreal sum = 0;
-        for (const QChar c : lines[row]) {
-            if (withoutBars && c == u'|')
-                continue;
-            float &advance = advances[c.unicode()];
-            if (advance < 0)
-                advance = float(characters.horizontalAdvance(c));
-            sum += advance;
-        }
-        sums.emplace_back(sum, row);
+        // Four sums side by side, which the processor adds at once.
+        std::array<quint64, 4> parts{};
+        const auto *bytes = reinterpret_cast<const unsigned char *>(lines[row].data());
+        const qsizetype size = lines[row].size();
+        qsizetype i = 0;
+        for (; i + 4 <= size; i += 4)
+            for (std::size_t k = 0; k < 4; ++k)
+                parts[k] += advances[bytes[i + qsizetype(k)]];
+        for (; i < size; ++i)
+            parts[0] += advances[bytes[i]];
+        sums.emplace_back(qreal(parts[0] + parts[1] + parts[2] + parts[3]) / 64, row);
     }
     std::stable_sort(sums.begin(), sums.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
 

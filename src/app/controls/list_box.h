@@ -1,13 +1,15 @@
 #pragma once
 
+#include "core/records/record_lines.h"
+
 #include <QListView>
 #include <QStringList>
 
 class LineListModel;
 
-// A list of text lines: a model behind a view, so that long files load and scroll at once. The
-// lines are held once, as given; the list shows each line as it is or, for the visible list of
-// a record file, without its bars, that form made for the rows drawn or asked for only.
+// A list of the lines of a record file: a model behind a view, so that long files load and scroll
+// at once. The lines are held once, as the file's bytes; the list shows each line as it is or, for
+// the visible list, without its bars, the text made for the rows drawn or asked for only.
 class TListBox : public QListView
 {
     Q_OBJECT
@@ -22,6 +24,9 @@ public:
     // "Indice de liste hors limites (row)".
     QString item(int row) const;
     void setItems(const QStringList &lines, Shown shown = Shown::AsIs);
+    // The lines as held, and a change of them.
+    const RecordLines &lines() const;
+    void setLines(const RecordLines &lines, Shown shown = Shown::AsIs);
     int count() const;
 
     // The first row whose shown text begins with `prefix`, letter case aside; -1 when none.

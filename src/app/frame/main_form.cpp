@@ -11,7 +11,6 @@
 #include "controls/list_box.h"
 #include "controls/pages.h"
 #include "core/format/french_date.h"
-#include "core/text/text_file.h"
 #include "entry/entry_page.h"
 #include "entry/navette.h"
 #include "entry/service_page.h"
@@ -218,7 +217,7 @@ void TMainForm::FormShow()
     saisie->btnImprimer->hide();
 }
 
-std::optional<QStringList> TMainForm::loadDataFile(const QString &fileName)
+std::optional<RecordLines> TMainForm::loadDataFile(const QString &fileName)
 {
     const QString path = m_folder.dataPath(fileName);
     if (!QFileInfo(path).isFile()) {
@@ -227,7 +226,7 @@ std::optional<QStringList> TMainForm::loadDataFile(const QString &fileName)
         return std::nullopt;
     }
     QString error;
-    std::optional<QStringList> lines = TextFile::load(path, &error);
+    std::optional<RecordLines> lines = RecordLines::read(path, &error);
     if (!lines)
         reportUnreadable(fileName, error);
     return lines;

@@ -4,6 +4,7 @@
 #include "controls/pages.h"
 #include "controls/program_folder.h"
 #include "core/document/document_kind.h"
+#include "core/records/record_lines.h"
 #include "entry/document.h"
 #include "entry/kind_controls.h"
 
@@ -149,7 +150,7 @@ private:
     // The archive's commands: save, new page, and the hidden service views.
     void connectArchive();
     // A data file's lines; a missing or unreadable file is reported and gives nothing.
-    std::optional<QStringList> loadDataFile(const QString &fileName);
+    std::optional<RecordLines> loadDataFile(const QString &fileName);
     void reportUnreadable(const QString &fileName, const QString &error);
     // A save that a failure or the program's death interrupted, resolved before anything reads
     // the journal, the archives or the settings.

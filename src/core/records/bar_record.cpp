@@ -1,6 +1,7 @@
 #include "core/records/bar_record.h"
 
 #include "core/records/list_index.h"
+#include "core/text/cp1252.h"
 #include "core/text/one_line_text.h"
 
 namespace {
@@ -30,6 +31,24 @@ bool sameLetterCaseAside(QChar a, QChar b)
         return lower(a.unicode()) == lower(b.unicode());
     }
     return a.toCaseFolded() == b.toCaseFolded();
+}
+
+// Whether the line (characters, or bytes that `character` reads) without its bars begins with
+// `prefix`.
+template <typename Line, typename Character>
+bool startsWithoutBars(Line line, QStringView prefix, Qt::CaseSensitivity cs, Character character)
+{
+    qsizetype at = 0;
+    for (const QChar wanted : prefix) {
+        while (at < line.size() && line[at] == Bar)
+            ++at;
+        if (at == line.size())
+            return false;
+        const QChar c = character(line[at++]);
+        if (c != wanted && (cs == Qt::CaseSensitive || !sameLetterCaseAside(c, wanted)))
+            return false;
+    }
+    return true;
 }
 
 // Reads the quoted field whose opening bar is at `position`, and moves `position` past its
@@ -144,17 +163,12 @@ QString pipeless(QString line)
 
 bool pipelessStartsWith(QStringView line, QStringView prefix, Qt::CaseSensitivity cs)
 {
-    qsizetype at = 0;
-    for (const QChar wanted : prefix) {
-        while (at < line.size() && line[at] == Bar)
-            ++at;
-        if (at == line.size())
-            return false;
-        const QChar c = line[at++];
-        if (c != wanted && (cs == Qt::CaseSensitive || !sameLetterCaseAside(c, wanted)))
-            return false;
-    }
-    return true;
+    return startsWithoutBars(line, prefix, cs, [](QChar c) { return c; });
+}
+
+bool pipelessStartsWith(QByteArrayView line, QStringView prefix, Qt::CaseSensitivity cs)
+{
+    return startsWithoutBars(line, prefix, cs, [](char byte) { return Cp1252::character(byte); });
 }
 
 const QString &field(const QStringList &fields, int index)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -29,6 +30,8 @@ QString pipeless(QString line);
 // Whether the line's pipe-less form begins with `prefix`, compared as QString::startsWith
 // compares, without making that form.
 bool pipelessStartsWith(QStringView line, QStringView prefix, Qt::CaseSensitivity cs);
+// The same for a line of Windows-1252 bytes.
+bool pipelessStartsWith(QByteArrayView line, QStringView prefix, Qt::CaseSensitivity cs);
 
 // Field `index` (counted from 0) of a split line; a field the line does not have raises
 // ProgramError "Indice de liste hors limites (index)".

@@ -2,30 +2,33 @@
 
 #include "core/program_error.h"
 #include "core/records/list_index.h"
-#include "core/records/record_order.h"
 #include "core/text/text_file.h"
 
 namespace RecordFile {
 
-QStringList sortedLines(const QString &path)
+RecordLines sortedLines(const QString &path)
 {
     QString error;
-    std::optional<QStringList> lines = TextFile::load(path, &error);
+    std::optional<RecordLines> lines = RecordLines::read(path, &error);
     if (!lines)
         throw ProgramError(error);
-    RecordOrder::sort(*lines);
+    lines->sort();
     return *std::move(lines);
 }
 
-QStringList deleteRow(const QString &path, int row)
+RecordLines deleteRow(const QString &path, const RecordLines &sorted, int row)
 {
-    QStringList lines = sortedLines(path);
-    checkListIndex(row, lines.size());
+    checkListIndex(row, sorted.size());
+    // The file is rewritten, never made anew: one that is gone or that cannot be opened stops the
+    // deletion as a read of it would.
+    QString error;
+    if (!TextFile::canOpen(path, &error))
+        throw ProgramError(error);
     if (TextFile::markedReadOnly(path))
         throw ProgramError(QStringLiteral("Impossible d'écrire le fichier « %1 » : le fichier est en lecture seule").arg(path));
+    RecordLines lines = sorted;
     lines.removeAt(row);
-    QString error;
-    if (!TextFile::save(path, lines, &error))
+    if (!TextFile::saveBytes(path, lines.joined(), &error))
         throw ProgramError(error);
     return lines;
 }

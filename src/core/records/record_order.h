@@ -1,7 +1,8 @@
 #pragma once
 
+#include <QByteArrayView>
+#include <QList>
 #include <QString>
-#include <QStringList>
 
 // The one order of the record lists: a French collation without regard to letter case, digits
 // compared one by one ("10" before "2"), so that the order does not depend on the machine.
@@ -10,11 +11,12 @@ namespace RecordOrder {
 // Negative, zero or positive as a sorts before, with or after b.
 int compare(const QString &a, const QString &b);
 
-// Sorts ascending; lines that compare equal ("Dupont" and "DUPONT") keep their order.
-void sort(QStringList &lines);
+// Sorts lines of Windows-1252 bytes ascending by their text; lines that compare equal ("Dupont"
+// and "DUPONT") keep their order.
+void sort(QList<QByteArrayView> &lines);
 
 // In lines sorted so, the place of a line that comes after them in the file: after the lines
 // that compare equal to it, as sort() would put it.
-qsizetype upperBound(const QStringList &lines, const QString &line);
+qsizetype upperBound(const QList<QByteArrayView> &lines, QByteArrayView line);
 
 } // namespace RecordOrder

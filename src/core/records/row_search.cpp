@@ -28,7 +28,7 @@ const Tables &tables()
         Tables built{};
         for (int byte = 0; byte < 256; ++byte) {
             const char b = char(byte);
-            const QChar c = Cp1252::decode(QByteArrayView(&b, 1)).front();
+            const QChar c = Cp1252::character(b);
             const int upper = Cp1252::byteOf(c.toUpper());
             built.character[byte] = c;
             built.upper[byte] = static_cast<unsigned char>(upper < 0 ? byte : upper);

@@ -34,6 +34,17 @@ constexpr std::array<Reverse, 32> reverseTable()
 
 constexpr std::array<Reverse, 32> ReverseTable = reverseTable();
 
+// The character of every byte.
+constexpr std::array<char16_t, 256> characterTable()
+{
+    std::array<char16_t, 256> table{};
+    for (std::size_t byte = 0; byte < table.size(); ++byte)
+        table[byte] = byte >= 0x80 && byte <= 0x9F ? HighControls[byte - 0x80] : char16_t(byte);
+    return table;
+}
+
+constexpr std::array<char16_t, 256> Characters = characterTable();
+
 bool isHighControlByte(char16_t c)
 {
     return c >= 0x80 && c <= 0x9F;
@@ -58,11 +69,9 @@ namespace Cp1252 {
 QString decode(QByteArrayView bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);
-    QChar *out = text.data();
-    for (const char b : bytes) {
-        const auto byte = static_cast<unsigned char>(b);
-        *out++ = QChar(isHighControlByte(byte) ? HighControls[byte - 0x80] : char16_t(byte));
-    }
+    char16_t *out = reinterpret_cast<char16_t *>(text.data());
+    for (const char b : bytes)
+        *out++ = Characters[static_cast<unsigned char>(b)];
     return text;
 }
 
@@ -79,6 +88,11 @@ QByteArray encode(QStringView text)
         bytes.append(byte ? char(*byte) : '?');
     }
     return bytes;
+}
+
+QChar character(char byte)
+{
+    return QChar(Characters[static_cast<unsigned char>(byte)]);
 }
 
 int byteOf(QChar c)

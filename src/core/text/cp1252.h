@@ -10,6 +10,7 @@
 namespace Cp1252 {
 
 QString decode(QByteArrayView bytes);
+QChar character(char byte);
 
 // Characters that Windows-1252 cannot hold become '?'; the edits refuse them before they get here.
 QByteArray encode(QStringView text);

@@ -7,9 +7,16 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
+
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#endif
 
 namespace {
 
@@ -63,9 +70,73 @@ int flushFolderToDisk(const QString &path)
     return failure;
 }
 
+// The first `wanted` byte at or after `start`, or the size.
+qsizetype nextByte(QByteArrayView text, qsizetype start, char wanted)
+{
+    const void *found = std::memchr(text.data() + start, wanted, std::size_t(text.size() - start));
+    return found ? static_cast<const char *>(found) - text.data() : text.size();
+}
+
+// Asks the system to back a large buffer with huge pages where it can: a read then takes its
+// memory in 2 MB at a time instead of 4 kB, which on a virtual machine costs several
+// times the read itself. Only the whole huge pages inside the buffer are asked for, so that the
+// memory taken stays the buffer's.
+void preferHugePages([[maybe_unused]] char *buffer, [[maybe_unused]] qsizetype size)
+{
+#ifdef Q_OS_LINUX
+    constexpr std::uintptr_t HugePage = 2 * 1024 * 1024;
+    const auto begin = (reinterpret_cast<std::uintptr_t>(buffer) + HugePage - 1) & ~(HugePage - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(buffer) + std::uintptr_t(size)) & ~(HugePage - 1);
+    if (end > begin)
+        madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
+#endif
+}
+
+// The whole content of an open file, read straight into one buffer of the file's size.
+QByteArray readWhole(QFile &file)
+{
+    QByteArray bytes(file.size(), Qt::Uninitialized);
+    preferHugePages(bytes.data(), bytes.size());
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const qint64 read = file.read(bytes.data() + done, bytes.size() - done);
+        if (read <= 0)
+            break;
+        done += read;
+    }
+    bytes.truncate(done);
+    // What the file holds beyond the size it gave (a file that grew, or one of the system's own
+    // files, which give no size).
+    if (!file.atEnd())
+        bytes += file.readAll();
+    return bytes;
+}
+
+bool openToRead(QFile &file, QString *error)
+{
+    if (file.open(QIODevice::ReadOnly))
+        return true;
+    setError(error, failure(QStringLiteral("Impossible d'ouvrir le fichier"), file.fileName(), file.errorString()));
+    return false;
+}
+
 } // namespace
 
 namespace TextFile {
+
+qsizetype ByteLineEnds::from(qsizetype start)
+{
+    if (m_cr < start)
+        m_cr = nextByte(m_text, start, '\r');
+    if (m_lf < start)
+        m_lf = nextByte(m_text, start, '\n');
+    return std::min(m_cr, m_lf);
+}
+
+qsizetype CharLineEnds::from(qsizetype start) const
+{
+    return std::find_if(m_text.begin() + start, m_text.end(), [](QChar c) { return c == u'\r' || c == u'\n'; }) - m_text.begin();
+}
 
 QString joinLines(const QStringList &lines)
 {
@@ -75,14 +146,18 @@ QString joinLines(const QStringList &lines)
     return text;
 }
 
+bool canOpen(const QString &path, QString *error)
+{
+    QFile file(path);
+    return openToRead(file, error);
+}
+
 std::optional<QByteArray> loadBytes(const QString &path, QString *error)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        setError(error, failure(QStringLiteral("Impossible d'ouvrir le fichier"), path, file.errorString()));
+    if (!openToRead(file, error))
         return std::nullopt;
-    }
-    QByteArray bytes = file.readAll();
+    QByteArray bytes = readWhole(file);
     if (file.error() != QFileDevice::NoError) {
         setError(error, failure(QStringLiteral("Impossible de lire le fichier"), path, file.errorString()));
         return std::nullopt;

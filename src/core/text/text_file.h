@@ -4,9 +4,35 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <type_traits>
 
 // Text files of the program: Windows-1252, lines ended by CR LF, read whole into a list of lines.
 namespace TextFile {
+
+// The line ends of a text found one after the other, each the first CR or LF at or after a place
+// that never moves back. For bytes each of the two is sought once over the text (memchr), so
+// that a text of lone CRs or lone LFs is scanned once too.
+class ByteLineEnds
+{
+public:
+    explicit ByteLineEnds(QByteArrayView text) : m_text(text) {}
+    qsizetype from(qsizetype start);
+
+private:
+    QByteArrayView m_text;
+    qsizetype m_cr = -1;  // the next CR (or the size) found from an earlier start
+    qsizetype m_lf = -1;
+};
+
+class CharLineEnds
+{
+public:
+    explicit CharLineEnds(QStringView text) : m_text(text) {}
+    qsizetype from(qsizetype start) const;
+
+private:
+    QStringView m_text;
+};
 
 // Calls onLine(line, end) for every line of the text (a string, a byte array or a view of one),
 // end being the line's own end: CR LF, a lone CR, a lone LF, or empty for a last line without
@@ -14,20 +40,19 @@ namespace TextFile {
 template <typename Text, typename OnLine>
 void forEachLine(const Text &text, OnLine onLine)
 {
+    using LineEnds = std::conditional_t<std::is_convertible_v<const Text &, QStringView>, CharLineEnds, ByteLineEnds>;
+    LineEnds ends(text);
     qsizetype start = 0;
-    qsizetype i = 0;
-    while (i < text.size()) {
-        if (text[i] != u'\r' && text[i] != u'\n') {
-            ++i;
-            continue;
+    while (start < text.size()) {
+        const qsizetype i = ends.from(start);
+        if (i == text.size()) {
+            onLine(text.sliced(start), Text());
+            return;
         }
         const qsizetype endLength = (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ? 2 : 1;
         onLine(text.sliced(start, i - start), text.sliced(i, endLength));
-        i += endLength;
-        start = i;
+        start = i + endLength;
     }
-    if (start < text.size())
-        onLine(text.sliced(start), Text());
 }
 
 // Every line followed by CR LF.
@@ -44,6 +69,8 @@ bool save(const QString &path, const QStringList &lines, QString *error = nullpt
 
 // The same for raw bytes, for files that hold more than lines of text (the INI files).
 std::optional<QByteArray> loadBytes(const QString &path, QString *error = nullptr);
+// Whether the file can be opened for reading, as load() opens it; *error says why not.
+bool canOpen(const QString &path, QString *error = nullptr);
 bool saveBytes(const QString &path, const QByteArray &bytes, QString *error = nullptr);
 
 // Whether the file's own marks (its mode) forbid everyone to write it: the user's "read-only",
