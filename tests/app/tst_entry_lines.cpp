@@ -331,11 +331,11 @@ void TestEntryLines::horizontalExtentIsTheWidestLine()
     TListBox list(QStringLiteral("essai"), nullptr);
     Navette::ScrollHorizontalListBox(&list);
     QCOMPARE(list.horizontalExtent(), 0);
-    list.setItems({QStringLiteral("court"), QStringLiteral("une ligne nettement plus longue"), QStringLiteral("moyen")});
+    list.setLines(RecordLines::fromTexts({QStringLiteral("court"), QStringLiteral("une ligne nettement plus longue"), QStringLiteral("moyen")}));
     Navette::ScrollHorizontalListBox(&list);
     QCOMPARE(list.horizontalExtent(), list.fontMetrics().horizontalAdvance(QStringLiteral("une ligne nettement plus longue")));
     const int extent = list.horizontalExtent();
-    list.setItems(list.items() << QStringLiteral("une ligne ajoutée plus tard, plus longue encore que toutes les autres"));
+    list.setLines(RecordLines::fromTexts(list.items() << QStringLiteral("une ligne ajoutée plus tard, plus longue encore que toutes les autres")));
     QCOMPARE(list.horizontalExtent(), extent);
 }
 
@@ -363,7 +363,7 @@ void TestEntryLines::horizontalExtentOfKernedRecordRows()
     QVERIFY(sum(kernedShown) > sum(plain));
 
     const QString plainRecord = QStringLiteral("|") + plain.left(4) + QStringLiteral("|") + plain.mid(4) + QStringLiteral("|");
-    list.setItems({QStringLiteral("|1| |court|"), plainRecord, kerned, QStringLiteral("|3| |moyen|")}, TListBox::Shown::WithoutBars);
+    list.setLines(RecordLines::fromTexts({QStringLiteral("|1| |court|"), plainRecord, kerned, QStringLiteral("|3| |moyen|")}), TListBox::Shown::WithoutBars);
     Navette::ScrollHorizontalListBox(&list);
     QCOMPARE(list.horizontalExtent(), laidOut.horizontalAdvance(plain));
 }
@@ -378,7 +378,7 @@ void TestEntryLines::horizontalExtentOfWindows1252Rows()
     const QString narrow = QString(60, u'i');
     const QFontMetrics laidOut(list.font());
     QVERIFY(laidOut.horizontalAdvance(dashes) > laidOut.horizontalAdvance(narrow) + 20);
-    list.setItems({QStringLiteral("|2| |") + narrow + u'|', QStringLiteral("|1| |") + dashes + u'|'}, TListBox::Shown::WithoutBars);
+    list.setLines(RecordLines::fromTexts({QStringLiteral("|2| |") + narrow + u'|', QStringLiteral("|1| |") + dashes + u'|'}), TListBox::Shown::WithoutBars);
     Navette::ScrollHorizontalListBox(&list);
     QCOMPARE(list.horizontalExtent(), laidOut.horizontalAdvance(QStringLiteral("1 ") + dashes));
 }

@@ -85,11 +85,6 @@ QString TListBox::item(int row) const
     return m_model->shownText(row);
 }
 
-void TListBox::setItems(const QStringList &lines, Shown shown)
-{
-    setLines(RecordLines::fromTexts(lines), shown);
-}
-
 const RecordLines &TListBox::lines() const
 {
     return m_model->lines();

@@ -23,7 +23,6 @@ public:
     // Row `row` as shown; a row the list does not have raises ProgramError
     // "Indice de liste hors limites (row)".
     QString item(int row) const;
-    void setItems(const QStringList &lines, Shown shown = Shown::AsIs);
     // The lines as held, and a change of them.
     const RecordLines &lines() const;
     void setLines(const RecordLines &lines, Shown shown = Shown::AsIs);
