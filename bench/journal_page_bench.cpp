@@ -2,9 +2,10 @@
 // folder) with journals of 1 000, 10 000 and 100 000 entries (about 61 lines each), so that growth
 // shows: the view loaded and drawn (and the growth of the process's memory while it loads, beside
 // that of the raw read), the entry of a 48-line invoice recorded from the page (its snapshot, its
-// block, the safe rewrite of the journal) and the CSV export written to the desktop, each beside,
-// in the same process and run, the raw read of Journal.txt (its bytes, whole) or that raw read
-// followed by the safe rewrite of the same bytes.
+// block, its append flushed to disk) beside a raw append of as many bytes flushed to disk, and
+// the CSV export written to the desktop beside the raw read of Journal.txt (its bytes, whole) or
+// that raw read followed by the safe rewrite of the same bytes; each measure and its baseline run
+// in turn, in the same process.
 
 #include "generate_data.h"
 #include "measure.h"
@@ -92,12 +93,21 @@ void measure(int entries)
     const Measure::Growth viewMemory = Measure::memoryGrowth(showView);
     const Measure::Growth readMemory = Measure::memoryGrowth(reread);
 
-    // Each run adds one entry of 157 lines, a trifle beside the journal's size.
+    // Each run adds one entry of 157 lines, a trifle beside the journal's size; the baseline
+    // appends as many bytes to a file of its own in the same folder.
     putInvoice(app);
-    const auto [record, recordBaseline] =
-        Measure::pairedMedians(Runs, [&] { app.form()->journalRecording->WriteJournal(SaveCommand::Save); }, rereadAndRewrite);
-    if (QFile(journal).size() <= journalSize)
+    const auto recordEntry = [&] { app.form()->journalRecording->WriteJournal(SaveCommand::Save); };
+    recordEntry();
+    const qint64 entrySize = QFile(journal).size() - journalSize;
+    if (entrySize <= 0)
         qFatal("no entry was written");
+    const QString scratch = journal + QStringLiteral(".append");
+    if (!TextFile::saveBytes(scratch, QByteArray()))
+        qFatal("cannot create %s", qPrintable(scratch));
+    const QByteArray entryBytes(entrySize, 'x');
+    const auto [record, recordBaseline] =
+        Measure::pairedMedians(Runs, recordEntry, [&] { Measure::rawAppend(scratch, entryBytes); });
+    QFile::remove(scratch);
     // Journal.csv is there after the first run: each export is answered Yes to its replacement.
     const auto csvStep = [&] {
         app.seam().answers = {Ui::Button::Yes};
@@ -115,7 +125,7 @@ void measure(int entries)
     std::printf("  %-40s %9.1f MiB  (%.1f MiB held after)   raw read's peak %8.1f MiB   ratio %6.2f\n",
                 "memory growth while the view loads", mib(viewMemory.peakKiB), mib(viewMemory.heldKiB),
                 mib(readMemory.peakKiB), double(viewMemory.peakKiB) / double(readMemory.peakKiB));
-    report("record a 48-line invoice from the page", record, "raw read + rewrite", recordBaseline);
+    report("record a 48-line invoice from the page", record, "raw append, flushed", recordBaseline);
     report("CSV export written to the desktop", csv, "raw read of Journal.txt", csvBaseline);
     report("CSV export written to the desktop", csvAgain, "raw read + rewrite", csvWriteBaseline);
     std::printf("  peak memory of the process so far: %ld KiB\n", Measure::peakKiB());
