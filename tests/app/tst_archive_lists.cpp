@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -59,6 +60,7 @@ class TestArchiveLists : public QObject
 private slots:
     void startListsEachArchiveInRecordOrderWithItsCount_data();
     void startListsEachArchiveInRecordOrderWithItsCount();
+    void horizontalRangeIsTheWidestRowAtStart();
     void deletionRewritesTheFileInListOrderWithoutTheRow();
     void deletionInSelectionModeOrAnsweredNoKeepsTheFile();
     void deletionThatCannotWriteKeepsFileAndLists();
@@ -103,6 +105,31 @@ void TestArchiveLists::startListsEachArchiveInRecordOrderWithItsCount()
         QVERIFY(page.listHidden->item(1).startsWith(QStringLiteral("|10| |FACTURE N° 2024-03-10 du 5 mars 2024| |Client 10|")));
     }
     QVERIFY(app.seam().messages.isEmpty());
+}
+
+// The list's horizontal range is the widest row of the archive as the start read it, measured
+// when its page shows: a row deleted afterwards leaves it as it was.
+void TestArchiveLists::horizontalRangeIsTheWidestRowAtStart()
+{
+    TestApp app;
+    const QString prefix = DocumentKinds::of(Kind::Facture).titlePrefix;
+    const QString wide = QStringLiteral("Établissements Mâcon-Villages — ").repeated(12);
+    app.writeData(QStringLiteral("Factures.tbq"),
+                  record(prefix, 1, QStringLiteral("Atelier Bleu")) + record(prefix, 2, wide) + record(prefix, 3, QStringLiteral("Dupont")));
+    QVERIFY(app.start());
+    app.form()->showPage(Page::Factures);
+    TListBox *list = app.archive(Kind::Facture).listVisible;
+    QTRY_VERIFY(list->isVisible());
+    const int widest = list->fontMetrics().horizontalAdvance(list->item(1));
+    QVERIFY(list->item(1).contains(wide));
+    QCOMPARE(list->horizontalScrollBar()->maximum(), widest - list->viewport()->width());
+    QVERIFY(list->horizontalScrollBar()->isVisible());
+
+    app.archive(Kind::Facture).rbSuppr->click();
+    app.seam().answers = {Ui::Button::Yes};
+    doubleClickRow(list, 1);
+    QCOMPARE(list->count(), 2);
+    QCOMPARE(list->horizontalScrollBar()->maximum(), widest - list->viewport()->width());
 }
 
 void TestArchiveLists::deletionRewritesTheFileInListOrderWithoutTheRow()

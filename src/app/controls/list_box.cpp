@@ -12,6 +12,60 @@
 #include <cmath>
 #include <vector>
 
+namespace {
+
+QString shownText(const RecordLines &lines, TListBox::Shown shown, qsizetype row)
+{
+    QString text = lines.text(row);
+    return shown == TListBox::Shown::WithoutBars ? BarRecord::pipeless(std::move(text)) : text;
+}
+
+// Measuring a row lays its text out, which takes long for rows of thousands of characters. A
+// row's advance differs little from the sum of its characters' own advances (kerning and
+// ligatures take off a little), so every row gets that sum, from a table of the advance of each
+// byte's character, and only the rows whose sum comes near the widest row measured so far are
+// laid out, from the largest sum down.
+int widestRowAdvance(const RecordLines &lines, TListBox::Shown shown, const QFont &font)
+{
+    const QFontMetricsF characters(font);
+    // In 64ths of a pixel, rounded up: whole numbers add faster, and no sum falls short of the
+    // characters' own advances.
+    std::array<quint64, 256> advances{};
+    for (int byte = 0; byte < 256; ++byte)
+        advances[std::size_t(byte)] = quint64(std::ceil(characters.horizontalAdvance(Cp1252::character(char(byte))) * 64));
+    if (shown == TListBox::Shown::WithoutBars)
+        advances[u'|'] = 0;
+    std::vector<std::pair<qreal, qsizetype>> sums;
+    sums.reserve(std::size_t(lines.size()));
+    for (qsizetype row = 0; row < lines.size(); ++row) {
+        // Four sums side by side, which the processor adds at once.
+        std::array<quint64, 4> parts{};
+        const auto *bytes = reinterpret_cast<const unsigned char *>(lines[row].data());
+        const qsizetype size = lines[row].size();
+        qsizetype i = 0;
+        for (; i + 4 <= size; i += 4)
+            for (std::size_t k = 0; k < 4; ++k)
+                parts[k] += advances[bytes[i + qsizetype(k)]];
+        for (; i < size; ++i)
+            parts[0] += advances[bytes[i]];
+        sums.emplace_back(qreal(parts[0] + parts[1] + parts[2] + parts[3]) / 64, row);
+    }
+    std::stable_sort(sums.begin(), sums.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+
+    // Far more than kerning can add to a row.
+    const auto mayReach = [](qreal sum, int widest) { return sum * 1.03 + 4 >= widest; };
+    const QFontMetrics rows(font);
+    int widest = 0;
+    for (const auto &[sum, row] : sums) {
+        if (!mayReach(sum, widest))
+            break;
+        widest = std::max(widest, rows.horizontalAdvance(shownText(lines, shown, row)));
+    }
+    return widest;
+}
+
+} // namespace
+
 // The lines of a list and the way they are shown.
 class LineListModel : public QAbstractListModel
 {
@@ -29,11 +83,7 @@ public:
         endResetModel();
     }
 
-    QString shownText(qsizetype row) const
-    {
-        QString text = m_lines.text(row);
-        return m_shown == TListBox::Shown::WithoutBars ? BarRecord::pipeless(std::move(text)) : text;
-    }
+    QString shownText(qsizetype row) const { return ::shownText(m_lines, m_shown, row); }
 
     int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(m_lines.size()); }
 
@@ -107,55 +157,27 @@ int TListBox::findPrefix(const QString &prefix) const
     return -1;
 }
 
-// Measuring a row lays its text out, which takes long for rows of thousands of characters. A
-// row's advance differs little from the sum of its characters' own advances (kerning and
-// ligatures take off a little), so every row gets that sum, from a table of the advance of each
-// byte's character, and only the rows whose sum comes near the widest row measured so far are
-// laid out, from the largest sum down.
-int TListBox::widestRowAdvance() const
+void TListBox::setHorizontalExtentToWidestRow()
 {
-    const RecordLines &lines = m_model->lines();
-    const QFontMetricsF characters(font());
-    // In 64ths of a pixel, rounded up: whole numbers add faster, and no sum falls short of the
-    // characters' own advances.
-    std::array<quint64, 256> advances{};
-    for (int byte = 0; byte < 256; ++byte)
-        advances[std::size_t(byte)] = quint64(std::ceil(characters.horizontalAdvance(Cp1252::character(char(byte))) * 64));
-    if (m_model->shown() == Shown::WithoutBars)
-        advances[u'|'] = 0;
-    std::vector<std::pair<qreal, qsizetype>> sums;
-    sums.reserve(std::size_t(lines.size()));
-    for (qsizetype row = 0; row < lines.size(); ++row) {
-        // Four sums side by side, which the processor adds at once.
-        std::array<quint64, 4> parts{};
-        const auto *bytes = reinterpret_cast<const unsigned char *>(lines[row].data());
-        const qsizetype size = lines[row].size();
-        qsizetype i = 0;
-        for (; i + 4 <= size; i += 4)
-            for (std::size_t k = 0; k < 4; ++k)
-                parts[k] += advances[bytes[i + qsizetype(k)]];
-        for (; i < size; ++i)
-            parts[0] += advances[bytes[i]];
-        sums.emplace_back(qreal(parts[0] + parts[1] + parts[2] + parts[3]) / 64, row);
-    }
-    std::stable_sort(sums.begin(), sums.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
-
-    // Far more than kerning can add to a row.
-    const auto mayReach = [](qreal sum, int widest) { return sum * 1.03 + 4 >= widest; };
-    const QFontMetrics rows(font());
-    int widest = 0;
-    for (const auto &[sum, row] : sums) {
-        if (!mayReach(sum, widest))
-            break;
-        widest = std::max(widest, rows.horizontalAdvance(m_model->shownText(row)));
-    }
-    return widest;
+    m_pendingExtent = PendingExtent{m_model->lines(), m_model->shown()};
+    m_extent = 0;
+    updateGeometries();
 }
 
-void TListBox::setHorizontalExtent(int pixels)
+int TListBox::horizontalExtent() const
 {
-    m_extent = pixels;
-    updateGeometries();
+    if (m_pendingExtent) {
+        m_extent = widestRowAdvance(m_pendingExtent->lines, m_pendingExtent->shown, font());
+        m_pendingExtent.reset();
+    }
+    return m_extent;
+}
+
+void TListBox::showEvent(QShowEvent *event)
+{
+    QListView::showEvent(event);
+    if (m_pendingExtent)
+        updateGeometries();
 }
 
 // The horizontal bar shows the extent alone, whatever the view makes of its rows: it is there
@@ -164,7 +186,10 @@ void TListBox::setHorizontalExtent(int pixels)
 void TListBox::updateGeometries()
 {
     QListView::updateGeometries();
-    const int range = std::max(0, m_extent - viewport()->width());
+    // A list not shown yet waits for its show to measure its rows.
+    if (m_pendingExtent && !isVisible())
+        return;
+    const int range = std::max(0, horizontalExtent() - viewport()->width());
     const Qt::ScrollBarPolicy policy = range > 0 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
     if (horizontalScrollBarPolicy() != policy)
         setHorizontalScrollBarPolicy(policy);

@@ -5,6 +5,8 @@
 #include <QListView>
 #include <QStringList>
 
+#include <optional>
+
 class LineListModel;
 
 // A list of the lines of a record file: a model behind a view, so that long files load and scroll
@@ -39,12 +41,12 @@ public:
     // The hint shown over the rows.
     void setHint(const QString &hint);
 
-    // The advance of the widest row as shown, in the list's font; 0 for an empty list.
-    int widestRowAdvance() const;
-
-    // The horizontal scroll range, in pixels: set once, it does not follow later lines.
-    void setHorizontalExtent(int pixels);
-    int horizontalExtent() const { return m_extent; }
+    // Sets the horizontal scroll range, in pixels, to the advance of the widest row as shown now,
+    // in the list's font (0 for an empty list). Set once, it does not follow later lines. The rows
+    // are measured when the list is first shown or its range is asked for, so that the lists of
+    // the pages behind cost the start nothing.
+    void setHorizontalExtentToWidestRow();
+    int horizontalExtent() const;
 
 signals:
     // The user moved the selected row with a key (arrows, page keys, a typed letter): the list
@@ -53,9 +55,17 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void updateGeometries() override;
 
 private:
+    struct PendingExtent
+    {
+        RecordLines lines;
+        Shown shown;
+    };
+
     LineListModel *m_model;
-    int m_extent = 0;
+    mutable std::optional<PendingExtent> m_pendingExtent;  // the rows to measure, as they stood
+    mutable int m_extent = 0;
 };

@@ -153,7 +153,7 @@ void Navette::Attendre(int milliseconds)
 
 void Navette::ScrollHorizontalListBox(TListBox *list)
 {
-    list->setHorizontalExtent(list->widestRowAdvance());
+    list->setHorizontalExtentToWidestRow();
 }
 
 // The numbers of the lines on the page, which the validation shows once the engine has run.
