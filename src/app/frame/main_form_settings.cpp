@@ -31,7 +31,7 @@ const QString PrintSection = QStringLiteral("PRINT");
 const QString PathLogo = QStringLiteral("PATH LOGO");
 const QString DocumentSection = QStringLiteral("DOCUMENT");
 const QString SavAuto = QStringLiteral("SAVAUTO");
-const QString Num = QStringLiteral("Num");
+const QString SavAutoCount = QStringLiteral("Num");
 
 const QString NotFoundCaption = QStringLiteral("Tambourelle - Fichier introuvable");
 
@@ -135,7 +135,7 @@ std::vector<Setting> TMainForm::settingsTable()
         const auto i = std::size_t(kind.kind);
         if (kind.ownsCounter) {
             TUpDown *counter = m_kinds.counter(kind.kind);
-            table.push_back({kind.section, Num, 0, Setting::Range{FirstNumber, LastNumber},
+            table.push_back({DocumentCounter::section(kind.kind), DocumentCounter::Key, 0, Setting::Range{FirstNumber, LastNumber},
                              [=](const Value &value) { Events::setPosition(counter, number(value)); },
                              [counter]() -> std::optional<Value> { return counter->position(); }, {}});
         }
@@ -159,7 +159,7 @@ std::vector<Setting> TMainForm::settingsTable()
 
     // The backup state: one more start counted on the active file.
     TUpDown *starts = service->UpDownCptSav;
-    table.push_back({SavAuto, Num, 0, {},
+    table.push_back({SavAuto, SavAutoCount, 0, {},
                      [=](const Value &value) {
                          Events::setPosition(starts, number(value));
                          Events::setPosition(starts, starts->position() + 1);
