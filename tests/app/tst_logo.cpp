@@ -217,7 +217,7 @@ void TestLogo::choiceThatCannotBeKept_data()
     QTest::addColumn<bool>("copyBlocked");     // a file stands where Syst/Data/SavLogo should be
     QTest::addColumn<QString>("logoFolder");
     QTest::addColumn<QStringList>("captions");
-    QTest::addColumn<QString>("lastText");     // %1: the folder Syst/Data/SavLogo
+    QTest::addColumn<QString>("lastText");     // %1: the folder Syst/Data/SavLogo, %2: the program folder
     QTest::addColumn<bool>("taken");
 
     const QString dimensions = QStringLiteral("Tambourelle - Dimensions logo BMP");
@@ -226,9 +226,15 @@ void TestLogo::choiceThatCannotBeKept_data()
         "Échec procédure SavLogo.\r\n\r\nÉchec copie de sauvegarde de votre logo en \"Syst/Data/SavLogo\"");
     const QString notChanged = QStringLiteral("Votre logo n'a pas été changé : le chemin de \"logo.bmp\" contient des "
                                               "caractères que le fichier \"Data.ini\" ne peut pas enregistrer");
+    // The logo's own path is no more at fault than the program folder, which every copy shares.
     QTest::newRow("program folder and logo folder outside Windows-1252")
         << QStringLiteral("Wrocław") << false << QStringLiteral("Zdjęcia") << QStringList{"Tambourelle - Logo non retenu"}
-        << notChanged + ", de même que celui de sa copie de sauvegarde.\r\n\r\nVeuillez vérifier en :\r\n%1" << false;
+        << QStringLiteral("Votre logo n'a pas été changé : le chemin du dossier du programme contient des caractères que "
+                          "le fichier \"Data.ini\" ne peut pas enregistrer. La copie de sauvegarde de votre logo, rangée "
+                          "dans ce dossier, ne peut donc pas remplacer le chemin de \"logo.bmp\", qui en contient "
+                          "aussi.\r\n\r\nVeuillez installer le programme dans un dossier dont le chemin n'en contient pas, "
+                          "ou choisir un logo rangé dans un tel dossier. Dossier du programme :\r\n%2")
+        << false;
     QTest::newRow("program folder outside Windows-1252, logo folder within")
         << QStringLiteral("Wrocław") << false << "Photos" << QStringList{dimensions}
         << "Les dimensions de votre logo sont :\r\n\r\nlongueur 40 pixels et\r\nlargeur 20 pixels" << true;
@@ -265,7 +271,9 @@ void TestLogo::choiceThatCannotBeKept()
     QTest::mouseClick(app.control<TRbButton>("btnChangerLogo"), Qt::LeftButton);
 
     QCOMPARE(app.seam().captions(), captions);
-    QCOMPARE(app.seam().messages.last().text, lastText.arg(app.dataPath(QStringLiteral("SavLogo"))));
+    QCOMPARE(app.seam().messages.last().text,
+             QString(lastText).replace(QStringLiteral("%1"), app.dataPath(QStringLiteral("SavLogo")))
+                 .replace(QStringLiteral("%2"), app.programFolder()));
     QCOMPARE(app.control<QLabel>("sPathLogo")->text(), taken ? logo : QString());
     QCOMPARE(app.control<QLabel>("imgLogo")->size(), taken ? QSize(40, 20) : QSize(273, 169));
     QCOMPARE(QFileInfo(app.dataPath(QStringLiteral("SavLogo"))).isDir(), taken && !copyBlocked);

@@ -8,6 +8,7 @@
 #include "frame/folder_copy.h"
 #include "seam/interaction.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 
@@ -40,6 +41,11 @@ const QString CopyFailed = QStringLiteral("Échec procédure SavLogo.\r\n\r\nÉc
                                           "\"Syst/Data/SavLogo\"");
 const QString NotChanged = QStringLiteral("Votre logo n'a pas été changé : le chemin de \"%1\" contient des "
                                           "caractères que le fichier \"Data.ini\" ne peut pas enregistrer");
+const QString ProgramFolderNotHeld = QStringLiteral(
+    "Votre logo n'a pas été changé : le chemin du dossier du programme contient des caractères que le fichier "
+    "\"Data.ini\" ne peut pas enregistrer. La copie de sauvegarde de votre logo, rangée dans ce dossier, ne peut donc "
+    "pas remplacer le chemin de \"%1\", qui en contient aussi.\r\n\r\nVeuillez installer le programme dans un "
+    "dossier dont le chemin n'en contient pas, ou choisir un logo rangé dans un tel dossier. Dossier du programme :\r\n");
 
 } // namespace
 
@@ -71,10 +77,15 @@ void HeaderPage::btnChangerLogoClick()
     const QString copy = m_folder.DonnePathAppli() + QStringLiteral("Syst/Data/SavLogo/") + keptName(name);
     const QString kept = IniFile::holds(chosen) ? chosen : copy;
     if (!IniFile::holds(kept)) {
+        // The copy lies under the program's folder: when that folder's own path is what Data.ini
+        // cannot hold, no logo outside a folder it can hold is ever kept, and the user is told so.
+        const QString programFolder = m_folder.DonnePathAppli();
         Ui::error(QStringLiteral("Tambourelle - Logo non retenu"),
-                  NotChanged.arg(name)
-                      + QStringLiteral(", de même que celui de sa copie de sauvegarde.\r\n\r\nVeuillez vérifier en :\r\n")
-                      + QFileInfo(copy).path());
+                  IniFile::holds(programFolder)
+                      ? NotChanged.arg(name)
+                            + QStringLiteral(", de même que celui de sa copie de sauvegarde.\r\n\r\nVeuillez vérifier en :\r\n")
+                            + QFileInfo(copy).path()
+                      : ProgramFolderNotHeld.arg(name) + QDir::cleanPath(programFolder));
         return;
     }
     const bool onlyThroughCopy = kept != chosen;
