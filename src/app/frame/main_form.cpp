@@ -205,6 +205,7 @@ void TMainForm::FormShow()
 
     Sound::stop();
 
+    removeRewriteLeftovers();
     resolveInterruptedSave();
     clients->resolveInterruptedAddition();
     clients->keepBookAtStart(loadDataFile(ClientRecord::BookFile));
