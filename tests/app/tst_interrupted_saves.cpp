@@ -4,6 +4,7 @@
 // agree (a document in both or in neither), a number given to an archived document is never given
 // again, and the user is told of a save that did not complete.
 
+#include "testkit/child_process.h"
 #include "testkit/kind_setup.h"
 #include "testkit/test_app.h"
 
@@ -16,10 +17,8 @@
 #include "entry/entry_page.h"
 #include "file_size_limit.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QSet>
 #include <QToolButton>
 
@@ -93,11 +92,7 @@ int saveAndDie(const QStringList &arguments)
     TestApp app(folder);
     if (!app.start())
         return 2;
-    WriteSteps::setTestHook([&](Step reached, const QString &path) {
-        if (!file.isEmpty() && reached == step && path.endsWith(u'/' + file))
-            ::raise(SIGKILL);
-        return 0;
-    });
+    ChildProcess::dieAt(step, file);
     saveDocument(app, kind);
     if (file.isEmpty())
         ::raise(SIGKILL);
@@ -155,12 +150,8 @@ void TestInterruptedSaves::deathDuringASave()
     QFETCH(bool, archived);
     TestApp app;
     setCounters(app);
-    QProcess child;
-    child.setProcessChannelMode(QProcess::ForwardedChannels);
-    child.start(QCoreApplication::applicationFilePath(),
-                {ChildArgument, app.programFolder(), DocumentKinds::of(kind).code, QString::number(int(step)), file});
-    QVERIFY(child.waitForFinished(60000));
-    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    QVERIFY(ChildProcess::killed(ChildArgument,
+                                 {app.programFolder(), DocumentKinds::of(kind).code, QString::number(int(step)), file}));
     QCOMPARE(QFile::exists(app.dataPath(SaveMarker::FileName)), !file.isEmpty() && step != Step::Removed);
 
     QVERIFY(app.start());
@@ -358,16 +349,6 @@ void TestInterruptedSaves::failedTakeBackBlocksTheSaves()
     app.destroy();
 }
 
-int main(int argc, char *argv[])
-{
-    QApplication application(argc, argv);
-    application.setAttribute(Qt::AA_Use96Dpi, true);
-    const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.value(1) == ChildArgument)
-        return saveAndDie(arguments.mid(2));
-    TestInterruptedSaves test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN_WITH_CHILD(TestInterruptedSaves, ChildArgument, saveAndDie)
 
 #include "tst_interrupted_saves.moc"

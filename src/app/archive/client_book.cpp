@@ -16,7 +16,8 @@
 #include "core/program_error.h"
 #include "core/records/bar_record.h"
 #include "core/records/client_record.h"
-#include "core/text/text_file.h"
+#include "core/text/cp1252.h"
+#include "core/text/marked_append.h"
 #include "entry/document.h"
 #include "entry/entry_page.h"
 #include "entry/key_filters.h"
@@ -33,7 +34,6 @@
 
 namespace {
 
-const QString ClientBook = QStringLiteral("Clients.tbq");
 const QString DeletionHint = QStringLiteral(" DOUBLE-clic sur la ligne de votre choix \r\n afin de la SUPPRIMER entièrement ");
 
 Ui::Button ask(const QString &caption, const QString &text)
@@ -104,15 +104,24 @@ void ClientsPage::btnNewClientClick()
 void ClientsPage::GetClientsAdd()
 {
     QString error;
-    if (!TextFile::append(m_folder.dataPath(ClientBook), edtMemClients->text() + QStringLiteral("\r\n"), &error))
+    if (!MarkedAppend::append(m_folder.dataPath(ClientRecord::AdditionMark), m_folder.dataPath(ClientRecord::BookFile),
+                              Cp1252::encode(edtMemClients->text() + QStringLiteral("\r\n")), &error))
         throw ProgramError(error);
+}
+
+void ClientsPage::resolveInterruptedAddition()
+{
+    const MarkedAppend::Resolution resolution =
+        MarkedAppend::resolve(m_folder.dataPath(ClientRecord::AdditionMark), m_folder.dataPath(ClientRecord::BookFile));
+    if (resolution.outcome == MarkedAppend::Outcome::Failed)
+        Ui::error(QStringLiteral("Tambourelle"), resolution.error + u'.');
 }
 
 void ClientsPage::LoadDelClientsSeparators()
 {
     // The start's reload takes the lines that the start has just read.
     const int rows = m_bookAtStart ? clientPair(this).fill(*std::exchange(m_bookAtStart, std::nullopt))
-                                         : clientPair(this).load(m_folder.dataPath(ClientBook));
+                                         : clientPair(this).load(m_folder.dataPath(ClientRecord::BookFile));
     lblNbrClients->setText(ClientRecord::countText(rows));
 }
 
@@ -185,7 +194,7 @@ void ClientsPage::ListBoxVisibleClientsDblClick()
             + ListBoxVisibleClients->item(row));
     if (answer != Ui::Button::Yes)
         return;
-    clientPair(this).deleteRow(m_folder.dataPath(ClientBook), row);
+    clientPair(this).deleteRow(m_folder.dataPath(ClientRecord::BookFile), row);
     LoadDelClientsSeparators();
     m_cues.JouerSon(Cue::Son011);
 }

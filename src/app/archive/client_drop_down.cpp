@@ -13,6 +13,7 @@
 #include "controls/text_fit.h"
 #include "controls/valid_edit.h"
 #include "core/records/bar_record.h"
+#include "core/records/client_record.h"
 #include "entry/entry_page.h"
 #include "seam/interaction.h"
 
@@ -72,7 +73,7 @@ QStringList ClientsPage::clientNames() const
 
 void ClientsPage::ChoixDirectListeClients()
 {
-    const QString path = m_folder.dataPath(QStringLiteral("Clients.tbq"));
+    const QString path = m_folder.dataPath(ClientRecord::BookFile);
     if (!QFileInfo::exists(path)) {
         Ui::message({QStringLiteral("Tambourelle"), QStringLiteral("No path! Line: 21 175"), Ui::Icon::None, Ui::Button::Ok});
         return;

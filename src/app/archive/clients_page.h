@@ -62,10 +62,15 @@ public:
     // at once, and the start goes on.
     void listAtStart();
 
+    // The start, before the client book is read: an addition that a failure or the program's
+    // death interrupted leaves the book with the whole client line or without any of it. A book
+    // that cannot be read keeps the mark of that addition, and is reported.
+    void resolveInterruptedAddition();
+
     // --- Client book: records, list pairs, the page's handlers ---
     // Adds the client of the eleven edits to Clients.tbq, after a question.
     void btnNewClientClick();
-    // Appends the record of edtMemClients as the last line of Clients.tbq.
+    // Appends the record of edtMemClients as the last line of Clients.tbq, whole or not at all.
     void GetClientsAdd();
     // Reloads both client lists from Clients.tbq and sets their count.
     void LoadDelClientsSeparators();

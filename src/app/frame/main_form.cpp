@@ -11,6 +11,7 @@
 #include "controls/list_box.h"
 #include "controls/pages.h"
 #include "core/format/french_date.h"
+#include "core/records/client_record.h"
 #include "entry/entry_page.h"
 #include "entry/navette.h"
 #include "entry/service_page.h"
@@ -204,8 +205,10 @@ void TMainForm::FormShow()
 
     Sound::stop();
 
+    removeRewriteLeftovers();
     resolveInterruptedSave();
-    clients->keepBookAtStart(loadDataFile(QStringLiteral("Clients.tbq")));
+    clients->resolveInterruptedAddition();
+    clients->keepBookAtStart(loadDataFile(ClientRecord::BookFile));
     for (const DocumentKind &kind : DocumentKinds::all())
         loadArchive(kind.kind);
 

@@ -8,6 +8,10 @@ namespace ClientRecord {
 
 inline constexpr int FieldCount = 11;
 
+// The client book in Syst/Data, and beside it the mark of a client's addition under way.
+inline const QString BookFile = QStringLiteral("Clients.tbq");
+inline const QString AdditionMark = QStringLiteral("AjoutClient.tbq");
+
 // What joins the parts of the client caption: two no-break spaces, a hyphen, two no-break spaces.
 QString separator();
 

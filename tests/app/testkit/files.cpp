@@ -3,10 +3,28 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
 
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QString makeRewriteLeftover(const QString &path)
+{
+    QTemporaryFile leftover(path);
+    leftover.setAutoRemove(false);
+    if (!leftover.open() || leftover.write("interrupted") != 11)
+        qFatal("cannot leave a temporary file beside %s", qPrintable(path));
+    // Asking for its name gives it one.
+    return leftover.fileName();
+}
+
+QStringList leftoverLookAlikes(const QString &fileName)
+{
+    return {fileName + QStringLiteral(".bak"),    fileName + QStringLiteral(".uUYZD"),        fileName + QStringLiteral(".uUYZDYx"),
+            fileName + QStringLiteral(".uUY2DY"), fileName.toLower() + QStringLiteral(".uUYZDY"), fileName + QStringLiteral("uUYZDY"),
+            fileName + QStringLiteral(".uUYZDY.old")};
 }

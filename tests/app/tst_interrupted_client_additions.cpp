@@ -1,0 +1,189 @@
+// Adding a client that does not complete, through the real window: the program dies at each step
+// of the addition, in a child process that is this test program run again, killed (SIGKILL) at
+// a step or by a write beyond a file-size limit in the middle of the client's line. Once the
+// program has started again, the client book holds the whole new client line or none of it, and
+// the next client is a line of its own.
+
+#include "testkit/child_process.h"
+#include "testkit/test_app.h"
+
+#include "core/records/client_record.h"
+#include "core/text/write_steps.h"
+#include "file_size_limit.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+using WriteSteps::Step;
+
+const QString ChildArgument = QStringLiteral("--add-client-and-die");
+const QByteArray Book = "|Bernard| |2 rue Basse| |69000 Lyon| || || || || || || || ||\r\n"
+                        "|Chevalier| |3 quai Vert| |44000 Nantes| || || || || || || || ||\r\n";
+const QStringList NewClient = {"Nouveau 5", "2 rue Y", "69001 Lyon"};
+const QByteArray NewLine = "|Nouveau 5| |2 rue Y| |69001 Lyon| || || || || || || || ||\r\n";
+const QStringList NextClient = {"Dupont", "1 rue Haute", "21000 Dijon"};
+const QByteArray NextLine = "|Dupont| |1 rue Haute| |21000 Dijon| || || || || || || || ||\r\n";
+
+// The client of the three required lines added on the Clients page, Yes to the question.
+void addClient(TestApp &app, const QStringList &lines)
+{
+    app.form()->showPage(Page::Clients);
+    for (int i = 0; i < lines.size(); ++i)
+        app.control<QLineEdit>(QStringLiteral("edtAdresseClient%1").arg(i + 1))->setText(lines[i]);
+    app.seam().answers = {Ui::Button::Yes};
+    QTest::mouseClick(app.control<QPushButton>("btnNewClient"), Qt::LeftButton);
+}
+
+// The bytes with their last line ended, as the next addition leaves them before its own line.
+QByteArray ended(const QByteArray &bytes)
+{
+    return bytes.isEmpty() || bytes.endsWith('\n') ? bytes : bytes + "\r\n";
+}
+
+QStringList dataFiles(const TestApp &app)
+{
+    return QDir(app.dataPath(QString())).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+}
+
+// The child: the program started on its parent's folder adds the new client and is killed
+// (SIGKILL) when the addition reaches the step at that file, or by its first write that would
+// take a file beyond `limit` bytes (0: no limit). Ends normally only when that never happened.
+int addAndDie(const QStringList &arguments)
+{
+    const QString folder = arguments.value(0);
+    const auto step = Step(arguments.value(1).toInt());
+    const QString file = arguments.value(2);
+    const qint64 limit = arguments.value(3).toLongLong();
+    TestApp app(folder);
+    if (!app.start())
+        return 2;
+    ChildProcess::dieAt(step, file);
+    const rlimit noCore{0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
+    const FileSizeLimit full(limit > 0 ? rlim_t(limit) : RLIM_INFINITY, FileSizeLimit::SystemSignal);
+    addClient(app, NewClient);
+    return 3;
+}
+
+// Runs the child on the app's folder: true when it died at the step at that file, or once
+// `written` bytes of the addition reached the book (-1: no such limit).
+bool addAndDie(TestApp &app, Step step, const QString &file, int written)
+{
+    const qint64 limit = written < 0 ? 0 : app.readData(ClientRecord::BookFile).size() + written;
+    return ChildProcess::killed(ChildArgument, {app.programFolder(), QString::number(int(step)), file, QString::number(limit)});
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(WriteSteps::Step)
+
+class TestInterruptedClientAdditions : public QObject
+{
+    Q_OBJECT
+    TestEnvironment environment;
+
+private slots:
+    void deathDuringAnAddition_data();
+    void deathDuringAnAddition();
+    void unreadableBookKeepsTheInterruptedAddition();
+};
+
+void TestInterruptedClientAdditions::deathDuringAnAddition_data()
+{
+    QTest::addColumn<QByteArray>("book");
+    QTest::addColumn<Step>("step");
+    QTest::addColumn<QString>("file");  // empty: killed by a write beyond the limit
+    QTest::addColumn<int>("written");   // the bytes of the addition that reach the book
+    QTest::addColumn<bool>("added");
+    const QString mark = ClientRecord::AdditionMark;
+    const QString book = ClientRecord::BookFile;
+    QTest::newRow("mark being flushed") << Book << Step::Flushing << mark << -1 << false;
+    QTest::newRow("book opened, nothing written") << Book << Step::Opened << book << -1 << false;
+    QTest::newRow("first byte of the line") << Book << Step::Opened << QString() << 1 << false;
+    QTest::newRow("line cut in its middle") << Book << Step::Opened << QString() << 30 << false;
+    QTest::newRow("all but the LF of its end") << Book << Step::Opened << QString() << int(NewLine.size() - 1) << false;
+    // A book whose last line another program left without its end: that client stays whole.
+    QTest::newRow("last line without its end, line cut") << Book.chopped(2) << Step::Opened << QString() << 2 + 30 << false;
+    QTest::newRow("last line without its end, only its end") << Book.chopped(2) << Step::Opened << QString() << 1 << false;
+    QTest::newRow("line written, not flushed") << Book << Step::Flushing << book << -1 << true;
+    QTest::newRow("line flushed, mark still there") << Book << Step::Appended << book << -1 << true;
+    QTest::newRow("last line without its end, line flushed") << Book.chopped(2) << Step::Appended << book << -1 << true;
+}
+
+// The program killed while it adds a client, then started again: the book holds the whole line
+// or none of it, both lists and the count show it, nothing is left beside the book, nothing is
+// said, and the next client added is a line of its own.
+void TestInterruptedClientAdditions::deathDuringAnAddition()
+{
+    QFETCH(QByteArray, book);
+    QFETCH(Step, step);
+    QFETCH(QString, file);
+    QFETCH(int, written);
+    QFETCH(bool, added);
+    TestApp app;
+    app.writeData(ClientRecord::BookFile, book);
+    const QStringList files = dataFiles(app);
+    QVERIFY(addAndDie(app, step, file, written));
+    if (file.isEmpty())
+        QCOMPARE(app.readData(ClientRecord::BookFile), book + (ended(book) + NewLine).mid(book.size(), written));
+
+    QVERIFY(app.start());
+    QCOMPARE(app.seam().captions(), QStringList());
+    const QByteArray resolved = added ? ended(book) + NewLine : book;
+    QCOMPARE(app.readData(ClientRecord::BookFile), resolved);
+    QCOMPARE(dataFiles(app), files);
+    const auto listed = [&app] { return app.control<QLabel>("lblNbrClients")->text(); };
+    QCOMPARE(listed(), added ? QStringLiteral("3 clients mémorisés") : QStringLiteral("2 clients mémorisés"));
+
+    addClient(app, NextClient);
+    QCOMPARE(app.seam().captions(), QStringList{"Tambourelle - Ajout adresse client"});
+    QCOMPARE(app.readData(ClientRecord::BookFile), ended(resolved) + NextLine);
+    QCOMPARE(listed(), added ? QStringLiteral("4 clients mémorisés") : QStringLiteral("3 clients mémorisés"));
+    QCOMPARE(dataFiles(app), files);
+    app.destroy();
+}
+
+// An addition cut short, and a start that cannot read the book: the book is left as it is and the
+// reason told; while the addition is not resolved, adding a client writes nothing. A later start
+// that can read the book takes the part of the line away.
+void TestInterruptedClientAdditions::unreadableBookKeepsTheInterruptedAddition()
+{
+    TestApp app;
+    app.writeData(ClientRecord::BookFile, Book);
+    const QStringList files = dataFiles(app);
+    QVERIFY(addAndDie(app, Step::Opened, QString(), 30));
+    const QString path = app.dataPath(ClientRecord::BookFile);
+    const QString aside = app.dataPath(QStringLiteral("Clients.tbq.aside"));
+    QVERIFY(QFile::rename(path, aside));
+    QVERIFY(QDir().mkdir(path));
+
+    QVERIFY(app.start());
+    QCOMPARE(app.seam().captions(), QStringList({"Tambourelle", "Tambourelle - Fichier introuvable"}));
+    const Ui::MessageBox told = app.seam().messages.first();
+    QCOMPARE(told.icon, Ui::Icon::Error);
+    const QString reason = QStringLiteral("Impossible d'ouvrir le fichier « %1 » : ").arg(path);
+    QVERIFY2(told.text.startsWith(reason) && told.text.size() > reason.size() + 1 && told.text.endsWith(u'.'), qPrintable(told.text));
+    QVERIFY(QFile::exists(app.dataPath(ClientRecord::AdditionMark)));
+
+    app.seam().messages.clear();
+    addClient(app, NextClient);
+    QCOMPARE(app.seam().captions(), QStringList({"Tambourelle - Ajout adresse client", "Tambourelle"}));
+    QCOMPARE(app.seam().messages.last().text, told.text);
+    QCOMPARE(app.readData(QStringLiteral("Clients.tbq.aside")), Book + NewLine.left(30));
+    app.destroy();
+
+    QVERIFY(QDir().rmdir(path));
+    QVERIFY(QFile::rename(aside, path));
+    QVERIFY(app.start());
+    QCOMPARE(app.seam().captions(), QStringList());
+    QCOMPARE(app.readData(ClientRecord::BookFile), Book);
+    QCOMPARE(dataFiles(app), files);
+    app.destroy();
+}
+
+QTEST_MAIN_WITH_CHILD(TestInterruptedClientAdditions, ChildArgument, addAndDie)
+#include "tst_interrupted_client_additions.moc"
