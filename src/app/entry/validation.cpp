@@ -38,13 +38,14 @@ void EntryPage::btnValiderClick()
     m_cues.JouerSon(Cue::Son006);
     m_navette.AfficherLignesSaisie();
 
-    // Every line, shown or hidden. A text that does not convert stops the whole operation at its
+    // Every line, shown or hidden: the quantity exactly as typed, the price at the cent, as its
+    // rewritten text shows it. A text that does not convert stops the whole operation at its
     // line, before any text is written; the prices converted before it are kept.
     std::array<Decimal, EntryLine::Count + 1> quantities{};
     for (int n = 1; n <= EntryLine::Count; ++n) {
         const EntryLine &l = line(n);
         quantities[std::size_t(n)] = Numbers::toDecimal(l.edtQte->text());
-        m_document.PrixUnitaires[std::size_t(n)] = Numbers::toDecimal(l.edtPrixUnit->text());
+        m_document.PrixUnitaires[std::size_t(n)] = Numbers::toMoney(l.edtPrixUnit->text());
     }
     for (std::size_t n = 1; n <= EntryLine::Count; ++n)
         m_document.MontantsLignes[n] = Totals::lineAmount(quantities[n], m_document.PrixUnitaires[n]);
