@@ -109,6 +109,8 @@ private slots:
     void errorInsideThePageShowStopsTheWholeShow();
     void netBeyondTheWordsStopsAtTheWords_data();
     void netBeyondTheWordsStopsAtTheWords();
+    void stoppedValidationLeavesNothingToPrint_data();
+    void stoppedValidationLeavesNothingToPrint();
     void priceWithMoreDecimalsTakesPartAtTheCent_data();
     void priceWithMoreDecimalsTakesPartAtTheCent();
     void emptyFirstPriceKeepsThePreviousPhrase();
@@ -389,6 +391,45 @@ void TestValidation::netBeyondTheWordsStopsAtTheWords()
     QCOMPARE(labelText(app, "lblNetAPayer"), grouped(amount + " €"));
     QCOMPARE(labelText(app, "lblSomme"), QStringLiteral("Dix euros"));
     QCOMPARE(labelText(app, "lblSommeEnLettres"), Introduction + QStringLiteral("Dix euros"));
+}
+
+void TestValidation::stoppedValidationLeavesNothingToPrint_data()
+{
+    addValidationWays();
+}
+
+// A validation that stops on an error after the totals were written (a NET beyond the words)
+// leaves the print button hidden, the error told as it is, until a validation completes.
+void TestValidation::stoppedValidationLeavesNothingToPrint()
+{
+    QFETCH(bool, enter);
+    TestApp app;
+    QVERIFY(app.start());
+    fillLine(app, 1, QStringLiteral("2"), QStringLiteral("5"));
+    QVERIFY(shown(app, "btnImprimer"));
+
+    QLineEdit *quantity = field(app, QStringLiteral("edtQte%1"), 1);
+    QLineEdit *price = field(app, QStringLiteral("edtPrixUnit%1"), 1);
+    typeOver(quantity, QStringLiteral("99999999"));
+    typeOver(price, QStringLiteral("25"));
+    validateFrom(app, price, enter);
+
+    QCOMPARE(app.seam().messages.size(), 1);
+    const Ui::MessageBox &box = app.seam().messages.first();
+    QCOMPARE(box.caption, QStringLiteral("Tambourelle"));
+    QCOMPARE(box.text, QStringLiteral("'2499999975' n'est pas une valeur entière correcte."));
+    QCOMPARE(box.icon, Ui::Icon::Error);
+    QCOMPARE(labelText(app, "lblNetAPayer"), grouped("2 499 999 975,00 €"));
+    QVERIFY(!shown(app, "btnImprimer"));
+    validate(app);
+    QCOMPARE(app.seam().messages.size(), 2);
+    QVERIFY(!shown(app, "btnImprimer"));
+
+    typeOver(quantity, QStringLiteral("2"));
+    validate(app);
+    QCOMPARE(app.seam().messages.size(), 2);
+    QCOMPARE(labelText(app, "lblSomme"), QStringLiteral("Cinquante euros"));
+    QVERIFY(shown(app, "btnImprimer"));
 }
 
 void TestValidation::priceWithMoreDecimalsTakesPartAtTheCent_data()

@@ -10,6 +10,7 @@
 #include "core/document/totals.h"
 #include "core/format/amounts.h"
 #include "core/format/numbers.h"
+#include "core/program_error.h"
 #include "entry/document.h"
 #include "entry/service_page.h"
 #include "seam/interaction.h"
@@ -35,6 +36,18 @@ void EntryPage::btnValiderClick()
 {
     if (!m_document.FormeAffichee)
         return;
+    // A validation stopped by an error leaves nothing to print: the page may hold totals that no
+    // validation completed (a NET beyond the words), until a validation completes.
+    try {
+        validatePage();
+    } catch (const ProgramError &) {
+        btnImprimer->hide();
+        throw;
+    }
+}
+
+void EntryPage::validatePage()
+{
     m_cues.JouerSon(Cue::Son006);
     m_navette.AfficherLignesSaisie();
 
