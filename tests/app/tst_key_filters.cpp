@@ -39,6 +39,46 @@ void prepare(QLineEdit *field, const QString &text, int start, int length)
         field->setCursorPosition(start);
 }
 
+// The table of a typing test: the field, its text and selection (or caret when `length` is 0),
+// what is typed, and the text it leaves.
+void addTypingColumns()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("expected");
+}
+
+// Sends the whole text as the text of one key, press and release.
+void typeAsOneKey(QWidget *field, const QString &characters)
+{
+    QTest::sendKeyEvent(QTest::Press, field, Qt::Key_unknown, characters, Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Release, field, Qt::Key_unknown, characters, Qt::NoModifier);
+}
+
+// Runs a row of a typing table, the keys sent by `type`: the text they leave, without a box or a
+// cue.
+void verifyTyping(void (*type)(QWidget *, const QString &))
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(int, start);
+    QFETCH(int, length);
+    QFETCH(QString, keys);
+    QFETCH(QString, expected);
+    TestApp app;
+    QVERIFY(app.start());
+    putClient();
+    auto *edit = app.control<QLineEdit>(field);
+    prepare(edit, text, start, length);
+    type(edit, keys);
+    QCOMPARE(edit->text(), expected);
+    QCOMPARE(app.seam().captions(), QStringList());
+    QCOMPARE(app.seam().cues, QStringList());
+}
+
 } // namespace
 
 class TestKeyFilters : public QObject
@@ -51,6 +91,8 @@ private slots:
     void typing();
     void pastesAreRefusedInNumbers_data();
     void pastesAreRefusedInNumbers();
+    void oneKeyOfSeveralCharactersTypesEach_data();
+    void oneKeyOfSeveralCharactersTypesEach();
     void enterMovesTheFocusAndValidates_data();
     void enterMovesTheFocusAndValidates();
     void enterSkipsHiddenLines();
@@ -69,12 +111,7 @@ private slots:
 
 void TestKeyFilters::typing_data()
 {
-    QTest::addColumn<QString>("field");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("start");
-    QTest::addColumn<int>("length");
-    QTest::addColumn<QString>("keys");
-    QTest::addColumn<QString>("expected");
+    addTypingColumns();
 
     const QString price = QStringLiteral("edtPrixUnit1"), quantity = QStringLiteral("edtQte1"), unit = QStringLiteral("edtUnit1");
     QTest::newRow("price: caret after the separator refuses a digit") << price << "12,34" << 3 << 0 << "5" << "12,34";
@@ -85,6 +122,22 @@ void TestKeyFilters::typing_data()
     QTest::newRow("price: point typed as comma, a second refused") << price << "12" << 2 << 0 << "..," << "12,";
     QTest::newRow("price: two decimals at most") << price << "12" << 2 << 0 << ",5.678" << "12,56";
     QTest::newRow("price: letters, signs and blanks refused") << price << "5" << 1 << 0 << "a-+ e" << "5";
+    // At most two decimals wherever the caret stands: a separator or a digit that would leave
+    // more is refused, a selection counting as replaced by the key.
+    const QString deposit = QStringLiteral("edtPanelSaisieSommeAcompte");
+    QTest::newRow("price: a separator three digits from the end") << price << "2675" << 1 << 0 << "," << "2675";
+    QTest::newRow("price: a separator before every digit") << price << "123" << 0 << 0 << "," << "123";
+    QTest::newRow("price: a separator two digits from the end") << price << "2675" << 2 << 0 << "," << "26,75";
+    QTest::newRow("price: a separator over a digit") << price << "2675" << 1 << 1 << "," << "2,75";
+    QTest::newRow("price: a separator over the first digit") << price << "26755" << 0 << 1 << "," << "26755";
+    QTest::newRow("price: a digit after three decimals' separator") << price << "2,675" << 2 << 0 << "5" << "2,675";
+    QTest::newRow("price: a digit before three decimals") << price << "2,675" << 0 << 0 << "1" << "2,675";
+    QTest::newRow("price: a digit after the separator of one decimal") << price << "2,6" << 2 << 0 << "5" << "2,56";
+    QTest::newRow("price: a digit over the separator") << price << "12,34" << 1 << 2 << "5" << "1534";
+    QTest::newRow("deposit: a separator three digits from the end") << deposit << "33335" << 2 << 0 << "," << "33335";
+    QTest::newRow("deposit: a separator two digits from the end") << deposit << "33335" << 3 << 0 << "," << "333,35";
+    QTest::newRow("deposit: a digit after three decimals' separator") << deposit << "33,335" << 3 << 0 << "5" << "33,335";
+    QTest::newRow("deposit: a separator over a digit") << deposit << "33335" << 2 << 1 << "," << "33,35";
     QTest::newRow("price: Backspace") << price << "25" << 2 << 0 << "\b" << "2";
     QTest::newRow("price: Backspace in one character") << price << "5" << 1 << 0 << "\b" << "5";
     QTest::newRow("price: Backspace over a selection") << price << "25" << 0 << 2 << "\b" << "25";
@@ -119,21 +172,7 @@ void TestKeyFilters::typing_data()
 
 void TestKeyFilters::typing()
 {
-    QFETCH(QString, field);
-    QFETCH(QString, text);
-    QFETCH(int, start);
-    QFETCH(int, length);
-    QFETCH(QString, keys);
-    QFETCH(QString, expected);
-    TestApp app;
-    QVERIFY(app.start());
-    putClient();
-    auto *edit = app.control<QLineEdit>(field);
-    prepare(edit, text, start, length);
-    typeKeys(edit, keys);
-    QCOMPARE(edit->text(), expected);
-    QCOMPARE(app.seam().captions(), QStringList());
-    QCOMPARE(app.seam().cues, QStringList());
+    verifyTyping(typeKeys);
 }
 
 void TestKeyFilters::pastesAreRefusedInNumbers_data()
@@ -176,6 +215,23 @@ void TestKeyFilters::pastesAreRefusedInNumbers()
     QCOMPARE(edit->text(), before);
     QVERIFY(!edit->testAttribute(Qt::WA_InputMethodEnabled));
     QVERIFY(!edit->acceptDrops());
+}
+
+void TestKeyFilters::oneKeyOfSeveralCharactersTypesEach_data()
+{
+    addTypingColumns();
+    QTest::newRow("price: two decimals at most") << "edtPrixUnit1" << "2" << 1 << 0 << ",675" << "2,67";
+    QTest::newRow("price: a separator that would leave three decimals") << "edtPrixUnit1" << "2675" << 1 << 0 << ",5" << "25675";
+    QTest::newRow("deposit: two decimals at most") << "edtPanelSaisieSommeAcompte" << "33" << 2 << 0 << ",335" << "33,33";
+    QTest::newRow("quantity: its own characters") << "edtQte1" << "1" << 1 << 0 << "2a.5" << "12,5";
+    QTest::newRow("unit: its own characters") << "edtUnit1" << "m" << 1 << 0 << "²2" << "m²";
+}
+
+// A key can bring several characters at once (a compose sequence, a program typing for the
+// user, as a paste would): a number field takes each of them through its filter, as so many keys.
+void TestKeyFilters::oneKeyOfSeveralCharactersTypesEach()
+{
+    verifyTyping(typeAsOneKey);
 }
 
 void TestKeyFilters::enterMovesTheFocusAndValidates_data()

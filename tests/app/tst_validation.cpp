@@ -5,6 +5,7 @@
 #include "testkit/test_app.h"
 
 #include "controls/cues.h"
+#include "controls/events.h"
 #include "controls/text_fit.h"
 #include "decimal_text.h"
 #include "entry/entry_page.h"
@@ -36,6 +37,25 @@ QLineEdit *field(TestApp &app, const QString &name, int line)
 void validate(TestApp &app)
 {
     QTest::mouseClick(app.control<QPushButton>("btnValider"), Qt::LeftButton);
+}
+
+// The two ways of validating from a price: a click on "Valider", or Enter in the price.
+void addValidationWays()
+{
+    QTest::addColumn<bool>("enter");
+    QTest::newRow("Valider") << false;
+    QTest::newRow("Enter in the price") << true;
+}
+
+void validateFrom(TestApp &app, QLineEdit *price, bool enter)
+{
+    if (!enter) {
+        validate(app);
+        return;
+    }
+    price->setFocus();
+    QTest::keyClick(price, Qt::Key_Return);
+    QCoreApplication::processEvents();  // the two Enter presses it queues, which validate again
 }
 
 // Makes a lone "," as the filters let the user do it: "5,", then the "5" deleted.
@@ -89,7 +109,10 @@ private slots:
     void errorInsideThePageShowStopsTheWholeShow();
     void netBeyondTheWordsStopsAtTheWords_data();
     void netBeyondTheWordsStopsAtTheWords();
-    void priceWithMoreDecimalsIsRoundedExactly();
+    void stoppedValidationLeavesNothingToPrint_data();
+    void stoppedValidationLeavesNothingToPrint();
+    void priceWithMoreDecimalsTakesPartAtTheCent_data();
+    void priceWithMoreDecimalsTakesPartAtTheCent();
     void emptyFirstPriceKeepsThePreviousPhrase();
     void linesAfterValidation_data();
     void linesAfterValidation();
@@ -370,29 +393,75 @@ void TestValidation::netBeyondTheWordsStopsAtTheWords()
     QCOMPARE(labelText(app, "lblSommeEnLettres"), Introduction + QStringLiteral("Dix euros"));
 }
 
-// A price typed with more decimals than two (a comma put inside its digits) counts as typed and
-// is rewritten rounded to the cent, a half going away from zero.
-void TestValidation::priceWithMoreDecimalsIsRoundedExactly()
+void TestValidation::stoppedValidationLeavesNothingToPrint_data()
 {
+    addValidationWays();
+}
+
+// A validation that stops on an error after the totals were written (a NET beyond the words)
+// leaves the print button hidden, the error told as it is, until a validation completes.
+void TestValidation::stoppedValidationLeavesNothingToPrint()
+{
+    QFETCH(bool, enter);
     TestApp app;
     QVERIFY(app.start());
-    QLineEdit *price = field(app, QStringLiteral("edtPrixUnit%1"), 1);
-    typeOver(price, QStringLiteral("2675"));
-    QTest::keyClick(price, Qt::Key_Home);
-    QTest::keyClick(price, Qt::Key_Right);
-    QTest::keyClicks(price, QStringLiteral(","));
-    QCOMPARE(price->text(), QStringLiteral("2,675"));
-    typeOver(field(app, QStringLiteral("edtQte%1"), 1), QStringLiteral("2"));
-    validate(app);
+    fillLine(app, 1, QStringLiteral("2"), QStringLiteral("5"));
+    QVERIFY(shown(app, "btnImprimer"));
 
-    QCOMPARE(labelText(app, "lblSomme1"), QStringLiteral("5,35"));
-    QCOMPARE(price->text(), QStringLiteral("2,68"));
-    QCOMPARE(field(app, QStringLiteral("edtPrixUnit%1Mesur"), 1)->text(), QStringLiteral("2,68"));
-    QCOMPARE(labelText(app, "lblTotalHT"), QStringLiteral("5,35 €"));
-    // The next validation reads the rewritten price.
+    QLineEdit *quantity = field(app, QStringLiteral("edtQte%1"), 1);
+    QLineEdit *price = field(app, QStringLiteral("edtPrixUnit%1"), 1);
+    typeOver(quantity, QStringLiteral("99999999"));
+    typeOver(price, QStringLiteral("25"));
+    validateFrom(app, price, enter);
+
+    QCOMPARE(app.seam().messages.size(), 1);
+    const Ui::MessageBox &box = app.seam().messages.first();
+    QCOMPARE(box.caption, QStringLiteral("Tambourelle"));
+    QCOMPARE(box.text, QStringLiteral("'2499999975' n'est pas une valeur entière correcte."));
+    QCOMPARE(box.icon, Ui::Icon::Error);
+    QCOMPARE(labelText(app, "lblNetAPayer"), grouped("2 499 999 975,00 €"));
+    QVERIFY(!shown(app, "btnImprimer"));
     validate(app);
-    QCOMPARE(labelText(app, "lblSomme1"), QStringLiteral("5,36"));
-    QCOMPARE(labelText(app, "lblSomme"), QStringLiteral("Cinq euros et trente six centimes"));
+    QCOMPARE(app.seam().messages.size(), 2);
+    QVERIFY(!shown(app, "btnImprimer"));
+
+    typeOver(quantity, QStringLiteral("2"));
+    validate(app);
+    QCOMPARE(app.seam().messages.size(), 2);
+    QCOMPARE(labelText(app, "lblSomme"), QStringLiteral("Cinquante euros"));
+    QVERIFY(shown(app, "btnImprimer"));
+}
+
+void TestValidation::priceWithMoreDecimalsTakesPartAtTheCent_data()
+{
+    addValidationWays();
+}
+
+// A price with a third decimal (as a reloaded record sets it; the keys refuse it) takes part at
+// the cent, as its rewritten text shows it: "Valider" and Enter give the same figures, and the
+// next validation changes nothing.
+void TestValidation::priceWithMoreDecimalsTakesPartAtTheCent()
+{
+    QFETCH(bool, enter);
+    TestApp app;
+    QVERIFY(app.start());
+    putClient();
+    QLineEdit *price = field(app, QStringLiteral("edtPrixUnit%1"), 1);
+    Events::setText(field(app, QStringLiteral("edtQte%1"), 1), QStringLiteral("2"));
+    Events::setText(price, QStringLiteral("2,675"));
+    validateFrom(app, price, enter);
+
+    for (int run = 0; run < 2; ++run) {
+        QCOMPARE(price->text(), QStringLiteral("2,68"));
+        QCOMPARE(field(app, QStringLiteral("edtPrixUnit%1Mesur"), 1)->text(), QStringLiteral("2,68"));
+        QCOMPARE(app.document().PrixUnitaires[1], decimal("2,68"));
+        QCOMPARE(labelText(app, "lblSomme1"), QStringLiteral("5,36"));
+        QCOMPARE(labelText(app, "lblTotalHT"), QStringLiteral("5,36 €"));
+        QCOMPARE(labelText(app, "lblNetAPayer"), QStringLiteral("5,36 €"));
+        QCOMPARE(labelText(app, "lblSomme"), QStringLiteral("Cinq euros et trente six centimes"));
+        validate(app);
+    }
+    QCOMPARE(app.seam().messages.size(), 0);
 }
 
 void TestValidation::emptyFirstPriceKeepsThePreviousPhrase()

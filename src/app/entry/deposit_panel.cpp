@@ -8,6 +8,7 @@
 #include "controls/event_hook.h"
 #include "controls/events.h"
 #include "controls/pages.h"
+#include "core/format/amounts.h"
 #include "core/format/numbers.h"
 #include "entry/document.h"
 #include "entry/key_filters.h"
@@ -54,7 +55,7 @@ void EntryPage::edtPanelSaisieSommeAcompteKeyPress(QChar &key)
     if (key == u'\r') {
         if (amount->text().isEmpty())
             Events::setText(amount, QStringLiteral("0,00"));
-        m_document.MontantAcompte = Numbers::toDecimal(amount->text());
+        takeDeposit();
         btnValiderClick();
         pnlAcompte->hide();
         pnlValiderMove->show();
@@ -82,8 +83,20 @@ void EntryPage::btnPanelValiderAcompteClick()
     QLineEdit *amount = edtPanelSaisieSommeAcompte;
     if (amount->text() == u"0" || amount->text().isEmpty())
         Events::setText(amount, QStringLiteral("0,00"));
-    m_document.MontantAcompte = Numbers::toDecimal(amount->text());
+    takeDeposit();
     btnValiderClick();
+}
+
+void EntryPage::takeDeposit()
+{
+    // The deposit takes part at the cent, as the totals show it. A text with more decimals (a
+    // reloaded record) is rewritten so: the archive and the journal, which copy the text, give the
+    // same deposit as the print.
+    QLineEdit *amount = edtPanelSaisieSommeAcompte;
+    const Decimal deposit = Numbers::toMoney(amount->text());
+    if (deposit != Numbers::toDecimal(amount->text()))
+        Events::setText(amount, Amounts::price(deposit));
+    m_document.MontantAcompte = deposit;
 }
 
 void EntryPage::connectDepositPanel()

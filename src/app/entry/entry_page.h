@@ -276,6 +276,11 @@ private:
     bool refusedInCopyOfOrigin(QChar &key);
     // Enter moves the focus on and runs the validation; the character itself is refused.
     void enterStep(QWidget *field, QChar &key);
+    // The steps of the validation, which btnValiderClick runs once the window has been painted.
+    void validatePage();
+    // MontantAcompte from the deposit amount, at the cent; a text with more decimals is rewritten
+    // as it takes part.
+    void takeDeposit();
     // An invoice that carries a deposit loses it, once the user agrees, before a conversion into
     // `target`. False when the user refuses.
     bool dropInvoiceDeposit(Kind target);

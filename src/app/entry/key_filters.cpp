@@ -26,6 +26,15 @@ QString passed(const Handlers &handlers, const QString &typed)
     return kept;
 }
 
+void typeEach(QLineEdit *field, const Handlers &handlers, const QString &typed)
+{
+    for (QChar key : typed) {
+        handlers.keyPress(key);
+        if (!key.isNull())
+            field->insert(QString(key));
+    }
+}
+
 bool keyPress(QLineEdit *field, Input input, const Handlers &handlers, const QKeyEvent &press)
 {
     bool dropped = false;
@@ -33,6 +42,14 @@ bool keyPress(QLineEdit *field, Input input, const Handlers &handlers, const QKe
         int key = press.key();
         handlers.keyDown(key, press.modifiers());
         dropped = key == 0;
+    }
+    // A key that types several characters at once (a compose sequence, a program typing for the
+    // user) types them into a number one after the other, each through the typed-character step,
+    // as that many keys would.
+    if (input == Input::Number && press.text().size() > 1) {
+        if (!dropped && handlers.keyPress)
+            typeEach(field, handlers, press.text());
+        return true;
     }
     // The typed-character step sees the character of a dropped key too.
     const QChar typed = TypedKeys::character(&press);
@@ -110,7 +127,16 @@ bool refusedByDecimalRules(const QLineEdit *field, QChar key)
     if (key == u',' && (text.contains(u',') || text.contains(u'.')))
         return true;
     const qsizetype separator = text.indexOf(u',') + 1;  // counted from 1, 0 when there is none
-    return separator > 0 && text.size() == separator + 2 && caret(field) >= separator;
+    if (separator > 0 && text.size() == separator + 2 && caret(field) >= separator)
+        return true;
+    if (key.isNull() || key == u'\b')
+        return false;
+    // Wherever the caret stands: the character typed over the selection, or at the caret, would
+    // leave more than two digits after the separator.
+    QString typed = text;
+    typed.replace(caret(field), field->selectionLength(), key);
+    const qsizetype typedSeparator = typed.indexOf(u',');
+    return typedSeparator >= 0 && typed.size() - typedSeparator - 1 > 2;
 }
 
 } // namespace KeyFilters

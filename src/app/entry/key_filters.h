@@ -33,7 +33,8 @@ void install(QLineEdit *field, Input input, Handlers handlers);
 
 // The rules of an amount typed with at most two decimals (unit prices, the deposit amount): a
 // second separator is refused, and so is anything typed after the separator once the two
-// decimals are there.
+// decimals are there, and a separator or a digit that would leave more than two digits after
+// the separator wherever the caret stands (typed over the selection, when there is one).
 bool refusedByDecimalRules(const QLineEdit *field, QChar key);
 
 } // namespace KeyFilters

@@ -10,6 +10,7 @@
 #include "core/document/totals.h"
 #include "core/format/amounts.h"
 #include "core/format/numbers.h"
+#include "core/program_error.h"
 #include "entry/document.h"
 #include "entry/service_page.h"
 #include "seam/interaction.h"
@@ -35,16 +36,29 @@ void EntryPage::btnValiderClick()
 {
     if (!m_document.FormeAffichee)
         return;
+    // A validation stopped by an error leaves nothing to print: the page may hold totals that no
+    // validation completed (a NET beyond the words), until a validation completes.
+    try {
+        validatePage();
+    } catch (const ProgramError &) {
+        btnImprimer->hide();
+        throw;
+    }
+}
+
+void EntryPage::validatePage()
+{
     m_cues.JouerSon(Cue::Son006);
     m_navette.AfficherLignesSaisie();
 
-    // Every line, shown or hidden. A text that does not convert stops the whole operation at its
+    // Every line, shown or hidden: the quantity exactly as typed, the price at the cent, as its
+    // rewritten text shows it. A text that does not convert stops the whole operation at its
     // line, before any text is written; the prices converted before it are kept.
     std::array<Decimal, EntryLine::Count + 1> quantities{};
     for (int n = 1; n <= EntryLine::Count; ++n) {
         const EntryLine &l = line(n);
         quantities[std::size_t(n)] = Numbers::toDecimal(l.edtQte->text());
-        m_document.PrixUnitaires[std::size_t(n)] = Numbers::toDecimal(l.edtPrixUnit->text());
+        m_document.PrixUnitaires[std::size_t(n)] = Numbers::toMoney(l.edtPrixUnit->text());
     }
     for (std::size_t n = 1; n <= EntryLine::Count; ++n)
         m_document.MontantsLignes[n] = Totals::lineAmount(quantities[n], m_document.PrixUnitaires[n]);

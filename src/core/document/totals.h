@@ -7,8 +7,8 @@
 // The money of a document, exact to the cent: the one rounding is that of each line's amount.
 namespace Totals {
 
-// A line's amount: quantity times unit price, both as typed, rounded once to the cent, a half
-// going away from zero (1,5 × 33,35 gives 50,03).
+// A line's amount: the quantity as typed times the unit price at the cent (Numbers::toMoney),
+// rounded once to the cent, a half going away from zero (1,5 × 33,35 gives 50,03).
 Decimal lineAmount(const Decimal &quantity, const Decimal &unitPrice);
 
 // TOTAL HT: the exact sum of the line amounts.

@@ -16,7 +16,7 @@ struct JournalLine
     QString descriptionA;  // edtDescripNA; "$" at its start makes a title line
     QString descriptionB;  // edtDescripNB
     QString quantity;      // edtQteN, copied as typed
-    QString unitPrice;     // edtPrixUnitN, converted to a number
+    QString unitPrice;     // edtPrixUnitN, taken at the cent (Numbers::toMoney)
     QString amount;        // edtSommeN, the line amount the last validation left, copied as it stands
 };
 
