@@ -40,21 +40,6 @@ QString shownText(TestApp &app, const QString &label)
     return plain(labelText(app, label));
 }
 
-// The words of the printed row that holds the word `first` (the same top), left to right.
-QString printedRow(const PdfText &pdf, const QString &first)
-{
-    const PdfText::Word start = pdf.first(first);
-    QList<PdfText::Word> row;
-    for (const PdfText::Word &word : pdf.words)
-        if (word.page == start.page && std::abs(word.box.top() - start.box.top()) <= 1.5)
-            row.append(word);
-    std::sort(row.begin(), row.end(), [](const PdfText::Word &a, const PdfText::Word &b) { return a.box.left() < b.box.left(); });
-    QStringList words;
-    for (const PdfText::Word &word : row)
-        words.append(word.text);
-    return words.join(u' ');
-}
-
 // The lines typed: description, quantity, price as the keys give them.
 struct TypedLine
 {
@@ -176,15 +161,14 @@ void TestExactCents::pagePrintJournalAndArchiveAgree()
     QVERIFY2(app.seam().messages.isEmpty(), qPrintable(app.seam().captions().join(u", ")));
     const PdfText pdf = readPdfText(path);
     QVERIFY(pdf.read);
-    QCOMPARE(printedRow(pdf, QStringLiteral("Pose")), QStringLiteral("Pose 1,5 Unit 33,35 € 50,03 €"));
-    QCOMPARE(printedRow(pdf, QStringLiteral("Fournitures")), QStringLiteral("Fournitures ,5 Unit 45,05 € 22,53 €"));
-    // The wide price reaches the amount: pdftotext joins its " €" to the amount's first group.
-    QCOMPARE(printedRow(pdf, QStringLiteral("Charpente")), QStringLiteral("Charpente 1 Unit 262 144,01 €262 144,01 €"));
+    QCOMPARE(pdf.rowOf(QStringLiteral("Pose")), QStringLiteral("Pose 1,5 Unit 33,35 € 50,03 €"));
+    QCOMPARE(pdf.rowOf(QStringLiteral("Fournitures")), QStringLiteral("Fournitures ,5 Unit 45,05 € 22,53 €"));
+    QCOMPARE(pdf.rowOf(QStringLiteral("Charpente")), QStringLiteral("Charpente 1 Unit 262 144,01 € 262 144,01 €"));
     for (const auto &[first, ending] : {std::pair{QStringLiteral("TOTAL"), QStringLiteral("TOTAL HT 262 216,57 €")},
                                         std::pair{QStringLiteral("Acompte"), QStringLiteral("Acompte 100,01 €")},
                                         std::pair{QStringLiteral("NET"), QStringLiteral("NET À PAYER 262 116,56 €")},
                                         std::pair{QStringLiteral("aimable"), QStringLiteral(": ") + words}}) {
-        const QString row = printedRow(pdf, first);
+        const QString row = pdf.rowOf(first);
         QVERIFY2(row.endsWith(ending), qPrintable(row));
     }
 

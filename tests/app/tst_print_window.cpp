@@ -374,7 +374,7 @@ void TestPrintWindow::largeAmount()
     QCOMPARE(errorBox(app), QString());
     const PdfText pdf = readPdfText(output(QStringLiteral("grand.pdf")));
     QCOMPARE(pdf.pages, 1);
-    // The unit price (drawn over the unit, which it reaches) ends at 1770, the amount at 1990.
+    // The unit price (smaller, to keep clear of the unit) ends at 1770, the amount at 1990.
     QList<double> ends;
     for (const PdfText::Word &word : pdf.row(1, 1100))
         if (word.text == u"999,99")

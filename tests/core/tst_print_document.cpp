@@ -316,10 +316,10 @@ void TstPrintDocument::filledLineColumns()
     line.amountMeasure = QStringLiteral("15\u00a0431,25");
     const Model model = build(snapshot);
 
-    // The numbers end at 1770 and 1990 (Verdana 38: 38 a character), their " €" beyond.
+    // The numbers end at 1770 and 1990 (Verdana 38: 15 a character), their " €" beyond.
     QCOMPARE(placedFrom(model.pages[0], QStringLiteral("Ligne 1")).mid(0, 6),
-             QStringList({"Ligne 1@82,1100", "détail@82,1140", "12,5@1338,1100", "h@1540,1100",
-                          "1\u00a0234,50 €@1466,1100", "15\u00a0431,25 €@1648,1100"}));
+             QStringList({"Ligne 1@82,1100", "détail@82,1140", "12,5@1430,1100", "h@1540,1100",
+                          "1\u00a0234,50 €@1649,1100", "15\u00a0431,25 €@1854,1100"}));
     const TextStep quantity = find(model.pages[0], QStringLiteral("12,5"))[0];
     QCOMPARE(quantity.font, (PrintFont{QStringLiteral("Verdana"), 38, false, false, Colour::Black}));
     QVERIFY(quantity.opaque);
@@ -330,7 +330,7 @@ void TstPrintDocument::emptyDocumentPrintsLineOne()
 {
     const Model model = build(document(0));
     QCOMPARE(placedFrom(model.pages[0], QStringLiteral("1")).mid(0, 4),
-             QStringList({"1@1452,1100", "Unit@1540,1100", "0,00 €@1618,1100", "0,00 €@1838,1100"}));
+             QStringList({"1@1475,1100", "Unit@1540,1100", "0,00 €@1710,1100", "0,00 €@1930,1100"}));
     QCOMPARE(rule(model), qMakePair(1, 1200));
 }
 
@@ -390,39 +390,39 @@ void TstPrintDocument::totals_data()
     QTest::addColumn<QStringList>("placed");
 
     const QString vat = QStringLiteral("TVA non applicable, article 293 B du Code général des impôts@200,1230");
-    const QStringList tail{"Page 1/1@1880,2900", "Pied 4@960,2690", "Pied 5@960,2730", "Pied 6@960,2770",
-                           "Pied 7@960,2810", "Pied 8@960,2850"};
-    const QStringList centredHigh{"Centre 1@890,1400", "Centre 2@890,1450", "Centre 3@890,1500"};
-    const QStringList centredLow{"Centre 1@890,1560", "Centre 2@890,1610", "Centre 3@890,1660"};
-    const QString total = QStringLiteral("1\u00a0234,50 €@1538,1230");
-    const QString label = QStringLiteral("Chèque n° 12@1538,1480");
+    const QStringList tail{"Page 1/1@1880,2900", "Pied 4@1014,2690", "Pied 5@1014,2730", "Pied 6@1014,2770",
+                           "Pied 7@1014,2810", "Pied 8@1014,2850"};
+    const QStringList centredHigh{"Centre 1@986,1400", "Centre 2@986,1450", "Centre 3@986,1500"};
+    const QStringList centredLow{"Centre 1@986,1560", "Centre 2@986,1610", "Centre 3@986,1660"};
+    const QString total = QStringLiteral("1\u00a0234,50 €@1826,1230");
+    const QString label = QStringLiteral("Chèque n° 12@1826,1480");
 
     QTest::newRow("quote") << int(Kind::Devis) << false
-                           << QStringList{total, vat, "TOTAL HT@1170,1230"} + centredHigh + tail;
+                           << QStringList{total, vat, "TOTAL HT@1458,1230"} + centredHigh + tail;
     QTest::newRow("quote, deposit label")
         << int(Kind::Devis) << true
-        << QStringList{total, vat, "TOTAL HT@1122,1230", label} + centredHigh + tail;
+        << QStringList{total, vat, "TOTAL HT@1439,1230", label} + centredHigh + tail;
     QTest::newRow("invoice") << int(Kind::Facture) << false
-                             << QStringList{total, "0,00 €@1922,1283", "1\u00a0234,50 €@1538,1340", vat,
-                                            "TOTAL HT@1170,1230", "Acompte@1170,1280", "NET À PAYER@1170,1340",
-                                            "En lettres@1578,1420"}
+                             << QStringList{total, "0,00 €@1922,1283", "1\u00a0234,50 €@1826,1340", vat,
+                                            "TOTAL HT@1458,1230", "Acompte@1458,1280", "NET À PAYER@1458,1340",
+                                            "En lettres@1842,1420"}
                                     + centredLow + tail;
     QTest::newRow("invoice, deposit")
         << int(Kind::Facture) << true
-        << QStringList{total, "200,00 €@1872,1283", "1\u00a0034,50 €@1490,1340", vat, "TOTAL HT@1122,1230",
-                       "Acomptes et avoirs@1122,1280", "NET À PAYER@1122,1340", "En lettres@1578,1420", label}
+        << QStringList{total, "200,00 €@1872,1283", "1\u00a0034,50 €@1807,1340", vat, "TOTAL HT@1439,1230",
+                       "Acomptes et avoirs@1439,1280", "NET À PAYER@1439,1340", "En lettres@1842,1420", label}
                + centredLow + tail;
     QTest::newRow("deposit invoice") << int(Kind::FactureAc) << false
-                                     << QStringList{total, vat, "TOTAL HT@1170,1230"} + centredLow + tail;
+                                     << QStringList{total, vat, "TOTAL HT@1458,1230"} + centredLow + tail;
     QTest::newRow("deposit invoice, label")
-        << int(Kind::FactureAc) << true << QStringList{total, vat, "TOTAL HT@1122,1230", label} + centredLow + tail;
+        << int(Kind::FactureAc) << true << QStringList{total, vat, "TOTAL HT@1439,1230", label} + centredLow + tail;
     QTest::newRow("credit note") << int(Kind::FactureAv) << false
-                                 << QStringList{total, "1\u00a0234,50 €@1538,1290", vat, "TOTAL HT@1170,1230",
-                                                "NET À DÉDUIRE@1170,1290"}
+                                 << QStringList{total, "1\u00a0234,50 €@1826,1290", vat, "TOTAL HT@1458,1230",
+                                                "NET À DÉDUIRE@1458,1290"}
                                         + centredLow + tail;
     QTest::newRow("credit note, deposit")
         << int(Kind::FactureAv) << true
-        << QStringList{total, "1\u00a0034,50 €@1490,1290", vat, "TOTAL HT@1122,1230", "NET À DÉDUIRE@1122,1290", label}
+        << QStringList{total, "1\u00a0034,50 €@1807,1290", vat, "TOTAL HT@1439,1230", "NET À DÉDUIRE@1439,1290", label}
                + centredLow + tail;
 }
 
@@ -434,7 +434,7 @@ void TstPrintDocument::totals()
 
     DocumentSnapshot snapshot = withTotals(Kind(kind), deposit);
     if (deposit) {
-        // A NET of 11 characters: the labels' column moves 48 to the left, for every kind.
+        // A NET of 11 characters: the labels' column moves 19 to the left, for every kind.
         snapshot.netMeasure = QStringLiteral("10\u00a0034,50 €");
     }
     const Model model = build(snapshot);
@@ -490,9 +490,9 @@ void TstPrintDocument::head()
     QCOMPARE(model.title, QStringLiteral("FACTURE N° 2024-03-7"));
     QCOMPARE(page.steps[0], Step(PictureStep{{200, 200, 800, 440}, QStringLiteral("/logo/entreprise.bmp")}));
     const TextStep title = find(page, QStringLiteral("FACTURE N° 2024-03-8"))[0];
-    QCOMPARE(title.at, QPoint(920, 100));
+    QCOMPARE(title.at, QPoint(1580, 100));
     QCOMPARE(title.font, (PrintFont{QStringLiteral("MS Sans Serif"), 50, true, false, Colour::Black}));
-    QCOMPARE(placedFrom(page, QStringLiteral("5 mars 2024")).mid(0, 1), QStringList{"5 mars 2024@1580,170"});
+    QCOMPARE(placedFrom(page, QStringLiteral("5 mars 2024")).mid(0, 1), QStringList{"5 mars 2024@1844,170"});
     QCOMPARE(page.steps[3], Step(RoundRectStep{{1000, 420, 1950, 870}, {40, 40}, Colour::Grey, 1}));
     const PrintFont navy45{QStringLiteral("MS Sans Serif"), 45, false, false, Colour::Navy};
     QCOMPARE(find(page, QStringLiteral("Société"))[0], placed({100, 300}, "Société", navy45));

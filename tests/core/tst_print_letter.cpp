@@ -117,9 +117,9 @@ void TstPrintLetter::page()
     const Page &page = model.pages[0];
 
     QCOMPARE(page.steps[0], Step(PictureStep{{200, 200, 800, 440}, QStringLiteral("logo.bmp")}));
-    // "Nancy 5 mars 2024": 17 characters of 40.
+    // "Nancy 5 mars 2024": 17 characters of 16.
     const TextStep date = find(page, QStringLiteral("Nancy 5 mars 2024"))[0];
-    QCOMPARE(date.at, QPoint(1340, 170));
+    QCOMPARE(date.at, QPoint(1748, 170));
     QCOMPARE(date.font, (PrintFont{QStringLiteral("MS Sans Serif"), 40, false, false, Colour::Black}));
     QCOMPARE(page.steps[2], Step(RoundRectStep{{1000, 420, 1950, 870}, {40, 40}, Colour::Grey, 1}));
     QCOMPARE(find(page, QStringLiteral("Société"))[0].at, QPoint(100, 300));

@@ -72,13 +72,15 @@ void rowStep(DocumentRun &run, int number)
     const int a = Layout::rowA(number);
     const int b = Layout::rowB(number);
     if (kind == Layout::LineClass::Filled) {
-        canvas.text(82, a, line.descriptionA);
-        canvas.text(82, b, line.descriptionB);
-        canvas.textEndingAt(1490, a, line.quantity);
-        canvas.text(1540, a, line.unit);
         // The numbers end at 1770 and 1990; their currency sign stands beyond.
-        canvas.textEndingAt(1770, a, Amounts::amount(line.unitPrice) + QStringLiteral(" €"), line.unitPriceMeasure);
-        canvas.textEndingAt(1990, a, Amounts::amount(line.amount) + QStringLiteral(" €"), line.amountMeasure);
+        canvas.draw(canvas.fit({
+            canvas.at(82, a, line.descriptionA),
+            canvas.at(82, b, line.descriptionB),
+            canvas.endingAt(1490, a, line.quantity),
+            canvas.at(1540, a, line.unit),
+            canvas.endingAt(1770, a, Amounts::amount(line.unitPrice) + QStringLiteral(" €"), line.unitPriceMeasure),
+            canvas.endingAt(1990, a, Amounts::amount(line.amount) + QStringLiteral(" €"), line.amountMeasure),
+        }));
     } else {
         canvas.font.height = 40;
         canvas.font.bold = true;
@@ -121,6 +123,7 @@ Model documentPrint(const DocumentSnapshot &document, const Setup &setup, const 
     Canvas &canvas = run.canvas;
 
     Head::logo(canvas, device, setup.logoPath);
+    canvas.sheet = Head::sheet(canvas, device);
     head(run);
     mentionThenRowFont(run);
 

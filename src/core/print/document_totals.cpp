@@ -38,50 +38,54 @@ void totalsBlock(DocumentRun &run)
     canvas.penColour = Colour::Black;
     canvas.penWidth = 2;
     canvas.line({1400, y0}, {2018, y0});
-    canvas.textEndingAt(2018, y0 + 30, Amounts::total(document.totalHT), document.totalHTMeasure);
+
+    // The texts of the block side by side, in the order they are drawn.
+    QList<PlacedText> block;
+    block.append(canvas.endingAt(2018, y0 + 30, Amounts::total(document.totalHT), document.totalHTMeasure));
 
     canvas.font.height = 40;
     canvas.font.bold = false;
     if (invoice)  // placed by the screen's estimate of its width, not by the printer's
-        canvas.text(2022 - int(document.depositWidth), y0 + 83, Amounts::total(document.deposit));
+        block.append(canvas.placedBy(2022, int(document.depositWidth), y0 + 83, Amounts::total(document.deposit)));
 
     canvas.font.height = 43;
     canvas.font.bold = true;
     const QString net = Amounts::total(document.net);
     if (invoice)
-        canvas.textEndingAt(2018, y0 + 140, net, document.netMeasure);
+        block.append(canvas.endingAt(2018, y0 + 140, net, document.netMeasure));
     else if (creditNote)
-        canvas.textEndingAt(2018, y0 + 90, net, document.netMeasure);
+        block.append(canvas.endingAt(2018, y0 + 90, net, document.netMeasure));
     const int labels = 1650 - canvas.width(document.netMeasure);
 
     canvas.font.bold = false;
-    canvas.text(200, y0 + 30, QStringLiteral("TVA non applicable, article 293 B du Code général des impôts"));
+    block.append(canvas.at(200, y0 + 30, QStringLiteral("TVA non applicable, article 293 B du Code général des impôts")));
     canvas.font.bold = true;
-    canvas.text(labels, y0 + 30, QStringLiteral("TOTAL HT"));
+    block.append(canvas.at(labels, y0 + 30, QStringLiteral("TOTAL HT")));
     canvas.font.bold = false;
     if (invoice && isDepositKind(document.depositKind))
-        canvas.text(labels, y0 + 80, document.depositKind);
+        block.append(canvas.at(labels, y0 + 80, document.depositKind));
     canvas.font.bold = true;
     if (invoice)
-        canvas.text(labels, y0 + 140, QStringLiteral("NET À PAYER"));
+        block.append(canvas.at(labels, y0 + 140, QStringLiteral("NET À PAYER")));
     else if (creditNote)
-        canvas.text(labels, y0 + 90, QStringLiteral("NET À DÉDUIRE"));
+        block.append(canvas.at(labels, y0 + 90, QStringLiteral("NET À DÉDUIRE")));
 
     canvas.font.height = 40;
     canvas.font.bold = false;
     canvas.font.colour = Colour::Blue;
     if (invoice)
-        canvas.textEndingAt(2018, y0 + 220, document.amountInWords, document.amountInWordsMeasure);
+        block.append(canvas.endingAt(2018, y0 + 220, document.amountInWords, document.amountInWordsMeasure));
     canvas.font.colour = Colour::Black;
-    canvas.textEndingAt(2018, y0 + 280, document.depositLabel);
+    block.append(canvas.endingAt(2018, y0 + 280, document.depositLabel));
 
     // A quote has no NET: its centred lines come right under the totals.
     const int centre = Layout::pageCentre(run.device);
     if (document.kind) {
         const int first = run.kindIs(Kind::Devis) ? y0 + 200 : y0 + 360;
         for (int i = 0; i < 3; ++i)
-            canvas.textCentredOn(centre, first + 50 * i, document.centredLines[std::size_t(i)]);
+            block.append(canvas.centredOn(centre, first + 50 * i, document.centredLines[std::size_t(i)]));
     }
+    canvas.draw(canvas.fit(block));
 }
 
 void footer(DocumentRun &run)

@@ -11,6 +11,7 @@ Model letterPrint(const LetterSnapshot &letter, const Setup &setup, const Device
     Canvas canvas(model, width);
 
     Head::logo(canvas, device, setup.logoPath);
+    canvas.sheet = Head::sheet(canvas, device);
     canvas.unit = Unit::TenthMm;
     canvas.font.height = 40;
     canvas.textEndingAt(2020, 170, letter.place + u' ' + letter.head.date);

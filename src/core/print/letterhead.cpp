@@ -3,6 +3,15 @@
 #include <algorithm>
 
 namespace Print::Head {
+namespace {
+
+const Edges ClientFrame{1000, 420, 1950, 870};
+
+const QString Mention = QStringLiteral("Tambourelle des Éditions Mirabelune");
+const PrintFont MentionFont{QStringLiteral("Verdana"), 20, false, false, Colour::Grey};
+const QPoint MentionAt{30, 2550};
+
+} // namespace
 
 void logo(Canvas &canvas, const Device &device, const QString &path)
 {
@@ -16,30 +25,40 @@ void logo(Canvas &canvas, const Device &device, const QString &path)
     canvas.picture({200, 200, 200 + device.logoSize.width() * kx, 200 + device.logoSize.height() * ky}, path);
 }
 
+Sheet sheet(const Canvas &canvas, const Device &device)
+{
+    // The mention reads upwards from its point: its cell's height lies across the page.
+    const Edges mention{MentionAt.x(), MentionAt.y() - canvas.width(Mention, MentionFont),
+                        MentionAt.x() + MentionFont.height, MentionAt.y()};
+    return Sheet{int(qint64(device.printableSize.width()) * 254 / std::max(1, device.resolution)), {mention}};
+}
+
 void clientFrame(Canvas &canvas)
 {
     canvas.penColour = Colour::Grey;
-    canvas.roundRect({1000, 420, 1950, 870}, {40, 40});
+    canvas.roundRect(ClientFrame, {40, 40});
 }
 
 void companyAndClient(Canvas &canvas, const Letterhead &head)
 {
+    QList<PlacedText> lines;
     canvas.font.colour = Colour::Navy;
     canvas.font.bold = false;
     for (int i = 0; i < 14; ++i) {
         canvas.font.height = i < 5 ? 45 : 40;
-        canvas.text(100, 300 + 40 * i, head.company[std::size_t(i)]);
+        lines.append(canvas.at(100, 300 + 40 * i, head.company[std::size_t(i)]));
     }
     canvas.font.colour = Colour::Black;
     canvas.font.height = 40;
     for (int i = 0; i < 6; ++i)
-        canvas.text(1100, 500 + 40 * i, head.client[std::size_t(i)]);
+        lines.append(canvas.at(1100, 500 + 40 * i, head.client[std::size_t(i)]));
+    canvas.draw(canvas.fit(lines, {ClientFrame}));
 }
 
 void mention(Canvas &canvas)
 {
-    canvas.font = PrintFont{QStringLiteral("Verdana"), 20, false, false, Colour::Grey};
-    canvas.CanvasAffiTexteIncline(30, 2550, 900, QStringLiteral("Tambourelle des Éditions Mirabelune"));
+    canvas.font = MentionFont;
+    canvas.CanvasAffiTexteIncline(MentionAt.x(), MentionAt.y(), 900, Mention);
 }
 
 void pageLabel(Canvas &canvas, const QString &label)

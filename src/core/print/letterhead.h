@@ -11,12 +11,17 @@ namespace Print::Head {
 // Nothing is drawn when the device has no logo.
 void logo(Canvas &canvas, const Device &device, const QString &path);
 
+// What every page of the print gives its texts: the printable width of the device, less the
+// vertical mention along its left margin.
+Sheet sheet(const Canvas &canvas, const Device &device);
+
 // The client frame: a grey rounded rectangle from (1000, 420) to (1950, 870), filled white.
 void clientFrame(Canvas &canvas);
 
 // The company lines in navy at x 100: lines 1 to 5 in height 45 from y 300, lines 6 to 14 in
 // height 40 from y 500, 40 apart; then the client lines in black, height 40, at x 1100 from
-// y 500. The font's name is kept.
+// y 500. The font's name is kept. The company lines beside the client frame keep out of it, the
+// client lines within it.
 void companyAndClient(Canvas &canvas, const Letterhead &head);
 
 // The program's name read upwards along the left margin from 255 mm below the top: "Verdana",

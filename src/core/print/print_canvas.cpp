@@ -10,7 +10,12 @@ Canvas::Canvas(Model &model, const TextWidth &width) : m_model(model), m_width(w
 
 int Canvas::width(const QString &text) const
 {
-    return text.isEmpty() ? 0 : m_width(text, font);
+    return width(text, font);
+}
+
+int Canvas::width(const QString &text, const PrintFont &in) const
+{
+    return text.isEmpty() ? 0 : m_width(text, in);
 }
 
 void Canvas::add(Step step)
@@ -19,43 +24,86 @@ void Canvas::add(Step step)
 }
 
 // An empty text draws nothing, not even its white cell.
-void Canvas::addText(QPoint at, const QString &text, int escapement, const Edges &clip)
+void Canvas::addText(QPoint at, const QString &text, const PrintFont &in, int escapement, const Edges &clip)
 {
     if (text.isEmpty() && clip.isEmpty())
         return;
-    add(TextStep{unit, at, text, font, true, escapement, clip});
+    add(TextStep{unit, at, text, in, true, escapement, clip});
+}
+
+PlacedText Canvas::placedBy(int anchor, int before, int y, const QString &text) const
+{
+    return PlacedText{text, font, anchor, before, y, width(text)};
+}
+
+PlacedText Canvas::at(int x, int y, const QString &text) const
+{
+    return placedBy(x, 0, y, text);
+}
+
+PlacedText Canvas::endingAt(int right, int y, const QString &text) const
+{
+    return endingAt(right, y, text, text);
+}
+
+PlacedText Canvas::endingAt(int right, int y, const QString &text, const QString &measured) const
+{
+    return placedBy(right, width(measured), y, text);
+}
+
+PlacedText Canvas::centredOn(int centre, int y, const QString &text) const
+{
+    return placedBy(centre, width(text) / 2, y, text);
+}
+
+QList<PlacedText> Canvas::fit(const QList<PlacedText> &texts, const QList<Edges> &beside) const
+{
+    if (unit != Unit::TenthMm)
+        return texts;
+    return fitTogether(texts, sheet, beside, m_width);
+}
+
+void Canvas::draw(const QList<PlacedText> &texts)
+{
+    for (const PlacedText &text : texts)
+        addText({text.left(), text.top}, text.text, text.font);
+}
+
+void Canvas::drawAlone(const PlacedText &text)
+{
+    draw(fit({text}));
 }
 
 void Canvas::text(int x, int y, const QString &text)
 {
-    addText({x, y}, text);
+    drawAlone(at(x, y, text));
 }
 
 void Canvas::textEndingAt(int right, int y, const QString &text)
 {
-    textEndingAt(right, y, text, text);
+    drawAlone(endingAt(right, y, text));
 }
 
 void Canvas::textEndingAt(int right, int y, const QString &text, const QString &measured)
 {
-    addText({right - width(measured), y}, text);
+    drawAlone(endingAt(right, y, text, measured));
 }
 
 void Canvas::textCentredOn(int centre, int y, const QString &text)
 {
-    addText({centre - width(text) / 2, y}, text);
+    drawAlone(centredOn(centre, y, text));
 }
 
 void Canvas::CanvasAffiTexteIncline(int x, int y, int escapement, const QString &text)
 {
-    addText({x, y}, text, escapement);
+    addText({x, y}, text, font, escapement);
 }
 
 void Canvas::clippedText(int x, int y, const QString &text, const Edges &clip)
 {
     if (clip.isEmpty())
         return;
-    addText({x, y}, text, 0, clip);
+    addText({x, y}, text, font, 0, clip);
 }
 
 void Canvas::line(QPoint from, QPoint to)

@@ -1,10 +1,15 @@
 #pragma once
 
+#include "core/print/fitting.h"
 #include "core/print/print_model.h"
 
 // The drawing state of a printer canvas while a model is built: the font, the pen and the unit
 // in force are kept from step to step until changed, as on the printer itself, and each drawing
 // call adds one step to the current page.
+//
+// Texts in tenths of a millimetre keep whole on the sheet: each one that its place would put off
+// the page takes the size that fits (see fitting.h); texts placed side by side are fitted together
+// before they are drawn.
 namespace Print {
 
 class Canvas
@@ -16,6 +21,7 @@ public:
     quint32 penColour = Colour::Black;
     int penWidth = 1;
     Unit unit = Unit::DevicePixel;
+    Sheet sheet;
 
     void text(int x, int y, const QString &text);
     // The text placed so that it ends at `right`, measured on the text itself.
@@ -24,6 +30,19 @@ public:
     // stands for it.
     void textEndingAt(int right, int y, const QString &text, const QString &measured);
     void textCentredOn(int centre, int y, const QString &text);
+
+    // The same places in the font in force, to be fitted together and drawn.
+    PlacedText at(int x, int y, const QString &text) const;
+    PlacedText endingAt(int right, int y, const QString &text) const;
+    PlacedText endingAt(int right, int y, const QString &text, const QString &measured) const;
+    PlacedText centredOn(int centre, int y, const QString &text) const;
+    // The text starting `before` the x `anchor`.
+    PlacedText placedBy(int anchor, int before, int y, const QString &text) const;
+    // The texts fitted to the sheet, to one another and to the things `beside` them; in the
+    // order given.
+    QList<PlacedText> fit(const QList<PlacedText> &texts, const QList<Edges> &beside = {}) const;
+    void draw(const QList<PlacedText> &texts);
+
     // The text turned by `escapement` tenths of a degree anticlockwise about (x, y), the top-left
     // corner of its cell, on its white cell.
     void CanvasAffiTexteIncline(int x, int y, int escapement, const QString &text);
@@ -34,12 +53,14 @@ public:
     void picture(const Edges &edges, const QString &path);
     void newPage();
 
-    // The width of a text in the font in force.
+    // The width of a text in the font in force, or in another.
     int width(const QString &text) const;
+    int width(const QString &text, const PrintFont &font) const;
 
 private:
     void add(Step step);
-    void addText(QPoint at, const QString &text, int escapement = 0, const Edges &clip = {});
+    void addText(QPoint at, const QString &text, const PrintFont &font, int escapement = 0, const Edges &clip = {});
+    void drawAlone(const PlacedText &text);
 
     Model &m_model;
     const TextWidth &m_width;

@@ -37,6 +37,20 @@ QList<PdfText::Word> PdfText::row(int page, int depth) const
     return result;
 }
 
+QString PdfText::rowOf(const QString &first) const
+{
+    const Word start = this->first(first);
+    QList<Word> row;
+    for (const Word &word : words)
+        if (word.page == start.page && std::abs(word.box.top() - start.box.top()) <= 1.5)
+            row.append(word);
+    std::sort(row.begin(), row.end(), [](const Word &a, const Word &b) { return a.box.left() < b.box.left(); });
+    QStringList texts;
+    for (const Word &word : row)
+        texts.append(word.text);
+    return texts.join(u' ');
+}
+
 PdfText readPdfText(const QString &path)
 {
     PdfText text;

@@ -28,6 +28,9 @@ struct PdfText
     QString pageText(int page) const;
     // The words of a page whose top lies at `depth` (tenths of a millimetre), left to right.
     QList<Word> row(int page, int depth) const;
+    // The words of the row that holds the first word `first` (the same top), left to right,
+    // joined by blanks.
+    QString rowOf(const QString &first) const;
 };
 
 PdfText readPdfText(const QString &path);
