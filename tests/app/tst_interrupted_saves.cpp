@@ -15,6 +15,8 @@
 #include "entry/document.h"
 #include "entry/entry_page.h"
 #include "file_size_limit.h"
+#include "frame/application_forms.h"
+#include "unreadable_file.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -33,6 +35,7 @@ using WriteSteps::Step;
 const QString JournalFile = QStringLiteral("Journal.txt");
 const QString SettingsFile = QStringLiteral("Data.ini");
 const QString ChildArgument = QStringLiteral("--save-and-die");
+const QString StartChildArgument = QStringLiteral("--start-and-die-when-told");
 const QString InterruptedCaption = QStringLiteral("Tambourelle - Enregistrement interrompu");
 
 // The counters in the settings file: the next quote is number 4, the next invoice number 7.
@@ -104,6 +107,47 @@ int saveAndDie(const QStringList &arguments)
     return 3;
 }
 
+// The child: the program started on its parent's folder and killed while it tells of a save that
+// did not complete. Ends normally only when it told nothing.
+int startAndDieWhenTold(const QStringList &arguments)
+{
+    class DyingWhenTold : public RecordingInteraction
+    {
+    public:
+        Ui::Button message(const Ui::MessageBox &box) override
+        {
+            if (box.caption == InterruptedCaption)
+                ::raise(SIGKILL);
+            return RecordingInteraction::message(box);
+        }
+    };
+    Ui::install(std::make_unique<DyingWhenTold>());
+    if (!createApplicationForms(arguments.value(0)))
+        return 2;
+    MainForm->show();
+    destroyApplicationForms();
+    return 3;
+}
+
+// This test program run again as a child with these arguments: true when it was killed.
+bool killedChild(const QStringList &arguments)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QCoreApplication::applicationFilePath(), arguments);
+    return child.waitForFinished(60000) && child.exitStatus() == QProcess::CrashExit;
+}
+
+// A save of the kind started on the program's folder in a child, killed when it reaches the step
+// at that file (or right after the save when no file is named).
+bool killedDuringASave(TestApp &app, Kind kind, Step step, const QString &file)
+{
+    return killedChild({ChildArgument, app.programFolder(), DocumentKinds::of(kind).code, QString::number(int(step)), file});
+}
+
+const QString TakenBackText = QStringLiteral(
+    " a été interrompu.\r\n\r\nLe journal des écritures a été remis dans son état précédent : veuillez enregistrer ce document à nouveau.");
+
 } // namespace
 
 Q_DECLARE_METATYPE(Kind)
@@ -124,6 +168,10 @@ private slots:
     void failedFlushToDiskStopsTheSave_data();
     void failedFlushToDiskStopsTheSave();
     void failedTakeBackBlocksTheSaves();
+    void deathWhileATakeBackIsTold_data();
+    void deathWhileATakeBackIsTold();
+    void unreadableFileAtTheStart_data();
+    void unreadableFileAtTheStart();
 };
 
 void TestInterruptedSaves::deathDuringASave_data()
@@ -155,12 +203,7 @@ void TestInterruptedSaves::deathDuringASave()
     QFETCH(bool, archived);
     TestApp app;
     setCounters(app);
-    QProcess child;
-    child.setProcessChannelMode(QProcess::ForwardedChannels);
-    child.start(QCoreApplication::applicationFilePath(),
-                {ChildArgument, app.programFolder(), DocumentKinds::of(kind).code, QString::number(int(step)), file});
-    QVERIFY(child.waitForFinished(60000));
-    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    QVERIFY(killedDuringASave(app, kind, step, file));
     QCOMPARE(QFile::exists(app.dataPath(SaveMarker::FileName)), !file.isEmpty() && step != Step::Removed);
 
     QVERIFY(app.start());
@@ -170,10 +213,7 @@ void TestInterruptedSaves::deathDuringASave()
     // Told of an invoice that was not saved, and only then.
     QCOMPARE(app.seam().captions().count(InterruptedCaption), invoice && !archived ? 1 : 0);
     if (invoice && !archived)
-        QCOMPARE(app.seam().messages.first().text,
-                 QStringLiteral("L'enregistrement du document ") + title
-                     + QStringLiteral(" a été interrompu.\r\n\r\nLe journal des écritures a été remis dans son état précédent : "
-                                      "veuillez enregistrer ce document à nouveau."));
+        QCOMPARE(app.seam().messages.first().text, QStringLiteral("L'enregistrement du document ") + title + TakenBackText);
     QCOMPARE(app.seam().messages.size(), app.seam().captions().count(InterruptedCaption));
     QVERIFY(!QFile::exists(app.dataPath(SaveMarker::FileName)));
     QCOMPARE(archivedNumbers(app, kind), archived ? QList<int>{number} : QList<int>());
@@ -358,6 +398,98 @@ void TestInterruptedSaves::failedTakeBackBlocksTheSaves()
     app.destroy();
 }
 
+void TestInterruptedSaves::deathWhileATakeBackIsTold_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<Step>("step");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("invoice, journal written") << Kind::Facture << Step::Appended << JournalFile;
+    QTest::newRow("deposit invoice, archive opened") << Kind::FactureAc << Step::Opened << "FacturesAc.tbq";
+}
+
+// The program killed while it tells of an invoice taken back at its start: the mark is still
+// there, and the next start tells it again, with nothing more to take back.
+void TestInterruptedSaves::deathWhileATakeBackIsTold()
+{
+    QFETCH(Kind, kind);
+    QFETCH(Step, step);
+    QFETCH(QString, file);
+    TestApp app;
+    setCounters(app);
+    QVERIFY(killedDuringASave(app, kind, step, file));
+    QVERIFY(killedChild({StartChildArgument, app.programFolder()}));
+    QVERIFY(QFile::exists(app.dataPath(SaveMarker::FileName)));
+
+    QVERIFY(app.start());
+    QCOMPARE(app.seam().captions(), QStringList{InterruptedCaption});
+    QCOMPARE(app.seam().messages.first().text,
+             QStringLiteral("L'enregistrement du document ") + DocumentKinds::of(kind).title(QStringLiteral("2024-03-"), 7) + TakenBackText);
+    QVERIFY(!QFile::exists(app.dataPath(SaveMarker::FileName)));
+    QCOMPARE(archivedNumbers(app, kind), QList<int>());
+    QCOMPARE(journaledNumbers(app, kind), QList<int>());
+    QCOMPARE(counter(app, kind), 7);
+    app.destroy();
+}
+
+void TestInterruptedSaves::unreadableFileAtTheStart_data()
+{
+    QTest::addColumn<Step>("step");
+    QTest::addColumn<QString>("file");  // where the save was killed, and the file then unreadable
+    QTest::addColumn<bool>("archived");
+    QTest::newRow("archive, record written") << Step::Appended << "Factures.tbq" << true;
+    QTest::newRow("journal, entry written") << Step::Appended << JournalFile << false;
+}
+
+// An invoice's save killed, then a start that cannot open the archive or the journal: nothing is
+// cut or told, the mark stays, the file error box names the file and says why, and no save
+// writes anything. A later start that can open it resolves the save.
+void TestInterruptedSaves::unreadableFileAtTheStart()
+{
+    QFETCH(Step, step);
+    QFETCH(QString, file);
+    QFETCH(bool, archived);
+    TestApp app;
+    setCounters(app);
+    QVERIFY(killedDuringASave(app, Kind::Facture, step, file));
+    const QByteArray journal = app.readData(JournalFile);
+    const QByteArray archive = app.readData(QStringLiteral("Factures.tbq"));
+    const QString path = app.dataPath(file);
+    {
+        UnreadableFile unreadable(path);
+        QVERIFY(unreadable.isActive());
+        QVERIFY(app.start());
+        const QString reason = QStringLiteral("Impossible d'ouvrir le fichier « %1 » : %2").arg(path, unreadable.reason());
+        QVERIFY(app.seam().messages.size() >= 1);
+        const Ui::MessageBox &box = app.seam().messages.first();
+        QCOMPARE(box.caption, QStringLiteral("Tambourelle - Fichier illisible"));
+        QCOMPARE(box.icon, Ui::Icon::Error);
+        QCOMPARE(box.text, QStringLiteral("Le fichier \"%1\" n'a pas pu être lu.\r\n\r\n%2\r\n\r\nVeuillez vérifier en :\r\n").arg(file, reason)
+                               + path);
+        QVERIFY(!app.seam().captions().contains(InterruptedCaption));
+
+        // Refused as while a take-back is pending: a quote, whose files can be read.
+        app.seam().messages.clear();
+        saveDocument(app, Kind::Devis);
+        QCOMPARE(app.seam().captions(), QStringList({"Tambourelle - Classement devis", "Tambourelle"}));
+        QCOMPARE(app.seam().messages.last().text, reason + u'.');
+        QVERIFY(app.seam().notices.isEmpty());
+        QCOMPARE(app.readData(QStringLiteral("Devis.tbq")), QByteArray());
+        QCOMPARE(counter(app, Kind::Devis), 4);
+        app.destroy();
+    }
+    QVERIFY(QFile::exists(app.dataPath(SaveMarker::FileName)));
+    QCOMPARE(app.readData(JournalFile), journal);
+    QCOMPARE(app.readData(QStringLiteral("Factures.tbq")), archive);
+
+    QVERIFY(app.start());
+    QCOMPARE(app.seam().captions().count(InterruptedCaption), archived ? 0 : 1);
+    QVERIFY(!QFile::exists(app.dataPath(SaveMarker::FileName)));
+    QCOMPARE(archivedNumbers(app, Kind::Facture), archived ? QList<int>{7} : QList<int>());
+    QCOMPARE(journaledNumbers(app, Kind::Facture), archivedNumbers(app, Kind::Facture));
+    QCOMPARE(counter(app, Kind::Facture), archived ? 8 : 7);
+    app.destroy();
+}
+
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
@@ -365,6 +497,8 @@ int main(int argc, char *argv[])
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.value(1) == ChildArgument)
         return saveAndDie(arguments.mid(2));
+    if (arguments.value(1) == StartChildArgument)
+        return startAndDieWhenTold(arguments.mid(2));
     TestInterruptedSaves test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

@@ -5,6 +5,7 @@
 
 #include "archive/archive_page.h"
 #include "archive/clients_page.h"
+#include "archive/taken_back.h"
 #include "controls/cues.h"
 #include "controls/event_hook.h"
 #include "controls/events.h"
@@ -129,7 +130,8 @@ void Archiving::writeSave(Kind kind, SaveCommand sender, const std::function<voi
                         if (journaled)
                             m_journal->WriteJournal(sender);
                         archive();
-                    });
+                    },
+                    tellTakenBack);
 }
 
 void Archiving::saveInvoice(Kind kind, SaveCommand sender)
