@@ -8,6 +8,8 @@
 #include "testkit/test_app.h"
 
 #include "archive/archive_page.h"
+#include "controls/list_box.h"
+#include "controls/pages.h"
 #include "controls/up_down.h"
 #include "core/records/bar_record.h"
 #include "core/records/save_marker.h"
@@ -22,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QRadioButton>
 #include <QSet>
 #include <QToolButton>
 
@@ -172,6 +175,7 @@ private slots:
     void deathWhileATakeBackIsTold();
     void unreadableFileAtTheStart_data();
     void unreadableFileAtTheStart();
+    void completedSaveIsNeverTakenBack();
 };
 
 void TestInterruptedSaves::deathDuringASave_data()
@@ -390,8 +394,10 @@ void TestInterruptedSaves::failedTakeBackBlocksTheSaves()
     }
 
     WriteSteps::setTestHook({});
+    app.seam().messages.clear();
     app.seam().answers = {Ui::Button::Yes};
     app.form()->btnToolBarEnregistrer->click();
+    QCOMPARE(app.seam().captions().count(InterruptedCaption), 1);
     QCOMPARE(archivedNumbers(app, Kind::Facture).mid(10), QList<int>{7});
     QCOMPARE(journaledNumbers(app, Kind::Facture), QList<int>{7});
     QCOMPARE(app.seam().notices.size(), 1);
@@ -487,6 +493,54 @@ void TestInterruptedSaves::unreadableFileAtTheStart()
     QCOMPARE(archivedNumbers(app, Kind::Facture), archived ? QList<int>{7} : QList<int>());
     QCOMPARE(journaledNumbers(app, Kind::Facture), archivedNumbers(app, Kind::Facture));
     QCOMPARE(counter(app, Kind::Facture), archived ? 8 : 7);
+    app.destroy();
+}
+
+// The invoice's save wrote everything and said so, but its mark could not be removed. A deletion
+// of the invoice's row then first resolves that save, and is refused while the mark cannot go:
+// no later start takes back the invoice's journal entry.
+void TestInterruptedSaves::completedSaveIsNeverTakenBack()
+{
+    TestApp app;
+    setCounters(app);
+    QVERIFY(app.start());
+    const QString mark = app.dataPath(SaveMarker::FileName);
+    int failure = EIO;
+    WriteSteps::setTestHook([&](Step step, const QString &path) { return step == Step::Removing && path == mark ? failure : 0; });
+    const auto noHook = qScopeGuard([] { WriteSteps::setTestHook({}); });
+    const QString removal = QStringLiteral("Impossible de supprimer le fichier « %1 » : %2.").arg(mark, qt_error_string(EIO));
+    saveDocument(app, Kind::Facture);
+    QCOMPARE(app.seam().notices.size(), 1);
+    QCOMPARE(app.seam().messages.last().text, removal);
+    QVERIFY(QFile::exists(mark));
+
+    app.form()->showPage(Page::Factures);
+    ArchivePage &page = app.archive(Kind::Facture);
+    page.rbSuppr->click();
+    const auto deleteFirstRow = [&] {
+        app.seam().messages.clear();
+        app.seam().answers = {Ui::Button::Yes};
+        const QPoint row = page.listVisible->visualRect(page.listVisible->model()->index(0, 0)).center();
+        QTest::mouseClick(page.listVisible->viewport(), Qt::LeftButton, {}, row);
+        QTest::mouseDClick(page.listVisible->viewport(), Qt::LeftButton, {}, row);
+    };
+    deleteFirstRow();
+    QCOMPARE(app.seam().captions(), QStringList({"Tambourelle - Supprimer une facture archivée", "Tambourelle"}));
+    QCOMPARE(app.seam().messages.last().text, removal);
+    QCOMPARE(archivedNumbers(app, Kind::Facture), QList<int>{7});
+    QCOMPARE(page.listVisible->count(), 1);
+
+    failure = 0;
+    deleteFirstRow();
+    QCOMPARE(app.seam().captions(), QStringList{"Tambourelle - Supprimer une facture archivée"});
+    QCOMPARE(archivedNumbers(app, Kind::Facture), QList<int>());
+    QVERIFY(!QFile::exists(mark));
+    app.destroy();
+
+    QVERIFY(app.start());
+    QVERIFY(!app.seam().captions().contains(InterruptedCaption));
+    QCOMPARE(journaledNumbers(app, Kind::Facture), QList<int>{7});
+    QCOMPARE(counter(app, Kind::Facture), 8);
     app.destroy();
 }
 

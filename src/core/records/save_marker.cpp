@@ -68,9 +68,11 @@ std::optional<Mark> read(const IniFile &ini)
 bool remove(const QString &path, QString *error)
 {
     QFile file(path);
-    if (!file.remove()) {
+    const int refused = WriteSteps::reached(WriteSteps::Step::Removing, path);
+    if (refused || !file.remove()) {
         if (error)
-            *error = QStringLiteral("Impossible de supprimer le fichier « %1 » : %2").arg(path, file.errorString());
+            *error = QStringLiteral("Impossible de supprimer le fichier « %1 » : %2")
+                         .arg(path, refused ? qt_error_string(refused) : file.errorString());
         return false;
     }
     WriteSteps::reached(WriteSteps::Step::Removed, path);
