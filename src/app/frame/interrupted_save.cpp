@@ -7,11 +7,14 @@
 
 #include <QFileInfo>
 
-void TMainForm::resolveInterruptedSave()
+std::optional<SaveMarker::Mark> TMainForm::resolveInterruptedSave()
 {
     const SaveMarker::Resolution resolution = SaveMarker::resolve(m_folder.dataPath(QString()), tellTakenBack);
     if (!resolution.unreadable.isEmpty())
         reportUnreadable(QFileInfo(resolution.unreadable).fileName(), resolution.error);
     else if (!resolution.error.isEmpty())
         Ui::error(QStringLiteral("Tambourelle"), resolution.error + u'.');
+    if (resolution.outcome != SaveMarker::Outcome::Failed)
+        return std::nullopt;
+    return resolution.mark;
 }

@@ -204,12 +204,14 @@ void TMainForm::FormShow()
 
     Sound::stop();
 
-    resolveInterruptedSave();
+    const std::optional<SaveMarker::Mark> pending = resolveInterruptedSave();
     clients->keepBookAtStart(loadDataFile(QStringLiteral("Clients.tbq")));
     for (const DocumentKind &kind : DocumentKinds::all())
         loadArchive(kind.kind);
 
     INI_Read_Show();
+    // Whatever Data.ini held, and whether it could be read or not.
+    archiving->raiseCountersAtStart(pending);
     clients->listAtStart();
 
     clients->hideNewClientOffer();
