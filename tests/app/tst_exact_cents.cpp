@@ -94,7 +94,7 @@ void verifyPrintedRows(const PdfText &pdf, const QStringList &rows)
 {
     QVERIFY(pdf.read);
     for (const QString &ending : rows) {
-        const QString row = printedRow(pdf, ending.section(u' ', 0, 0));
+        const QString row = pdf.rowOf(ending.section(u' ', 0, 0));
         QVERIFY2(row.endsWith(ending), qPrintable(row + QStringLiteral(" / ") + ending));
     }
 }

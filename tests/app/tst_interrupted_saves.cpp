@@ -9,16 +9,23 @@
 #include "testkit/test_app.h"
 
 #include "archive/archive_page.h"
+#include "controls/list_box.h"
+#include "controls/pages.h"
 #include "controls/up_down.h"
+#include "core/format/french_date.h"
+#include "core/records/archive_record.h"
 #include "core/records/bar_record.h"
 #include "core/records/save_marker.h"
 #include "core/text/write_steps.h"
 #include "entry/document.h"
 #include "entry/entry_page.h"
 #include "file_size_limit.h"
+#include "frame/application_forms.h"
+#include "unreadable_file.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QSet>
 #include <QToolButton>
 
@@ -31,7 +38,9 @@ using WriteSteps::Step;
 
 const QString JournalFile = QStringLiteral("Journal.txt");
 const QString SettingsFile = QStringLiteral("Data.ini");
-const QString ChildArgument = QStringLiteral("--save-and-die");
+const QString ChildArgument = QStringLiteral("--child");
+const QString SaveAndDie = QStringLiteral("save-and-die");
+const QString StartAndDieWhenTold = QStringLiteral("start-and-die-when-told");
 const QString InterruptedCaption = QStringLiteral("Tambourelle - Enregistrement interrompu");
 
 // The counters in the settings file: the next quote is number 4, the next invoice number 7.
@@ -59,6 +68,16 @@ QList<int> archivedNumbers(TestApp &app, Kind kind)
     return numbers;
 }
 
+// The record of the kind's document of that number, under the titles' year-month given.
+QByteArray recordOf(Kind kind, const QString &yearMonth, int number)
+{
+    ArchiveRecord::Snapshot snapshot;
+    snapshot.number = number;
+    snapshot.title = DocumentKinds::of(kind).title(yearMonth, number);
+    snapshot.date = QStringLiteral("1er du mois");
+    return cp1252(ArchiveRecord::line(snapshot)) + "\r\n";
+}
+
 // The numbers in the headers of the journal's entries of that kind.
 QList<int> journaledNumbers(TestApp &app, Kind kind)
 {
@@ -70,12 +89,24 @@ QList<int> journaledNumbers(TestApp &app, Kind kind)
     return numbers;
 }
 
+// The titles' year-month, as the program's start set it.
+QString yearMonth(TestApp &app)
+{
+    return app.control<QLabel>("lblDateAnMois")->text();
+}
+
+// The title of the kind's document of that number, under the titles' year-month.
+QString titleOf(TestApp &app, Kind kind, int number)
+{
+    return DocumentKinds::of(kind).title(yearMonth(app), number);
+}
+
 // An unsaved document of the kind on the page under the counter's number, saved with the tool
 // bar's command and Yes to its question.
 void saveDocument(TestApp &app, Kind kind)
 {
     writeUnsaved(app, kind);
-    app.entry().lblNomDocu->setText(DocumentKinds::of(kind).title(QStringLiteral("2024-03-"), counter(app, kind)));
+    app.entry().lblNomDocu->setText(titleOf(app, kind, counter(app, kind)));
     app.seam().answers = {Ui::Button::Yes};
     app.form()->btnToolBarEnregistrer->click();
 }
@@ -99,6 +130,45 @@ int saveAndDie(const QStringList &arguments)
     return 3;
 }
 
+// The child: the program started on its parent's folder and killed while it tells of a save that
+// did not complete. Ends normally only when it told nothing.
+int startAndDieWhenTold(const QStringList &arguments)
+{
+    class DyingWhenTold : public RecordingInteraction
+    {
+    public:
+        Ui::Button message(const Ui::MessageBox &box) override
+        {
+            if (box.caption == InterruptedCaption)
+                ::raise(SIGKILL);
+            return RecordingInteraction::message(box);
+        }
+    };
+    Ui::install(std::make_unique<DyingWhenTold>());
+    if (!createApplicationForms(arguments.value(0)))
+        return 2;
+    MainForm->show();
+    destroyApplicationForms();
+    return 3;
+}
+
+// The child's work, named by its first argument.
+int child(const QStringList &arguments)
+{
+    return arguments.value(0) == StartAndDieWhenTold ? startAndDieWhenTold(arguments.mid(1)) : saveAndDie(arguments.mid(1));
+}
+
+// A save of the kind started on the program's folder in a child, killed when it reaches the step
+// at that file (or right after the save when no file is named).
+bool killedDuringASave(TestApp &app, Kind kind, Step step, const QString &file)
+{
+    return ChildProcess::killed(ChildArgument,
+                                {SaveAndDie, app.programFolder(), DocumentKinds::of(kind).code, QString::number(int(step)), file});
+}
+
+const QString TakenBackText = QStringLiteral(
+    " a été interrompu.\r\n\r\nLe journal des écritures a été remis dans son état précédent : veuillez enregistrer ce document à nouveau.");
+
 } // namespace
 
 Q_DECLARE_METATYPE(Kind)
@@ -119,6 +189,14 @@ private slots:
     void failedFlushToDiskStopsTheSave_data();
     void failedFlushToDiskStopsTheSave();
     void failedTakeBackBlocksTheSaves();
+    void deathWhileATakeBackIsTold_data();
+    void deathWhileATakeBackIsTold();
+    void unreadableFileAtTheStart_data();
+    void unreadableFileAtTheStart();
+    void completedSaveIsNeverTakenBack();
+    void archivesDecideTheNumbers_data();
+    void archivesDecideTheNumbers();
+    void counterSetByHandAdvancesPastTheArchives();
 };
 
 void TestInterruptedSaves::deathDuringASave_data()
@@ -150,21 +228,17 @@ void TestInterruptedSaves::deathDuringASave()
     QFETCH(bool, archived);
     TestApp app;
     setCounters(app);
-    QVERIFY(ChildProcess::killed(ChildArgument,
-                                 {app.programFolder(), DocumentKinds::of(kind).code, QString::number(int(step)), file}));
+    QVERIFY(killedDuringASave(app, kind, step, file));
     QCOMPARE(QFile::exists(app.dataPath(SaveMarker::FileName)), !file.isEmpty() && step != Step::Removed);
 
     QVERIFY(app.start());
     const bool invoice = kind != Kind::Devis;
     const int number = invoice ? 7 : 4;
-    const QString title = DocumentKinds::of(kind).title(QStringLiteral("2024-03-"), number);
+    const QString title = titleOf(app, kind, number);
     // Told of an invoice that was not saved, and only then.
     QCOMPARE(app.seam().captions().count(InterruptedCaption), invoice && !archived ? 1 : 0);
     if (invoice && !archived)
-        QCOMPARE(app.seam().messages.first().text,
-                 QStringLiteral("L'enregistrement du document ") + title
-                     + QStringLiteral(" a été interrompu.\r\n\r\nLe journal des écritures a été remis dans son état précédent : "
-                                      "veuillez enregistrer ce document à nouveau."));
+        QCOMPARE(app.seam().messages.first().text, QStringLiteral("L'enregistrement du document ") + title + TakenBackText);
     QCOMPARE(app.seam().messages.size(), app.seam().captions().count(InterruptedCaption));
     QVERIFY(!QFile::exists(app.dataPath(SaveMarker::FileName)));
     QCOMPARE(archivedNumbers(app, kind), archived ? QList<int>{number} : QList<int>());
@@ -341,14 +415,254 @@ void TestInterruptedSaves::failedTakeBackBlocksTheSaves()
     }
 
     WriteSteps::setTestHook({});
+    app.seam().messages.clear();
     app.seam().answers = {Ui::Button::Yes};
     app.form()->btnToolBarEnregistrer->click();
+    QCOMPARE(app.seam().captions().count(InterruptedCaption), 1);
     QCOMPARE(archivedNumbers(app, Kind::Facture).mid(10), QList<int>{7});
     QCOMPARE(journaledNumbers(app, Kind::Facture), QList<int>{7});
     QCOMPARE(app.seam().notices.size(), 1);
     app.destroy();
 }
 
-QTEST_MAIN_WITH_CHILD(TestInterruptedSaves, ChildArgument, saveAndDie)
+void TestInterruptedSaves::deathWhileATakeBackIsTold_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<Step>("step");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("invoice, journal written") << Kind::Facture << Step::Appended << JournalFile;
+    QTest::newRow("deposit invoice, archive opened") << Kind::FactureAc << Step::Opened << "FacturesAc.tbq";
+}
+
+// The program killed while it tells of an invoice taken back at its start: the mark is still
+// there, and the next start tells it again, with nothing more to take back.
+void TestInterruptedSaves::deathWhileATakeBackIsTold()
+{
+    QFETCH(Kind, kind);
+    QFETCH(Step, step);
+    QFETCH(QString, file);
+    TestApp app;
+    setCounters(app);
+    QVERIFY(killedDuringASave(app, kind, step, file));
+    QVERIFY(ChildProcess::killed(ChildArgument, {StartAndDieWhenTold, app.programFolder()}));
+    QVERIFY(QFile::exists(app.dataPath(SaveMarker::FileName)));
+
+    QVERIFY(app.start());
+    QCOMPARE(app.seam().captions(), QStringList{InterruptedCaption});
+    QCOMPARE(app.seam().messages.first().text,
+             QStringLiteral("L'enregistrement du document ") + titleOf(app, kind, 7) + TakenBackText);
+    QVERIFY(!QFile::exists(app.dataPath(SaveMarker::FileName)));
+    QCOMPARE(archivedNumbers(app, kind), QList<int>());
+    QCOMPARE(journaledNumbers(app, kind), QList<int>());
+    QCOMPARE(counter(app, kind), 7);
+    app.destroy();
+}
+
+void TestInterruptedSaves::unreadableFileAtTheStart_data()
+{
+    QTest::addColumn<Step>("step");
+    QTest::addColumn<QString>("file");  // where the save was killed, and the file then unreadable
+    QTest::addColumn<bool>("archived");
+    QTest::addColumn<bool>("laterStart");  // the file read again by a later start, or by a save
+    QTest::newRow("archive, record written") << Step::Appended << "Factures.tbq" << true << true;
+    QTest::newRow("journal, entry written") << Step::Appended << JournalFile << false << true;
+    QTest::newRow("archive, read again in the session") << Step::Appended << "Factures.tbq" << true << false;
+    QTest::newRow("journal, read again in the session") << Step::Appended << JournalFile << false << false;
+}
+
+// An invoice's save killed, then a start that cannot open the archive or the journal: nothing is
+// cut or told, the mark stays, the file error box names the file and says why, and no save
+// writes anything; the save's number counts as taken all the same. A later start, or a save once
+// the file can be opened, resolves the save.
+void TestInterruptedSaves::unreadableFileAtTheStart()
+{
+    QFETCH(Step, step);
+    QFETCH(QString, file);
+    QFETCH(bool, archived);
+    QFETCH(bool, laterStart);
+    TestApp app;
+    setCounters(app);
+    QVERIFY(killedDuringASave(app, Kind::Facture, step, file));
+    const QByteArray journal = app.readData(JournalFile);
+    const QByteArray archive = app.readData(QStringLiteral("Factures.tbq"));
+    const QString path = app.dataPath(file);
+    UnreadableFile unreadable(path);
+    QVERIFY(unreadable.isActive());
+    QVERIFY(app.start());
+    const QString reason = QStringLiteral("Impossible d'ouvrir le fichier « %1 » : %2").arg(path, unreadable.reason());
+    QVERIFY(app.seam().messages.size() >= 1);
+    const Ui::MessageBox &box = app.seam().messages.first();
+    QCOMPARE(box.caption, QStringLiteral("Tambourelle - Fichier illisible"));
+    QCOMPARE(box.icon, Ui::Icon::Error);
+    QCOMPARE(box.text,
+             QStringLiteral("Le fichier \"%1\" n'a pas pu être lu.\r\n\r\n%2\r\n\r\nVeuillez vérifier en :\r\n").arg(file, reason) + path);
+    QVERIFY(!app.seam().captions().contains(InterruptedCaption));
+    QCOMPARE(counter(app, Kind::Facture), 8);
+
+    // Refused as while a take-back is pending: a quote, whose files can be read.
+    app.seam().messages.clear();
+    saveDocument(app, Kind::Devis);
+    QCOMPARE(app.seam().captions(), QStringList({"Tambourelle - Classement devis", "Tambourelle"}));
+    QCOMPARE(app.seam().messages.last().text, reason + u'.');
+    QVERIFY(app.seam().notices.isEmpty());
+    QCOMPARE(app.readData(QStringLiteral("Devis.tbq")), QByteArray());
+    QCOMPARE(counter(app, Kind::Devis), 4);
+    QVERIFY(QFile::exists(app.dataPath(SaveMarker::FileName)));
+    unreadable.putBack();
+    QCOMPARE(app.readData(JournalFile), journal);
+    QCOMPARE(app.readData(QStringLiteral("Factures.tbq")), archive);
+
+    app.seam().messages.clear();
+    if (laterStart) {
+        app.destroy();
+        QVERIFY(app.start());
+    } else {
+        saveDocument(app, Kind::Facture);
+    }
+    QCOMPARE(app.seam().captions().count(InterruptedCaption), archived ? 0 : 1);
+    QVERIFY(!QFile::exists(app.dataPath(SaveMarker::FileName)));
+    const QList<int> resolved = archived ? QList<int>{7} : QList<int>();
+    QCOMPARE(archivedNumbers(app, Kind::Facture), laterStart ? resolved : resolved + QList<int>{8});
+    QCOMPARE(journaledNumbers(app, Kind::Facture), archivedNumbers(app, Kind::Facture));
+    app.destroy();
+}
+
+// The invoice's save wrote everything and said so, but its mark could not be removed. A deletion
+// of the invoice's row then first resolves that save, and is refused while the mark cannot go:
+// no later start takes back the invoice's journal entry.
+void TestInterruptedSaves::completedSaveIsNeverTakenBack()
+{
+    TestApp app;
+    setCounters(app);
+    QVERIFY(app.start());
+    const QString mark = app.dataPath(SaveMarker::FileName);
+    int failure = EIO;
+    WriteSteps::setTestHook([&](Step step, const QString &path) { return step == Step::Removing && path == mark ? failure : 0; });
+    const auto noHook = qScopeGuard([] { WriteSteps::setTestHook({}); });
+    const QString removal = QStringLiteral("Impossible de supprimer le fichier « %1 » : %2.").arg(mark, qt_error_string(EIO));
+    saveDocument(app, Kind::Facture);
+    QCOMPARE(app.seam().notices.size(), 1);
+    QCOMPARE(app.seam().messages.last().text, removal);
+    QVERIFY(QFile::exists(mark));
+
+    app.form()->showPage(Page::Factures);
+    ArchivePage &page = app.archive(Kind::Facture);
+    page.rbSuppr->click();
+    const auto deleteFirstRow = [&] {
+        app.seam().messages.clear();
+        app.seam().answers = {Ui::Button::Yes};
+        const QPoint row = page.listVisible->visualRect(page.listVisible->model()->index(0, 0)).center();
+        QTest::mouseClick(page.listVisible->viewport(), Qt::LeftButton, {}, row);
+        QTest::mouseDClick(page.listVisible->viewport(), Qt::LeftButton, {}, row);
+    };
+    deleteFirstRow();
+    QCOMPARE(app.seam().captions(), QStringList({"Tambourelle - Supprimer une facture archivée", "Tambourelle"}));
+    QCOMPARE(app.seam().messages.last().text, removal);
+    QCOMPARE(archivedNumbers(app, Kind::Facture), QList<int>{7});
+    QCOMPARE(page.listVisible->count(), 1);
+
+    failure = 0;
+    deleteFirstRow();
+    QCOMPARE(app.seam().captions(), QStringList{"Tambourelle - Supprimer une facture archivée"});
+    QCOMPARE(archivedNumbers(app, Kind::Facture), QList<int>());
+    QVERIFY(!QFile::exists(mark));
+    app.destroy();
+
+    QVERIFY(app.start());
+    QVERIFY(!app.seam().captions().contains(InterruptedCaption));
+    QCOMPARE(journaledNumbers(app, Kind::Facture), QList<int>{7});
+    QCOMPARE(counter(app, Kind::Facture), 8);
+    app.destroy();
+}
+
+void TestInterruptedSaves::archivesDecideTheNumbers_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QByteArray>("invoiceCounter");  // in Data.ini
+    QTest::addColumn<int>("number");                 // that the next invoice bears
+    // The invoice archives hold 1 to 4 this month.
+    QTest::newRow("Data.ini missing") << "missing" << QByteArray("1") << 5;
+    QTest::newRow("Data.ini unreadable") << "unreadable" << QByteArray("1") << 5;
+    QTest::newRow("Data.ini put back from an older copy") << "" << QByteArray("2") << 5;
+    QTest::newRow("Data.ini ahead of the archives") << "" << QByteArray("20") << 20;
+    QTest::newRow("counter not kept by a save, then killed") << "not kept" << QByteArray("5") << 6;
+    QTest::newRow("counter not raised by the repair") << "not raised" << QByteArray("5") << 6;
+}
+
+// Whatever Data.ini holds, or cannot give, every start raises each counter past the highest
+// number that its archives hold this month (the quote counter by the quotes, the invoice counter
+// by the three invoice archives; an older month's numbers aside), and never lowers one.
+void TestInterruptedSaves::archivesDecideTheNumbers()
+{
+    QFETCH(QString, fault);
+    QFETCH(QByteArray, invoiceCounter);
+    QFETCH(int, number);
+    TestApp app;
+    const QString month = FrenchDate::format(QDate::currentDate(), QStringLiteral("yyyy-mm-"));
+    app.writeData(QStringLiteral("Devis.tbq"), recordOf(Kind::Devis, month, 2));
+    app.writeData(QStringLiteral("Factures.tbq"), recordOf(Kind::Facture, month, 1) + recordOf(Kind::Facture, "2024-03-", 9)
+                                                      + recordOf(Kind::Facture, month, 2) + recordOf(Kind::Facture, month, 3));
+    app.writeData(QStringLiteral("FacturesAv.tbq"), recordOf(Kind::FactureAv, month, 4));
+    QByteArray ini = app.readData(SettingsFile);
+    replaceIn(ini, "Num=1\r\nColorPage=$00FAECE0", "Num=" + invoiceCounter + "\r\nColorPage=$00FAECE0");
+    app.writeData(SettingsFile, ini);
+    const QString settings = app.dataPath(SettingsFile);
+    int failure = 0;
+    WriteSteps::setTestHook([&](Step step, const QString &path) { return step == Step::Flushing && path == settings ? failure : 0; });
+    const auto noHook = qScopeGuard([] { WriteSteps::setTestHook({}); });
+    if (fault == u"missing" || fault == u"unreadable")
+        app.removeData(SettingsFile);
+    if (fault == u"unreadable")
+        QVERIFY(QDir().mkdir(settings));
+    if (fault == u"not kept") {
+        QVERIFY(app.start());
+        failure = EIO;
+        saveDocument(app, Kind::Facture);
+        QCOMPARE(archivedNumbers(app, Kind::Facture).last(), 5);
+        app.destroy();
+        failure = 0;
+    }
+    if (fault == u"not raised") {
+        QVERIFY(killedDuringASave(app, Kind::Facture, Step::Appended, QStringLiteral("Factures.tbq")));
+        QCOMPARE(archivedNumbers(app, Kind::Facture).last(), 5);
+        failure = EIO;
+    }
+
+    QVERIFY(app.start());
+    QCOMPARE(yearMonth(app), month);
+    QCOMPARE(counter(app, Kind::Devis), 3);
+    QCOMPARE(counter(app, Kind::Facture), number);
+    // The title shows the raised number, once the settings chose the invoice kind.
+    const bool settingsRead = fault != u"missing" && fault != u"unreadable";
+    QCOMPARE(app.entry().lblNomDocu->text() == titleOf(app, Kind::Facture, number), settingsRead);
+    saveDocument(app, Kind::Facture);
+    QCOMPARE(archivedNumbers(app, Kind::Facture).last(), number);
+    QVERIFY(!archivedNumbers(app, Kind::FactureAv).contains(number));
+    QCOMPARE(counter(app, Kind::Facture), number + 1);
+    app.destroy();
+}
+
+// A counter set back by hand onto a free number gives it, then the program's own counting goes
+// on past the numbers that the archives hold.
+void TestInterruptedSaves::counterSetByHandAdvancesPastTheArchives()
+{
+    TestApp app;
+    const QString month = FrenchDate::format(QDate::currentDate(), QStringLiteral("yyyy-mm-"));
+    app.writeData(QStringLiteral("FacturesAc.tbq"), recordOf(Kind::FactureAc, month, 1) + recordOf(Kind::FactureAc, month, 2));
+    app.writeData(QStringLiteral("Factures.tbq"), recordOf(Kind::Facture, month, 4));
+    QVERIFY(app.start());
+    TUpDown *invoices = app.control<TUpDown>("UpDownFacture");
+    QCOMPARE(invoices->position(), 5);
+    QTest::keyClick(invoices, Qt::Key_Down);
+    QTest::keyClick(invoices, Qt::Key_Down);
+    QCOMPARE(invoices->position(), 3);
+    saveDocument(app, Kind::Facture);
+    QCOMPARE(archivedNumbers(app, Kind::Facture), QList<int>({4, 3}));
+    QCOMPARE(invoices->position(), 5);
+    QCOMPARE(app.entry().lblNomDocu->text(), titleOf(app, Kind::Facture, 5));
+    app.destroy();
+}
+
+QTEST_MAIN_WITH_CHILD(TestInterruptedSaves, ChildArgument, child)
 
 #include "tst_interrupted_saves.moc"

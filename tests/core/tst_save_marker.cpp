@@ -8,6 +8,7 @@
 #include "core/text/write_steps.h"
 #include "file_bytes.h"
 #include "refusal.h"
+#include "unreadable_file.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -71,6 +72,8 @@ private slots:
     void counterIsNeverLowered();
     void archiveRewrittenSinceStillHoldsTheRecord();
     void noMarkOrAnUnreadableOne();
+    void unreadableFileIsLeftAsItIs_data();
+    void unreadableFileIsLeftAsItIs();
     void failedStepsTakeEverythingBack();
     void failedTakeBackBlocksTheNextSaves();
 };
@@ -137,7 +140,13 @@ void TstSaveMarker::deathAtAnyMomentIsResolvedAtTheStart()
     }
     QVERIFY(data.marked());
 
-    const SaveMarker::Resolution resolution = SaveMarker::resolve(data.path());
+    // A take-back is told while its mark is still there.
+    QList<bool> told;
+    const SaveMarker::Resolution resolution = SaveMarker::resolve(data.path(), [&](const SaveMarker::Mark &mark) {
+        QCOMPARE(mark.title, title);
+        told << data.marked();
+    });
+    QCOMPARE(told, outcome == SaveMarker::Outcome::TakenBack ? QList<bool>{true} : QList<bool>());
     QCOMPARE(resolution.outcome, outcome);
     QCOMPARE(resolution.error, QString());
     QCOMPARE(resolution.mark.kind, kind);
@@ -197,6 +206,62 @@ void TstSaveMarker::noMarkOrAnUnreadableOne()
     QVERIFY(!data.marked());
     QCOMPARE(data.read(QStringLiteral("Journal.txt")), OldJournal);
     QCOMPARE(data.read(QStringLiteral("Factures.tbq")), OldArchive);
+}
+
+void TstSaveMarker::unreadableFileIsLeftAsItIs_data()
+{
+    QTest::addColumn<QString>("unreadable");
+    QTest::addColumn<QByteArray>("journalWritten");
+    QTest::addColumn<QByteArray>("archiveWritten");
+    QTest::addColumn<SaveMarker::Outcome>("outcome");  // once the file can be read
+
+    QTest::newRow("archive, record written") << "Factures.tbq" << Entry << Record << SaveMarker::Outcome::Completed;
+    QTest::newRow("archive, part of the record") << "Factures.tbq" << Entry << Record.left(20) << SaveMarker::Outcome::TakenBack;
+    QTest::newRow("journal, entry written") << "Journal.txt" << Entry << QByteArray() << SaveMarker::Outcome::TakenBack;
+    QTest::newRow("mark") << SaveMarker::FileName << Entry << QByteArray() << SaveMarker::Outcome::TakenBack;
+}
+
+// A file that the resolution cannot open is no file without the save's bytes: nothing is cut,
+// nothing told, the mark stays with the reason, and saves are refused, until a resolution that
+// can read it.
+void TstSaveMarker::unreadableFileIsLeftAsItIs()
+{
+    QFETCH(QString, unreadable);
+    QFETCH(QByteArray, journalWritten);
+    QFETCH(QByteArray, archiveWritten);
+    QFETCH(SaveMarker::Outcome, outcome);
+    const DataFolder data;
+    QVERIFY_THROWS_EXCEPTION(Death, SaveMarker::run(data.path(), Kind::Facture, 7, Title, true, [&] {
+        data.add(QStringLiteral("Journal.txt"), journalWritten);
+        data.add(QStringLiteral("Factures.tbq"), archiveWritten);
+        throw Death();
+    }));
+    const QByteArray journal = data.read(QStringLiteral("Journal.txt"));
+    const QByteArray archive = data.read(QStringLiteral("Factures.tbq"));
+    int told = 0;
+    const auto tell = [&](const SaveMarker::Mark &) { ++told; };
+
+    UnreadableFile file(data.file(unreadable));
+    QVERIFY(file.isActive());
+    const SaveMarker::Resolution resolution = SaveMarker::resolve(data.path(), tell);
+    QCOMPARE(resolution.outcome, SaveMarker::Outcome::Failed);
+    QCOMPARE(resolution.unreadable, data.file(unreadable));
+    QCOMPARE(resolution.error, QStringLiteral("Impossible d'ouvrir le fichier « %1 » : %2").arg(data.file(unreadable), file.reason()));
+    QCOMPARE(told, 0);
+    QCOMPARE(refusalOf([&] { SaveMarker::run(data.path(), Kind::Devis, 4, QStringLiteral("DEVIS N° 2024-03-4"), false, [] {}, tell); }),
+             resolution.error);
+    file.putBack();
+    QVERIFY(data.marked());
+    QCOMPARE(data.read(QStringLiteral("Journal.txt")), journal);
+    QCOMPARE(data.read(QStringLiteral("Factures.tbq")), archive);
+    QCOMPARE(data.read(QStringLiteral("Devis.tbq")), QByteArray());
+
+    QCOMPARE(SaveMarker::resolve(data.path(), tell).outcome, outcome);
+    QCOMPARE(told, outcome == SaveMarker::Outcome::TakenBack ? 1 : 0);
+    QVERIFY(!data.marked());
+    const bool archived = outcome == SaveMarker::Outcome::Completed;
+    QCOMPARE(data.read(QStringLiteral("Journal.txt")), archived ? OldJournal + Entry : OldJournal);
+    QCOMPARE(data.read(QStringLiteral("Factures.tbq")), archived ? OldArchive + Record : OldArchive);
 }
 
 // A save that fails after its journal entry (its archive full) leaves both files as they were.

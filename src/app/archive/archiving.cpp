@@ -5,6 +5,7 @@
 
 #include "archive/archive_page.h"
 #include "archive/clients_page.h"
+#include "archive/taken_back.h"
 #include "controls/cues.h"
 #include "controls/event_hook.h"
 #include "controls/events.h"
@@ -12,7 +13,6 @@
 #include "controls/nav_bar.h"
 #include "controls/notices.h"
 #include "controls/up_down.h"
-#include "core/document/document_number.h"
 #include "core/program_error.h"
 #include "core/records/archive_file.h"
 #include "core/records/save_marker.h"
@@ -129,7 +129,8 @@ void Archiving::writeSave(Kind kind, SaveCommand sender, const std::function<voi
                         if (journaled)
                             m_journal->WriteJournal(sender);
                         archive();
-                    });
+                    },
+                    tellTakenBack);
 }
 
 void Archiving::saveInvoice(Kind kind, SaveCommand sender)
@@ -226,17 +227,6 @@ Archiving::Appended Archiving::appendRecord(Kind kind)
     if (!ArchiveFile::append(archive->archivePath(), line, &error))
         throw ProgramError(error);
     return {ArchiveRecord::heading(page.title, page.date), line};
-}
-
-QString Archiving::advanceNumber(Kind kind)
-{
-    TUpDown *counter = m_kinds.counter(kind);
-    Events::setPosition(counter, DocumentNumber::next(counter->position()));
-    m_document.titre(kind) = DocumentKinds::of(kind).title(m_pages.service.lblDateAnMois->text(), counter->position());
-    m_pages.entry.lblNomDocu->setText(m_document.titre(kind));
-    // Kept at once, not only at the close: a number given to an archived document is never given
-    // again, even when the program dies before its close.
-    return m_keepCounter(kind);
 }
 
 void Archiving::archiveDocument(Kind kind)

@@ -4,6 +4,7 @@
 #include "controls/program_folder.h"
 #include "core/document/document_kind.h"
 #include "core/records/archive_record.h"
+#include "core/records/save_marker.h"
 #include "entry/kind_controls.h"
 #include "entry/save_command.h"
 
@@ -76,6 +77,13 @@ public:
     // A save is running: its commands are ignored.
     bool busy() const { return m_busy > 0; }
 
+    // --- Numbers ---
+    // The start, once the mark of an interrupted save is resolved and the archives are listed:
+    // each counter raised past the highest number that its archives hold under the titles'
+    // year-month, whatever Data.ini held, and past the number of a save whose mark could not be
+    // resolved (`pending`), which may have reached its archive. The next titles follow.
+    void raiseCountersAtStart(const std::optional<SaveMarker::Mark> &pending);
+
     // --- Quit ---
     // FormCloseQuery: offers to save an unsaved document, plays the quit sound; true lets the
     // window close.
@@ -127,9 +135,13 @@ private:
     // Builds the record into the kind's record edit and appends it to its file; a failed write
     // raises ProgramError and changes nothing else.
     Appended appendRecord(Kind kind);
-    // The kind's counter advanced and the next title shown, then kept in the settings file: an
-    // empty text, or why it could not be kept.
+    // The kind's counter advanced past the saved number and the numbers its archives hold, the
+    // next title shown, then the counter kept in the settings file: an empty text, or why it
+    // could not be kept (the counter stays advanced).
     QString advanceNumber(Kind kind);
+    // The highest number that the archives sharing the kind's counter hold under the titles'
+    // year-month, as their lists hold them; 0 when none.
+    int highestArchived(Kind kind) const;
     // The archiving steps of a save: record, number, lists, page cleared, wait and notice.
     void archiveDocument(Kind kind);
     // The quit writers: record, number and notice, the page kept.

@@ -2,18 +2,19 @@
 
 #include "frame/main_form.h"
 
-#include "core/records/save_marker.h"
+#include "archive/taken_back.h"
 #include "seam/interaction.h"
 
-void TMainForm::resolveInterruptedSave()
+#include <QFileInfo>
+
+std::optional<SaveMarker::Mark> TMainForm::resolveInterruptedSave()
 {
-    const SaveMarker::Resolution resolution = SaveMarker::resolve(m_folder.dataPath(QString()));
-    if (!resolution.error.isEmpty())
+    const SaveMarker::Resolution resolution = SaveMarker::resolve(m_folder.dataPath(QString()), tellTakenBack);
+    if (!resolution.unreadable.isEmpty())
+        reportUnreadable(QFileInfo(resolution.unreadable).fileName(), resolution.error);
+    else if (!resolution.error.isEmpty())
         Ui::error(QStringLiteral("Tambourelle"), resolution.error + u'.');
-    // An invoice whose journal entry was taken back, or never written: the user saves it again.
-    if (resolution.outcome == SaveMarker::Outcome::TakenBack && resolution.mark.journalSize)
-        Ui::warn(QStringLiteral("Tambourelle - Enregistrement interrompu"),
-                 QStringLiteral("L'enregistrement du document ") + resolution.mark.title
-                     + QStringLiteral(" a été interrompu.\r\n\r\nLe journal des écritures a été remis dans son état "
-                                      "précédent : veuillez enregistrer ce document à nouveau."));
+    if (resolution.outcome != SaveMarker::Outcome::Failed)
+        return std::nullopt;
+    return resolution.mark;
 }

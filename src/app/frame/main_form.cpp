@@ -206,13 +206,15 @@ void TMainForm::FormShow()
     Sound::stop();
 
     removeRewriteLeftovers();
-    resolveInterruptedSave();
+    const std::optional<SaveMarker::Mark> pending = resolveInterruptedSave();
     clients->resolveInterruptedAddition();
     clients->keepBookAtStart(loadDataFile(ClientRecord::BookFile));
     for (const DocumentKind &kind : DocumentKinds::all())
         loadArchive(kind.kind);
 
     INI_Read_Show();
+    // Whatever Data.ini held, and whether it could be read or not.
+    archiving->raiseCountersAtStart(pending);
     clients->listAtStart();
 
     clients->hideNewClientOffer();

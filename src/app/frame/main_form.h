@@ -5,6 +5,7 @@
 #include "controls/program_folder.h"
 #include "core/document/document_kind.h"
 #include "core/records/record_lines.h"
+#include "core/records/save_marker.h"
 #include "entry/document.h"
 #include "entry/kind_controls.h"
 
@@ -156,8 +157,9 @@ private:
     std::optional<RecordLines> loadDataFile(const QString &fileName);
     void reportUnreadable(const QString &fileName, const QString &error);
     // A save that a failure or the program's death interrupted, resolved before anything reads
-    // the journal, the archives or the settings.
-    void resolveInterruptedSave();
+    // the journal, the archives or the settings. The mark that could not be resolved, if any (a
+    // mark that could not be read names no number): its save may have reached its archive.
+    std::optional<SaveMarker::Mark> resolveInterruptedSave();
     void loadArchive(Kind kind);
     // The keys of Data.ini read at the start and written at the close, with the steps of the
     // start between them, in their order.

@@ -8,6 +8,7 @@
 #include "controls/bouton.h"
 #include "controls/events.h"
 #include "controls/up_down.h"
+#include "core/document/document_number.h"
 #include "core/settings/document_counter.h"
 #include "core/settings/settings_keys.h"
 #include "core/text/ini_file.h"
@@ -34,9 +35,6 @@ const QString SavAuto = QStringLiteral("SAVAUTO");
 const QString SavAutoCount = QStringLiteral("Num");
 
 const QString NotFoundCaption = QStringLiteral("Tambourelle - Fichier introuvable");
-
-constexpr int FirstNumber = 1;
-constexpr int LastNumber = 32500;
 
 QString crashWarning(const QString &programFolder)
 {
@@ -135,7 +133,8 @@ std::vector<Setting> TMainForm::settingsTable()
         const auto i = std::size_t(kind.kind);
         if (kind.ownsCounter) {
             TUpDown *counter = m_kinds.counter(kind.kind);
-            table.push_back({DocumentCounter::section(kind.kind), DocumentCounter::Key, 0, Setting::Range{FirstNumber, LastNumber},
+            table.push_back({DocumentCounter::section(kind.kind), DocumentCounter::Key, 0,
+                             Setting::Range{DocumentNumber::First, DocumentNumber::Last},
                              [=](const Value &value) { Events::setPosition(counter, number(value)); },
                              [counter]() -> std::optional<Value> { return counter->position(); }, {}});
         }

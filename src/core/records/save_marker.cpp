@@ -68,17 +68,26 @@ std::optional<Mark> read(const IniFile &ini)
 bool remove(const QString &path, QString *error)
 {
     QFile file(path);
-    if (!file.remove()) {
+    const int refused = WriteSteps::reached(WriteSteps::Step::Removing, path);
+    if (refused || !file.remove()) {
         if (error)
-            *error = QStringLiteral("Impossible de supprimer le fichier « %1 » : %2").arg(path, file.errorString());
+            *error = QStringLiteral("Impossible de supprimer le fichier « %1 » : %2")
+                         .arg(path, refused ? qt_error_string(refused) : file.errorString());
         return false;
     }
     WriteSteps::reached(WriteSteps::Step::Removed, path);
     return true;
 }
 
+// A file that the resolution cannot read: it judges nothing by it and changes nothing.
+struct Unreadable
+{
+    QString path;
+    QString error;
+};
+
 // What the file holds after the first `size` bytes, as an append of the lines that begin with
-// `start` leaves it.
+// `start` leaves it. A file that cannot be opened or read raises Unreadable.
 enum class Tail {
     Nothing,  // nothing after them
     Whole,    // those lines, ended
@@ -91,7 +100,10 @@ Tail tailOf(const QString &path, qint64 size, const QByteArray &start)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return Tail::Nothing;
+        throw Unreadable{path, QStringLiteral("Impossible d'ouvrir le fichier « %1 » : %2").arg(path, file.errorString())};
+    const auto unread = [&] {
+        return Unreadable{path, QStringLiteral("Impossible de lire le fichier « %1 » : %2").arg(path, file.errorString())};
+    };
     if (file.size() < size)
         return Tail::Other;
     if (file.size() == size)
@@ -101,22 +113,25 @@ Tail tailOf(const QString &path, qint64 size, const QByteArray &start)
     if (size > 0) {
         char last = 0;
         if (!file.seek(size - 1) || !file.getChar(&last))
-            return Tail::Other;
+            throw unread();
         expected.prepend(TextFile::lineEndAfter(last));
     }
     const QByteArray tail = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw unread();
     if (tail.startsWith(expected))
         return tail.endsWith("\r\n") ? Tail::Whole : Tail::Part;
     return expected.startsWith(tail) ? Tail::Part : Tail::Other;
 }
 
 // Whether the file holds, anywhere, a whole line that begins with `start`: an archive rewritten
-// since the mark (a deletion rewrites it in the order of its lists).
+// since the mark (a deletion rewrites it in the order of its lists). Raises Unreadable.
 bool holdsLine(const QString &path, const QByteArray &start)
 {
-    const std::optional<QByteArray> bytes = TextFile::loadBytes(path);
+    QString error;
+    const std::optional<QByteArray> bytes = TextFile::loadBytes(path, &error);
     if (!bytes)
-        return false;
+        throw Unreadable{path, error};
     bool found = false;
     TextFile::forEachLine(QByteArrayView(*bytes), [&](QByteArrayView line, QByteArrayView end) {
         found = found || (line.startsWith(start) && !end.isEmpty());
@@ -136,13 +151,28 @@ QByteArray entryStart(const Mark &mark)
     return Cp1252::encode(mark.title + QStringLiteral(" du "));
 }
 
-// Cuts the file back to `size` when what follows is the start of what the save appended.
-bool cutAppended(const QString &path, qint64 size, const QByteArray &start, QString *error)
+// What the files hold of the save that the mark tells of, all read before anything is changed.
+// Raises Unreadable.
+struct Found
 {
-    const Tail tail = tailOf(path, size, start);
-    if (tail != Tail::Whole && tail != Tail::Part)
-        return true;
-    return TextFile::cutBack(path, size, error);
+    bool archived = false;    // the archive holds the record whole
+    bool recordPart = false;  // the archive ends with the first part of the record
+    bool entry = false;       // the journal ends with the entry, or its first part
+};
+
+Found find(const QString &dataFolder, const Mark &mark)
+{
+    const QString archive = archivePath(dataFolder, mark.kind);
+    const QByteArray start = recordStart(mark);
+    const Tail record = tailOf(archive, mark.archiveSize, start);
+    if (record == Tail::Whole || (record == Tail::Other && holdsLine(archive, start)))
+        return {.archived = true};
+    Found found{.recordPart = record == Tail::Part};
+    if (mark.journalSize) {
+        const Tail entry = tailOf(journalPath(dataFolder), *mark.journalSize, entryStart(mark));
+        found.entry = entry == Tail::Whole || entry == Tail::Part;
+    }
+    return found;
 }
 
 Mark markFor(const QString &dataFolder, Kind kind, int number, const QString &title, bool journaled)
@@ -155,58 +185,65 @@ Mark markFor(const QString &dataFolder, Kind kind, int number, const QString &ti
 
 } // namespace
 
-Resolution resolve(const QString &dataFolder)
+Resolution resolve(const QString &dataFolder, const TellTakenBack &tell)
 {
     const QString path = dataFolder + FileName;
     if (!QFileInfo::exists(path))
         return {};
     Resolution resolution;
-    const std::optional<IniFile> ini = IniFile::load(path, &resolution.error);
-    if (!ini) {
+    QString error;
+    // Fails with the mark left as it is.
+    const auto failed = [&](const QString &unreadable = QString()) {
         resolution.outcome = Outcome::Failed;
+        resolution.error = error;
+        resolution.unreadable = unreadable;
         return resolution;
-    }
+    };
+    const std::optional<IniFile> ini = IniFile::load(path, &error);
+    if (!ini)
+        return failed(path);
     const std::optional<Mark> mark = read(*ini);
-    if (!mark) {
-        if (!remove(path, &resolution.error))
-            resolution.outcome = Outcome::Failed;
-        return resolution;
-    }
+    if (!mark)
+        return remove(path, &error) ? resolution : failed();
     resolution.mark = *mark;
 
-    const QString archive = archivePath(dataFolder, mark->kind);
-    const QByteArray start = recordStart(*mark);
-    const Tail record = tailOf(archive, mark->archiveSize, start);
-    if (record == Tail::Whole || (record == Tail::Other && holdsLine(archive, start))) {
+    Found found;
+    try {
+        found = find(dataFolder, *mark);
+    } catch (const Unreadable &file) {
+        error = file.error;
+        return failed(file.path);
+    }
+    if (found.archived) {
         // Saved: the number is never given again, even when the save died before keeping it.
         resolution.outcome = Outcome::Completed;
         DocumentCounter::raise(dataFolder + QStringLiteral("Data.ini"), mark->kind, DocumentNumber::next(mark->number),
                                &resolution.error);
     } else {
-        QString error;
-        const bool cut = (record != Tail::Part || TextFile::cutBack(archive, mark->archiveSize, &error))
-                         && (!mark->journalSize || cutAppended(journalPath(dataFolder), *mark->journalSize, entryStart(*mark), &error));
-        if (!cut) {
-            resolution.outcome = Outcome::Failed;
-            resolution.error = error;
-            return resolution;
-        }
+        const bool cut = (!found.recordPart || TextFile::cutBack(archivePath(dataFolder, mark->kind), mark->archiveSize, &error))
+                         && (!found.entry || TextFile::cutBack(journalPath(dataFolder), *mark->journalSize, &error));
+        if (!cut)
+            return failed();
         resolution.outcome = Outcome::TakenBack;
+        // Told before the mark goes: a death meanwhile leaves the mark, and the next resolution
+        // takes back nothing more and tells it again.
+        if (tell)
+            tell(*mark);
     }
-    QString error;
-    if (!remove(path, &error)) {
-        resolution.outcome = Outcome::Failed;
-        resolution.error = error;
-    }
-    return resolution;
+    return remove(path, &error) ? resolution : failed();
+}
+
+void resolvePending(const QString &dataFolder, const TellTakenBack &tell)
+{
+    if (const Resolution pending = resolve(dataFolder, tell); pending.outcome == Outcome::Failed)
+        throw ProgramError(pending.error);
 }
 
 void run(const QString &dataFolder, Kind kind, int number, const QString &title, bool journaled,
-         const std::function<void()> &steps)
+         const std::function<void()> &steps, const TellTakenBack &tell)
 {
     // A save whose take-back failed is still pending: nothing more is written until it is resolved.
-    if (const Resolution pending = resolve(dataFolder); pending.outcome == Outcome::Failed)
-        throw ProgramError(pending.error);
+    resolvePending(dataFolder, tell);
     const QString path = dataFolder + FileName;
     QString error;
     if (!write(path, markFor(dataFolder, kind, number, title, journaled), &error))
@@ -214,6 +251,7 @@ void run(const QString &dataFolder, Kind kind, int number, const QString &title,
     try {
         steps();
     } catch (const ProgramError &failure) {
+        // The failure's own box tells of this take-back.
         const Resolution undone = resolve(dataFolder);
         if (undone.outcome == Outcome::Failed)
             throw ProgramError(failure.message() + QStringLiteral("\r\n\r\n") + undone.error);

@@ -29,30 +29,42 @@ enum class Outcome {
     None,       // no mark
     Completed,  // the archive holds the record: the counter is raised beyond its number, the mark removed
     TakenBack,  // the archive lacks the record: whatever part of the record and of the journal entry
-                // reached the files is cut away, then the mark removed
-    Failed,     // a cut or the mark's removal failed: the mark stays
+                // reached the files is cut away, the take-back told, then the mark removed
+    Failed,     // a file could not be read, or a cut or the mark's removal failed: the mark stays
 };
 
 struct Resolution
 {
     Outcome outcome = Outcome::None;
     Mark mark;
-    QString error;  // why it failed; for Completed, why the counter could not be raised
+    QString error;       // why it failed; for Completed, why the counter could not be raised
+    QString unreadable;  // the file that could not be read, when that is why it failed
 };
 
-// Resolves the mark that the data folder (Syst/Data, with its trailing '/') holds, if any. Only
-// the bytes that this save appended are cut: a journal or an archive changed by hand since keeps
-// what it holds. A mark that cannot be read as one is removed.
-Resolution resolve(const QString &dataFolder);
+// Tells the user of a save taken back.
+using TellTakenBack = std::function<void(const Mark &)>;
+
+// Resolves the mark that the data folder (Syst/Data, with its trailing '/') holds, if any. The
+// resolution judges by what it read: when the mark, the archive or the journal cannot be opened or
+// read (a missing one included), nothing is changed and the mark stays. Only the bytes that this
+// save appended are cut: a journal or an archive changed by hand since keeps what it holds. A
+// take-back is told (`tell`, when given) before the mark is removed, so that a death in between
+// leaves the mark and the next resolution, which finds nothing more to take back, tells it again.
+// A mark that cannot be read as one is removed.
+Resolution resolve(const QString &dataFolder, const TellTakenBack &tell = {});
+
+// Resolves a mark left by an earlier save, as every write of a save or rewrite of an archive does
+// first: while it cannot be resolved, raises ProgramError with the reason, and nothing is written.
+void resolvePending(const QString &dataFolder, const TellTakenBack &tell = {});
 
 // The writing steps of a save between its mark and the mark's removal. A mark left by an earlier
-// save is resolved first, and while it cannot be, nothing is written (ProgramError with the
-// reason); then the mark of this save is written, with the sizes of the kind's archive and (when
-// `journaled`, an invoice whose entry the steps write) of the journal as they stand. When `steps`
-// fail (ProgramError), the mark is resolved before the failure goes on, so that nothing
-// half-written stays; when that fails too, both reasons go on together and the mark stays for
-// the next save or start to resolve.
+// save is resolved first (resolvePending, its take-back told by `tell`); then the mark of this
+// save is written, with the sizes of the kind's archive and (when `journaled`, an invoice whose
+// entry the steps write) of the journal as they stand. When `steps` fail (ProgramError), the mark
+// is resolved before the failure goes on, so that nothing half-written stays (the failure tells
+// of it); when that fails too, both reasons go on together and the mark stays for the next save
+// or start to resolve.
 void run(const QString &dataFolder, Kind kind, int number, const QString &title, bool journaled,
-         const std::function<void()> &steps);
+         const std::function<void()> &steps, const TellTakenBack &tell = {});
 
 } // namespace SaveMarker

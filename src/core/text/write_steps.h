@@ -15,10 +15,11 @@ enum class Step {
     Appended,     // an append written and flushed to disk
     Replaced,     // a rewrite in the place of the old file, flushed to disk
     CuttingBack,  // a file about to be cut back to its former size
+    Removing,     // a file about to be removed
     Removed,      // a file removed
 };
 
-// At Flushing and CuttingBack, a non-zero answer of the hook is taken as the system's error
+// At Flushing, CuttingBack and Removing, a non-zero answer of the hook is taken as the system's error
 // number of that call failing; elsewhere the answer is not looked at.
 using Hook = std::function<int(Step step, const QString &path)>;
 

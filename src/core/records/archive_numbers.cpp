@@ -1,0 +1,32 @@
+#include "core/records/archive_numbers.h"
+
+#include "core/document/document_number.h"
+#include "core/text/cp1252.h"
+
+namespace ArchiveNumbers {
+
+int highest(const RecordLines &records, const QString &titleStart)
+{
+    const QByteArray start = Cp1252::encode(titleStart);
+    // The first field, the number the document was saved under, ends at the first separator.
+    const QByteArrayView separator("| |");
+    int highest = 0;
+    for (qsizetype row = 0; row < records.size(); ++row) {
+        const QByteArrayView line = records[row];
+        const qsizetype field = line.indexOf(separator);
+        if (!line.startsWith('|') || field < 0)
+            continue;
+        const QByteArrayView title = line.sliced(field + separator.size());
+        if (!title.startsWith(start))
+            continue;
+        int number = 0;
+        qsizetype digits = 0;
+        for (qsizetype i = start.size(); i < title.size() && title[i] >= '0' && title[i] <= '9'; ++i, ++digits)
+            number = std::min(number * 10 + (title[i] - '0'), DocumentNumber::Last);
+        if (digits > 0)
+            highest = std::max(highest, number);
+    }
+    return highest;
+}
+
+} // namespace ArchiveNumbers
