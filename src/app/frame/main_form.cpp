@@ -10,6 +10,7 @@
 #include "controls/gradient_menu_bar.h"
 #include "controls/list_box.h"
 #include "controls/pages.h"
+#include "controls/tab_headers.h"
 #include "core/format/french_date.h"
 #include "entry/entry_page.h"
 #include "entry/navette.h"
@@ -31,7 +32,6 @@
 #include <QLockFile>
 #include <QPainterPath>
 #include <QScreen>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QWindow>
 
@@ -168,7 +168,7 @@ void TMainForm::FormCreate()
     setFixedSize(1016, 660);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
-    PageCrtl->tabBar()->hide();
+    TabHeaders::hideBar(PageCrtl);
 }
 
 void TMainForm::DrawRounded(QWidget *control)
