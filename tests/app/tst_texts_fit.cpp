@@ -5,6 +5,7 @@
 #include "testkit/http_server.h"
 #include "testkit/kind_setup.h"
 #include "testkit/test_app.h"
+#include "testkit/when_shown.h"
 
 #include "archive/archive_page.h"
 #include "archive/clients_page.h"
@@ -15,7 +16,6 @@
 #include "controls/text_fit.h"
 #include "controls/up_down.h"
 #include "core/records/archive_record.h"
-#include "core/text/ini_file.h"
 #include "dialogs/about.h"
 #include "dialogs/credits.h"
 #include "dialogs/dialog_services.h"
@@ -201,6 +201,7 @@ private slots:
     void archiveCaptionAndCopyOfOrigin();
     void amountInWords_data();
     void amountInWords();
+    void newVersionDialog_data();
     void newVersionDialog();
     void notices();
 };
@@ -327,14 +328,48 @@ void TestTextsFit::amountInWords()
     QCOMPARE(shown->font() != TextFit::designedFont(shown), smaller);
 }
 
+void TestTextsFit::newVersionDialog_data()
+{
+    QTest::addColumn<QString>("name");  // the newest version's name in the version file
+    QTest::newRow("short") << QStringLiteral("0.9.11");
+    QTest::newRow("long") << QStringLiteral(
+        "0.9.11 : l'édition des dix ans de Tambourelle, avec le nouveau journal des écritures");
+}
+
 void TestTextsFit::newVersionDialog()
 {
+    QFETCH(QString, name);
     TestApp app;
     QVERIFY(app.start());
-    TUpdateVersion dialog(IniFile("[version]\r\ndispo=9011\r\n[info]\r\nline1=0.9.11\r\n"), 9010, 9011,
-                          app.form()->dialogServices(), app.form());
-    dialog.show();
-    VERIFY_NOTHING_CUT(cutTexts(&dialog));
+    TestHttpServer probe;
+    probe.answer("/index.html", 200, "<html></html>");
+    probe.start();
+    TestHttpServer site;
+    site.answer("/version/v_tambourelle.txt", 200, "[version]\r\ndispo=9011\r\n[info]\r\nline1=" + cp1252(name) + "\r\n");
+    site.start();
+    DialogServices services = app.form()->dialogServices();
+    services.probeAddress = probe.address() + QStringLiteral("/index.html");
+    services.siteAddress = site.address();
+    TVerifMAJ check(services);
+    check.show();
+    QString shownName;
+    QRect nameBox;
+    QFont nameFont;
+    QStringList cut;
+    WhenShown seen(QStringLiteral("UpdateVersion"), [&](QWidget *window) {
+        auto *dialog = static_cast<TUpdateVersion *>(window);
+        shownName = dialog->lblVersion->text();
+        nameBox = dialog->lblVersion->geometry();
+        nameFont = dialog->lblVersion->font();
+        cut = cutTexts(dialog);
+        dialog->btnCancelDownload->click();
+    });
+    check.btnVerifMaJ->click();
+    QVERIFY(seen.seen());
+    QCOMPARE(shownName, name);
+    QCOMPARE(nameBox.topLeft(), QPoint(124, 35));
+    QVERIFY(QFontInfo(nameFont).pixelSize() >= 8);
+    VERIFY_NOTHING_CUT(cut);
 }
 
 void TestTextsFit::notices()

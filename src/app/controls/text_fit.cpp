@@ -14,6 +14,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTextDocument>
+#include <algorithm>
 #include <optional>
 
 namespace TextFit {
@@ -163,6 +164,16 @@ void fit(QWidget *widget)
 void setText(QLabel *label, const QString &text)
 {
     label->setText(text);
+    fit(label);
+}
+
+void sizeToText(QLabel *label, int right)
+{
+    const QFont designed = designedFont(label);
+    if (label->font() != designed)
+        label->setFont(designed);
+    label->adjustSize();
+    label->resize(std::min(label->width(), right - label->x()), label->height());
     fit(label);
 }
 

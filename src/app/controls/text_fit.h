@@ -24,6 +24,10 @@ void fit(QWidget *widget);
 // Sets a label's text and fits it.
 void setText(QLabel *label, const QString &text);
 
+// Sizes a label to its text, as the original's labels sized themselves, but no wider than the
+// room that ends at `right` in its parent; a text wider than that room takes a smaller size.
+void sizeToText(QLabel *label, int right);
+
 // Gives the widget the font the program means for it, then fits its text.
 void setFont(QWidget *widget, const QFont &font);
 
