@@ -21,6 +21,12 @@ void install();
 // Fits the widget's text again, after the program changed it.
 void fit(QWidget *widget);
 
+// Fits the text of an amount, in a label or an edit, each time it is drawn, whatever put the
+// text there (the user, a validation, a reload). An edit is fitted at rest: while it has the
+// focus, its text stands in the widget's own font, scrolled to the caret as usual, and it takes
+// its fitted size again when the focus leaves.
+void fitWhenDrawn(QWidget *widget);
+
 // Sets a label's text and fits it.
 void setText(QLabel *label, const QString &text);
 
