@@ -11,6 +11,7 @@
 #include "core/records/archive_record.h"
 #include "frame/main_form.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -69,6 +70,7 @@ private slots:
     void listViewShowsOnlyWithItsCode();
     void serviceHeaderShowsOnlyWithItsCode();
     void serviceHeaderLeavesThePageInFrontUntilClicked();
+    void serviceHeaderStandsAloneOnItsBar();
     void codesComeFromDataIni();
 };
 
@@ -315,6 +317,37 @@ void TestArchiveLists::serviceHeaderLeavesThePageInFrontUntilClicked()
     QCOMPARE(pages->currentWidget(), service);
     QVERIFY(service->isVisible());
     QVERIFY(!journal->isVisible());
+}
+
+void TestArchiveLists::serviceHeaderStandsAloneOnItsBar()
+{
+    TestApp app;
+    QVERIFY(app.start());
+    app.form()->showPage(Page::Journal);
+    app.seam().typedTexts = {QStringLiteral("MorvanoS")};
+    app.form()->serviceViews->btnHiddenService->click();
+    QTabBar *header = app.form()->PageCrtl->tabBar();
+    // Whichever page is in front with its header hidden, the bar above the SERVICE header is the
+    // plain background, from its top down to the header's own frame.
+    for (Page::Index page : {Page::Journal, Page::Saisie, Page::Clients, Page::Devis}) {
+        app.form()->showPage(page);
+        const QImage window = app.drawnWindow();
+        QVERIFY(header->isVisible());
+        const QRect bar(header->mapTo(app.form(), QPoint()), header->size());
+        const QRect service = header->tabRect(Page::Service).translated(bar.topLeft());
+        const QRgb background = window.pixel(bar.right(), bar.top());
+        int frame = service.top();
+        while (frame < service.bottom() && window.pixel(service.center().x(), frame) == background)
+            ++frame;
+        QVERIFY(frame > service.top());
+        QVERIFY(frame < service.bottom());
+        QStringList drawn;
+        for (int y = bar.top(); y < frame; ++y)
+            for (int x = bar.left(); x <= bar.right(); ++x)
+                if (window.pixel(x, y) != background)
+                    drawn << QStringLiteral("(%1, %2)").arg(x).arg(y);
+        QVERIFY2(drawn.isEmpty(), qPrintable(QStringLiteral("page %1: %2").arg(page).arg(drawn.join(u' '))));
+    }
 }
 
 void TestArchiveLists::codesComeFromDataIni()

@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -73,6 +74,7 @@ private slots:
     void unknownKindCodeLeavesTheTotalsBlock();
     void titleStandsOverItsShadow();
     void captionBarRunsFromTheWindowColour();
+    void menuBarKeepsItsFontAndHeight();
 };
 
 void TestDocumentKinds::radioSelectsTheKind_data()
@@ -288,6 +290,31 @@ void TestDocumentKinds::captionBarRunsFromTheWindowColour()
     QCOMPARE(barFault(), QString());
     backToTheEntryPage(app, 0);
     QCOMPARE(barFault(), QString());
+}
+
+void TestDocumentKinds::menuBarKeepsItsFontAndHeight()
+{
+    // Each change of kind styles the bar again: its titles keep the window's font, the bar its
+    // height, and the pages stay where they were.
+    TestApp app;
+    QVERIFY(startWith(app, "Factu"));
+    QMenuBar *bar = app.form()->MainMenu;
+    const auto looks = [&] {
+        QStringList parts{QFontInfo(bar->font()).family(), QString::number(QFontInfo(bar->font()).pixelSize()),
+                          QStringLiteral("bar %1 high").arg(bar->height()),
+                          QStringLiteral("pages at %1").arg(app.form()->PageCrtl->mapTo(app.form(), QPoint()).y())};
+        for (QAction *title : bar->actions())
+            parts << QStringLiteral("%1 %2 wide").arg(title->text()).arg(bar->actionGeometry(title).width());
+        return parts.join(u", ");
+    };
+    const QString atStart = looks();
+    QVERIFY2(atStart.startsWith(QStringLiteral("Liberation Sans, 13, ")), qPrintable(atStart));
+    for (int kind : {0, 3}) {
+        clickKind(app, kind);
+        QCOMPARE(looks(), atStart);
+        backToTheEntryPage(app, kind);
+        QCOMPARE(looks(), atStart);
+    }
 }
 
 QTEST_MAIN(TestDocumentKinds)

@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QFrame>
+#include <QImage>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -84,7 +85,7 @@ private slots:
     void pointerOverAControlMovesNothing_data();
     void pointerOverAControlMovesNothing();
     void sameScrollPositionRunsNothingAgain();
-    void navigationBarCatchesUpAtTheNextMove();
+    void navigationBarComesBackWithTheWheel();
     void typedPositionOnTheServicePage();
     void droppedDownListKeepsTheWheel();
 };
@@ -117,7 +118,6 @@ void TestScrolling::wheelWithTheFocusInTheBox()
     QScrollBar *bar = scrollBar(app);
     QVERIFY(bar->maximum() > 2000);
     bar->setValue(from < 0 ? bar->maximum() : from);
-    const QPoint nav = app.control<QWidget>("pnlNav")->pos();
     app.control<QLineEdit>("edtDescrip1A")->setFocus();
 
     turnWheelOverTheEntryLines(app, delta);
@@ -125,8 +125,9 @@ void TestScrolling::wheelWithTheFocusInTheBox()
     QCOMPARE(bar->value(), position < 0 ? bar->maximum() : position);
     QCOMPARE(visibleTop(app, "pnlValiderMove"), panelTop);
     QCOMPARE(app.control<QWidget>("pnlValiderMove")->x(), 66);
-    // The navigation bar waits for the pointer to move.
-    QCOMPARE(app.control<QWidget>("pnlNav")->pos(), nav);
+    // The navigation bar comes along, without waiting for the pointer to move.
+    QCOMPARE(visibleTop(app, "pnlNav"), panelTop - 162);
+    QCOMPARE(app.control<QWidget>("pnlNav")->x(), 829);
 }
 
 void TestScrolling::wheelWithTheFocusElsewhere_data()
@@ -257,20 +258,31 @@ void TestScrolling::sameScrollPositionRunsNothingAgain()
     QCOMPARE(panel->x(), 120);
 }
 
-void TestScrolling::navigationBarCatchesUpAtTheNextMove()
+void TestScrolling::navigationBarComesBackWithTheWheel()
 {
     TestApp app;
     QVERIFY(app.start());
-    scrollBar(app)->setValue(275);
+    auto *nav = app.control<QWidget>("pnlNav");
+    const QRect navInWindow(inWindow(nav, QPoint()), nav->size());
+    const QImage drawnAtStart = app.drawnWindow().copy(navInWindow);
+    scrollBar(app)->setValue(1200);
     movePointerOverTheBareSurface(app);
-    QCOMPARE(visibleTop(app, "pnlNav"), 113);
-    app.control<QLineEdit>("edtDivers1")->setFocus();
-    turnWheelOverTheEntryLines(app, -120);
-    QCOMPARE(visibleTop(app, "pnlValiderMove"), 287);
-    QCOMPARE(visibleTop(app, "pnlNav"), 113 - 12);
+    QCOMPARE(visibleTop(app, "pnlNav"), 138);
+
+    // The page scrolled back to its top with the wheel, the pointer still: the bar is on the
+    // screen at once, where it stood at the start.
+    app.control<QLineEdit>("edtDescrip1A")->setFocus();
+    while (scrollBar(app)->value() > 0)
+        turnWheelOverTheEntryLines(app, 120);
+    QCOMPARE(visibleTop(app, "pnlValiderMove"), 250);
+    QCOMPARE(visibleTop(app, "pnlNav"), 88);
+    QVERIFY(!nav->isHidden());
+    QVERIFY(app.drawnWindow().copy(navInWindow) == drawnAtStart);
+
+    // The pointer's next move finds it in its place.
     movePointerOverTheBareSurface(app);
-    QCOMPARE(app.control<QLineEdit>("edtMove")->text(), QStringLiteral("287"));
-    QCOMPARE(visibleTop(app, "pnlNav"), 125);
+    QCOMPARE(app.control<QLineEdit>("edtMove")->text(), QStringLiteral("0"));
+    QCOMPARE(visibleTop(app, "pnlNav"), 88);
 }
 
 void TestScrolling::typedPositionOnTheServicePage()

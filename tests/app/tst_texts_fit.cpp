@@ -5,6 +5,7 @@
 #include "testkit/http_server.h"
 #include "testkit/kind_setup.h"
 #include "testkit/test_app.h"
+#include "testkit/when_shown.h"
 
 #include "archive/archive_page.h"
 #include "archive/clients_page.h"
@@ -15,7 +16,6 @@
 #include "controls/text_fit.h"
 #include "controls/up_down.h"
 #include "core/records/archive_record.h"
-#include "core/text/ini_file.h"
 #include "dialogs/about.h"
 #include "dialogs/credits.h"
 #include "dialogs/dialog_services.h"
@@ -37,6 +37,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -185,6 +186,47 @@ QByteArray archivedWithLongestClient(Kind kind, int number)
     return cp1252(ArchiveRecord::line(snapshot)) + "\r\n";
 }
 
+// The amounts of the entry page: each line's quantity, unit price and amount, the deposit and the
+// totals.
+QList<QWidget *> amountFields(TestApp &app)
+{
+    QList<QWidget *> fields;
+    for (int n = 1; n <= EntryLine::Count; ++n)
+        for (const QString &name : {QStringLiteral("edtQte%1"), QStringLiteral("edtPrixUnit%1"), QStringLiteral("lblSomme%1")})
+            fields << app.control<QWidget>(name.arg(n));
+    for (const char *name : {"edtPanelSaisieSommeAcompte", "lblTotalHT", "lblAcompte", "lblNetAPayer"})
+        fields << app.control<QWidget>(QLatin1String(name));
+    return fields;
+}
+
+// Where an edit shows its whole text without scrolling it: inside its frame and text margins, 2
+// pixels in from either side (the edit's own margin), with a pixel for the caret after the last
+// character.
+QRect editRoom(QLineEdit *edit)
+{
+    const int frame = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+    return edit->contentsRect().marginsRemoved(edit->textMargins()).adjusted(frame + 2, frame, -frame - 3, -frame);
+}
+
+// The amounts at rest on the screen (the field being typed in aside) that do not show whole, or
+// that take a size below `smallest` pixels, once the window is drawn.
+QStringList cutAmounts(TestApp &app, int smallest)
+{
+    app.drawnWindow();
+    QStringList cut;
+    for (QWidget *field : amountFields(app)) {
+        if (!field->isVisible() || field->visibleRegion().isEmpty() || field->hasFocus())
+            continue;
+        const auto *edit = qobject_cast<QLineEdit *>(field);
+        const QString text = edit ? edit->displayText() : static_cast<QLabel *>(field)->text();
+        const QRect room = edit ? editRoom(const_cast<QLineEdit *>(edit)) : field->contentsRect();
+        const QSize need = QFontMetrics(field->font()).size(0, text);
+        if (need.width() > room.width() || need.height() > room.height() || QFontInfo(field->font()).pixelSize() < smallest)
+            cut << describe(field, text, need, room.size());
+    }
+    return cut;
+}
+
 } // namespace
 
 class TestTextsFit : public QObject
@@ -201,6 +243,10 @@ private slots:
     void archiveCaptionAndCopyOfOrigin();
     void amountInWords_data();
     void amountInWords();
+    void amountsAtRest_data();
+    void amountsAtRest();
+    void amountBeingTyped();
+    void newVersionDialog_data();
     void newVersionDialog();
     void notices();
 };
@@ -327,14 +373,116 @@ void TestTextsFit::amountInWords()
     QCOMPARE(shown->font() != TextFit::designedFont(shown), smaller);
 }
 
-void TestTextsFit::newVersionDialog()
+void TestTextsFit::amountsAtRest_data()
+{
+    QTest::addColumn<QString>("quantity");
+    QTest::addColumn<QString>("price");
+    QTest::addColumn<QString>("deposit");  // empty: none
+    QTest::addColumn<int>("smallest");     // the least pixel size that the amounts may take
+    QTest::newRow("price 12 500,00") << "1" << "12500" << "" << 8;
+    QTest::newRow("price 85 297,97") << "1" << "85297,97" << "" << 8;
+    QTest::newRow("price and line amount 123 456,78") << "1" << "123456,78" << "" << 8;
+    QTest::newRow("quantity 1234,5") << "1234,5" << "12" << "" << 8;
+    QTest::newRow("9 999 999,99 and a deposit") << "1" << "9999999,99" << "9999999,98" << 8;
+    // Far beyond what a micro-enterprise writes: whole all the same, in whatever size it takes,
+    // whatever the validation says of such a NET.
+    QTest::newRow("the widest quantity, a price of ten digits") << "99999999" << "99999999,99" << "" << 1;
+    QTest::newRow("the same and a deposit of sixteen digits")
+        << "99999999" << "99999999,99" << "9999999898999000,01" << 1;
+}
+
+void TestTextsFit::amountsAtRest()
+{
+    QFETCH(QString, quantity);
+    QFETCH(QString, price);
+    QFETCH(QString, deposit);
+    QFETCH(int, smallest);
+    TestApp app;
+    QVERIFY(app.start());
+    putClient();
+    if (quantity != u"1")
+        typeOver(app.control<QLineEdit>("edtQte1"), quantity);
+    typeOver(app.control<QLineEdit>("edtPrixUnit1"), price);
+    QStringList cut;
+    if (deposit.isEmpty()) {
+        QTest::mouseClick(app.control<QPushButton>("btnValider"), Qt::LeftButton);
+    } else {
+        // The deposit typed, then its label, whose Enter validates the page with the deposit.
+        QTest::mouseDClick(app.control<QLabel>("lblIndicAcompte"), Qt::LeftButton);
+        auto *amount = app.control<QLineEdit>("edtPanelSaisieSommeAcompte");
+        typeOver(amount, deposit);
+        auto *label = app.control<QLineEdit>("edtPanelSaisieLibelleAcompte");
+        label->setFocus();
+        QVERIFY(amount->isVisible());
+        cut << cutAmounts(app, smallest);
+        QTest::keyClick(label, Qt::Key_Return);
+        QCOMPARE(app.control<QLabel>("lblAcompte")->text().remove(QChar(0x00A0)), deposit + QStringLiteral(" €"));
+    }
+    cut << cutAmounts(app, smallest);
+    VERIFY_NOTHING_CUT(cut);
+}
+
+void TestTextsFit::amountBeingTyped()
 {
     TestApp app;
     QVERIFY(app.start());
-    TUpdateVersion dialog(IniFile("[version]\r\ndispo=9011\r\n[info]\r\nline1=0.9.11\r\n"), 9010, 9011,
-                          app.form()->dialogServices(), app.form());
-    dialog.show();
-    VERIFY_NOTHING_CUT(cutTexts(&dialog));
+    auto *price = app.control<QLineEdit>("edtPrixUnit1");
+    const int ownSize = QFontInfo(price->font()).pixelSize();
+    // Typed in, the price keeps its own size, scrolled to the caret; at rest it shows whole.
+    price->setFocus();
+    typeOver(price, QStringLiteral("123456,78"));
+    app.drawnWindow();
+    QCOMPARE(QFontInfo(price->font()).pixelSize(), ownSize);
+    app.control<QLineEdit>("edtDescrip1A")->setFocus();
+    VERIFY_NOTHING_CUT(cutAmounts(app, 8));
+    QVERIFY(QFontInfo(price->font()).pixelSize() < ownSize);
+    price->setFocus();
+    app.drawnWindow();
+    QCOMPARE(QFontInfo(price->font()).pixelSize(), ownSize);
+}
+
+void TestTextsFit::newVersionDialog_data()
+{
+    QTest::addColumn<QString>("name");  // the newest version's name in the version file
+    QTest::newRow("short") << QStringLiteral("0.9.11");
+    QTest::newRow("long") << QStringLiteral(
+        "0.9.11 : l'édition des dix ans de Tambourelle, avec le nouveau journal des écritures");
+}
+
+void TestTextsFit::newVersionDialog()
+{
+    QFETCH(QString, name);
+    TestApp app;
+    QVERIFY(app.start());
+    TestHttpServer probe;
+    probe.answer("/index.html", 200, "<html></html>");
+    probe.start();
+    TestHttpServer site;
+    site.answer("/version/v_tambourelle.txt", 200, "[version]\r\ndispo=9011\r\n[info]\r\nline1=" + cp1252(name) + "\r\n");
+    site.start();
+    DialogServices services = app.form()->dialogServices();
+    services.probeAddress = probe.address() + QStringLiteral("/index.html");
+    services.siteAddress = site.address();
+    TVerifMAJ check(services);
+    check.show();
+    QString shownName;
+    QRect nameBox;
+    QFont nameFont;
+    QStringList cut;
+    WhenShown seen(QStringLiteral("UpdateVersion"), [&](QWidget *window) {
+        auto *dialog = static_cast<TUpdateVersion *>(window);
+        shownName = dialog->lblVersion->text();
+        nameBox = dialog->lblVersion->geometry();
+        nameFont = dialog->lblVersion->font();
+        cut = cutTexts(dialog);
+        dialog->btnCancelDownload->click();
+    });
+    check.btnVerifMaJ->click();
+    QVERIFY(seen.seen());
+    QCOMPARE(shownName, name);
+    QCOMPARE(nameBox.topLeft(), QPoint(124, 35));
+    QVERIFY(QFontInfo(nameFont).pixelSize() >= 8);
+    VERIFY_NOTHING_CUT(cut);
 }
 
 void TestTextsFit::notices()

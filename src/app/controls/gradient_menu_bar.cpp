@@ -4,6 +4,10 @@ TGradientMenuBar::TGradientMenuBar(QWidget *parent) : QMenuBar(parent), m_start(
 {
     setObjectName(QStringLiteral("MainMenu"));
     setNativeMenuBar(false);
+    // The titles keep the window's font as the bar's own: a style sheet set again (each change of
+    // kind sets one) would resolve the bar's font from the application's instead, wider and a
+    // pixel lower, and the pages would move up.
+    setFont(parent->font());
     m_end = m_start;
     m_font = palette().color(QPalette::WindowText);
 }

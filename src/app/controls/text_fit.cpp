@@ -9,11 +9,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QTextDocument>
+#include <algorithm>
 #include <optional>
 
 namespace TextFit {
@@ -72,6 +75,20 @@ std::optional<TextBox> textBox(const QWidget *widget)
         return TextBox{group->title(), QRect(8, 0, group->width() - 16, QWIDGETSIZE_MAX), Qt::TextShowMnemonic};
     }
     return std::nullopt;
+}
+
+// Where an edit draws its text without scrolling it: inside its frame and text margins, 2 pixels
+// in from either side (Qt's own margin), with a pixel left for the caret after the last
+// character.
+TextBox editBox(const QLineEdit *edit)
+{
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.rect = edit->contentsRect();
+    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    QRect room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+    room = room.marginsRemoved(edit->textMargins()).adjusted(2, 0, -3, 0);
+    return TextBox{edit->displayText(), room};
 }
 
 bool fits(const TextBox &box, const QFont &font)
@@ -143,6 +160,29 @@ protected:
     }
 };
 
+// Fits the amounts of the widgets it watches as they are drawn.
+class FitWhenDrawn : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Paint)
+            return false;
+        auto *widget = static_cast<QWidget *>(watched);
+        const auto *edit = qobject_cast<const QLineEdit *>(widget);
+        if (!edit)
+            fit(widget);
+        else if (edit->hasFocus())
+            fitBox(widget, TextBox{});  // nothing to fit: the edit takes back its own font
+        else
+            fitBox(widget, editBox(edit));
+        return false;
+    }
+};
+
 } // namespace
 
 void install()
@@ -160,9 +200,25 @@ void fit(QWidget *widget)
         fitBox(widget, *box);
 }
 
+void fitWhenDrawn(QWidget *widget)
+{
+    static FitWhenDrawn *filter = new FitWhenDrawn(qApp);
+    widget->installEventFilter(filter);
+}
+
 void setText(QLabel *label, const QString &text)
 {
     label->setText(text);
+    fit(label);
+}
+
+void sizeToText(QLabel *label, int right)
+{
+    const QFont designed = designedFont(label);
+    if (label->font() != designed)
+        label->setFont(designed);
+    label->adjustSize();
+    label->resize(std::min(label->width(), right - label->x()), label->height());
     fit(label);
 }
 

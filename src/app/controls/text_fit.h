@@ -21,8 +21,18 @@ void install();
 // Fits the widget's text again, after the program changed it.
 void fit(QWidget *widget);
 
+// Fits the text of an amount, in a label or an edit, each time it is drawn, whatever put the
+// text there (the user, a validation, a reload). An edit is fitted at rest: while it has the
+// focus, its text stands in the widget's own font, scrolled to the caret as usual, and it takes
+// its fitted size again when the focus leaves.
+void fitWhenDrawn(QWidget *widget);
+
 // Sets a label's text and fits it.
 void setText(QLabel *label, const QString &text);
+
+// Sizes a label to its text, as the original's labels sized themselves, but no wider than the
+// room that ends at `right` in its parent; a text wider than that room takes a smaller size.
+void sizeToText(QLabel *label, int right);
 
 // Gives the widget the font the program means for it, then fits its text.
 void setFont(QWidget *widget, const QFont &font);

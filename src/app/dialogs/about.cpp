@@ -19,7 +19,6 @@
 #include <QStyle>
 #include <QThread>
 
-#include <algorithm>
 
 TAbou *Abou = nullptr;
 
@@ -159,11 +158,8 @@ void TAbou::FormCreate()
 
     // Each figure takes its text's width, at most what the panel leaves it on the right, where a
     // long processor name or disk path takes a smaller size of its font.
-    for (QLabel *label : {PhysMem, FreeRes, NbrProc, RevisProc, lblUnite, lblCapacite, lblHDDLibre, lblUtilise}) {
-        label->adjustSize();
-        label->resize(std::min(label->width(), PnlBack->contentsRect().right() + 1 - label->x()), label->height());
-        TextFit::fit(label);
-    }
+    for (QLabel *label : {PhysMem, FreeRes, NbrProc, RevisProc, lblUnite, lblCapacite, lblHDDLibre, lblUtilise})
+        TextFit::sizeToText(label, PnlBack->contentsRect().right() + 1);
 }
 
 void TAbou::lblSiteClick()

@@ -4,6 +4,7 @@
 #include "controls/fonts.h"
 #include "controls/plain_label.h"
 #include "controls/rich_xp.h"
+#include "controls/text_fit.h"
 #include "core/text/ini_file.h"
 #include "core/update/version_file.h"
 #include "core/update/web_address.h"
@@ -85,7 +86,7 @@ TUpdateVersion::TUpdateVersion(const IniFile &versionFile, int programVersion, i
     // What the version file says, as plain text.
     const QStringList info = Update::infoLines(versionFile);
     lblVersion->setText(info.first());
-    lblVersion->adjustSize();
+    TextFit::sizeToText(lblVersion, newsRight());
     memoUpdate->setPlainText(Update::newsLines(info).join(u'\n'));
 }
 
@@ -104,9 +105,14 @@ void TUpdateVersion::FormShow()
     if (m_services.playCue)
         m_services.playCue(1);
     lblTitle->setText(QStringLiteral("Nouvelle version de Tambourelle"));
-    lblTitle->adjustSize();
+    TextFit::sizeToText(lblTitle, newsRight());
     lblInfoVersion->setText(Update::versionsText(m_programVersion, m_serverVersion));
-    lblInfoVersion->adjustSize();
+    TextFit::sizeToText(lblInfoVersion, btnUpdate->x());
+}
+
+int TUpdateVersion::newsRight() const
+{
+    return memoUpdate->geometry().right() + 1;
 }
 
 bool TUpdateVersion::event(QEvent *event)

@@ -42,6 +42,8 @@ protected:
 
 private:
     void FormShow();
+    // The right edge of the news box, where the labels above it end at the latest.
+    int newsRight() const;
 
     DialogServices m_services;
     int m_programVersion;

@@ -3,6 +3,7 @@
 #include "controls/colours.h"
 #include "controls/events.h"
 #include "controls/fonts.h"
+#include "controls/text_fit.h"
 #include "controls/valid_edit.h"
 
 #include <QLabel>
@@ -85,6 +86,10 @@ EntryLine EntryLine::build(int n, QWidget *surface)
     QPalette face = line.lblSomme->palette();
     face.setColor(QPalette::Window, face.color(QPalette::Button));
     line.lblSomme->setPalette(face);
+
+    // The amounts of the line show whole, in a smaller size of their font where needed.
+    for (QWidget *amount : std::initializer_list<QWidget *>{line.edtQte, line.edtPrixUnit, line.lblSomme})
+        TextFit::fitWhenDrawn(amount);
 
     line.lblNum = new QLabel(num, surface);
     line.lblNum->setObjectName(QStringLiteral("lbl") + num);

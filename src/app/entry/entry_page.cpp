@@ -238,8 +238,10 @@ void EntryPage::buildTotalsPanel()
     lblIndicNetAPayer = plainLabel(pnlValiderMove, QStringLiteral("lblIndicNetAPayer"), QStringLiteral("NET  À  PAYER"),
                               QRect(176, 98, 95, 16), totals);
     lblNetAPayer = plainLabel(pnlValiderMove, QStringLiteral("lblNetAPayer"), QStringLiteral("0,00 €"), QRect(271, 96, 150, 18), totals);
-    for (QLabel *amount : {lblTotalHT, lblAcompte, lblNetAPayer})
+    for (QLabel *amount : {lblTotalHT, lblAcompte, lblNetAPayer}) {
         amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        TextFit::fitWhenDrawn(amount);
+    }
 
     lblDateJour = plainLabel(pnlValiderMove, QStringLiteral("lblDateJour"), QString(), QRect(10, 4, 160, 16), sans(13));
     lblSomme = plainLabel(pnlValiderMove, QStringLiteral("lblSomme"), QString(), QRect(0, 186, 431, 30), sans(13));
@@ -282,6 +284,7 @@ void EntryPage::buildDepositPanel()
     edtPanelSaisieSommeAcompte = new QLineEdit(QStringLiteral("0,00"), pnlAcompte);
     edtPanelSaisieSommeAcompte->setObjectName(QStringLiteral("edtPanelSaisieSommeAcompte"));
     edtPanelSaisieSommeAcompte->setGeometry(26, 36, 63, 24);
+    TextFit::fitWhenDrawn(edtPanelSaisieSommeAcompte);
     edtPanelSaisieLibelleAcompte = new QLineEdit(pnlAcompte);
     edtPanelSaisieLibelleAcompte->setObjectName(QStringLiteral("edtPanelSaisieLibelleAcompte"));
     edtPanelSaisieLibelleAcompte->setGeometry(26, 111, 373, 24);

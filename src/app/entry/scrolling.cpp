@@ -1,6 +1,8 @@
 // Scrolling the entry page with the mouse wheel, and the two panels that float over its lines:
 // the Valider panel stays between 250 and 300 pixels below the visible top, the navigation bar
-// 162 pixels above it.
+// 162 pixels above it. They follow the wheel turned with the focus in the page and the pointer
+// moved over its bare surface; the wheel turned with the focus elsewhere scrolls the page under
+// them.
 
 #include "entry/entry_page.h"
 
@@ -36,16 +38,26 @@ void setVisibleTop(QWidget *control, int top, int scroll)
     control->move(control->x(), top + scroll);
 }
 
+// The Valider panel `top` pixels below the visible top, kept between its limits, and the
+// navigation bar above it.
+void placePanels(QWidget *panel, QWidget *navigation, int top, int scroll)
+{
+    top = std::max(std::min(top, LowestPanelTop), HighestPanelTop);
+    setVisibleTop(panel, top, scroll);
+    setVisibleTop(navigation, top - NavAbovePanel, scroll);
+}
+
 } // namespace
 
 void EntryPage::ScrollBoxMouseWheel(int wheelDelta)
 {
     QScrollBar *bar = ScrollBox->verticalScrollBar();
     // A notch (120) moves 12 pixels; the bar keeps the position within its range, while the
-    // panel follows the position asked for.
+    // panels follow the position asked for. The navigation bar comes along at once: left where
+    // it stood, a page scrolled back up would leave it out of sight until the pointer moves.
     const int position = bar->value() - wheelDelta / 10;
     bar->setValue(position);
-    setVisibleTop(pnlValiderMove, std::max(std::min(position, LowestPanelTop), HighestPanelTop), bar->value());
+    placePanels(pnlValiderMove, pnlNav, position, bar->value());
 }
 
 void EntryPage::FormMouseWheel(int wheelDelta)
@@ -73,13 +85,10 @@ int EntryPage::GetScrollPos()
 void EntryPage::edtMoveChange()
 {
     const int scroll = ScrollBox->verticalScrollBar()->value();
-    QFrame *panel = pnlValiderMove;
-    int top = visibleTop(panel, scroll);
+    int top = visibleTop(pnlValiderMove, scroll);
     if (const QString text = m_service.edtMove->text(); !text.isEmpty())
         top = Numbers::toInt(text);
-    top = std::max(std::min(top, LowestPanelTop), HighestPanelTop);
-    setVisibleTop(panel, top, scroll);
-    setVisibleTop(pnlNav, top - NavAbovePanel, scroll);
+    placePanels(pnlValiderMove, pnlNav, top, scroll);
 }
 
 void EntryPage::connectScrolling()

@@ -10,6 +10,7 @@
 #include "controls/gradient_menu_bar.h"
 #include "controls/list_box.h"
 #include "controls/pages.h"
+#include "controls/tab_headers.h"
 #include "core/format/french_date.h"
 #include "core/records/client_record.h"
 #include "entry/entry_page.h"
@@ -32,7 +33,6 @@
 #include <QLockFile>
 #include <QPainterPath>
 #include <QScreen>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QWindow>
 
@@ -169,7 +169,7 @@ void TMainForm::FormCreate()
     setFixedSize(1016, 660);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
-    PageCrtl->tabBar()->hide();
+    TabHeaders::hideBar(PageCrtl);
 }
 
 void TMainForm::DrawRounded(QWidget *control)

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QScreen>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -142,6 +143,12 @@ const SoundCues &TestApp::cues() const
 Page::Index TestApp::currentPage() const
 {
     return Page::Index(MainForm->PageCrtl->currentIndex());
+}
+
+QImage TestApp::drawnWindow() const
+{
+    QCoreApplication::processEvents();
+    return MainForm->screen()->grabWindow(MainForm->winId()).toImage();
 }
 
 int Validations::count() const

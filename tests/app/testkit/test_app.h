@@ -5,6 +5,7 @@
 #include "testkit/files.h"
 
 #include <QByteArray>
+#include <QImage>
 #include <QString>
 #include <QTemporaryDir>
 #include <optional>
@@ -66,6 +67,9 @@ public:
     const SoundCues &cues() const;
     // The page being shown.
     Page::Index currentPage() const;
+    // The main window as the screen shows it: what has been drawn into it once the pending paints
+    // have run, not a fresh rendering of its widgets.
+    QImage drawnWindow() const;
 
     template<typename T>
     T *control(const QString &name) const
