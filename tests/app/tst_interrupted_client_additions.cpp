@@ -10,6 +10,7 @@
 #include "core/records/client_record.h"
 #include "core/text/write_steps.h"
 #include "file_size_limit.h"
+#include "unreadable_file.h"
 
 #include <QDir>
 #include <QLabel>
@@ -157,27 +158,27 @@ void TestInterruptedClientAdditions::unreadableBookKeepsTheInterruptedAddition()
     const QStringList files = dataFiles(app);
     QVERIFY(addAndDie(app, Step::Opened, QString(), 30));
     const QString path = app.dataPath(ClientRecord::BookFile);
-    const QString aside = app.dataPath(QStringLiteral("Clients.tbq.aside"));
-    QVERIFY(QFile::rename(path, aside));
-    QVERIFY(QDir().mkdir(path));
+    UnreadableFile unreadable(path);
+    QVERIFY(unreadable.isActive());
 
+    // One box for the book, which its reading does not report again.
     QVERIFY(app.start());
-    QCOMPARE(app.seam().captions(), QStringList({"Tambourelle", "Tambourelle - Fichier introuvable"}));
+    QCOMPARE(app.seam().captions(), QStringList{"Tambourelle - Fichier illisible"});
     const Ui::MessageBox told = app.seam().messages.first();
     QCOMPARE(told.icon, Ui::Icon::Error);
-    const QString reason = QStringLiteral("Impossible d'ouvrir le fichier « %1 » : ").arg(path);
-    QVERIFY2(told.text.startsWith(reason) && told.text.size() > reason.size() + 1 && told.text.endsWith(u'.'), qPrintable(told.text));
+    const QString reason = QStringLiteral("Impossible d'ouvrir le fichier « %1 » : %2").arg(path, unreadable.reason());
+    QCOMPARE(told.text, QStringLiteral("Le fichier \"Clients.tbq\" n'a pas pu être lu.\r\n\r\n%1\r\n\r\nVeuillez vérifier en :\r\n")
+                            .arg(reason) + path);
     QVERIFY(QFile::exists(app.dataPath(ClientRecord::AdditionMark)));
 
     app.seam().messages.clear();
     addClient(app, NextClient);
     QCOMPARE(app.seam().captions(), QStringList({"Tambourelle - Ajout adresse client", "Tambourelle"}));
-    QCOMPARE(app.seam().messages.last().text, told.text);
-    QCOMPARE(app.readData(QStringLiteral("Clients.tbq.aside")), Book + NewLine.left(30));
+    QCOMPARE(app.seam().messages.last().text, reason + u'.');
     app.destroy();
+    unreadable.putBack();
+    QCOMPARE(app.readData(ClientRecord::BookFile), Book + NewLine.left(30));
 
-    QVERIFY(QDir().rmdir(path));
-    QVERIFY(QFile::rename(aside, path));
     QVERIFY(app.start());
     QCOMPARE(app.seam().captions(), QStringList());
     QCOMPARE(app.readData(ClientRecord::BookFile), Book);

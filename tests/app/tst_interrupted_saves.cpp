@@ -490,9 +490,9 @@ void TestInterruptedSaves::unreadableFileAtTheStart()
     QVERIFY(unreadable.isActive());
     QVERIFY(app.start());
     const QString reason = QStringLiteral("Impossible d'ouvrir le fichier « %1 » : %2").arg(path, unreadable.reason());
-    QVERIFY(app.seam().messages.size() >= 1);
+    // One box for the file, which the start's reading does not report again.
+    QCOMPARE(app.seam().captions(), QStringList{"Tambourelle - Fichier illisible"});
     const Ui::MessageBox &box = app.seam().messages.first();
-    QCOMPARE(box.caption, QStringLiteral("Tambourelle - Fichier illisible"));
     QCOMPARE(box.icon, Ui::Icon::Error);
     QCOMPARE(box.text,
              QStringLiteral("Le fichier \"%1\" n'a pas pu être lu.\r\n\r\n%2\r\n\r\nVeuillez vérifier en :\r\n").arg(file, reason) + path);

@@ -109,12 +109,9 @@ void ClientsPage::GetClientsAdd()
         throw ProgramError(error);
 }
 
-void ClientsPage::resolveInterruptedAddition()
+MarkedAppend::Resolution ClientsPage::resolveInterruptedAddition()
 {
-    const MarkedAppend::Resolution resolution =
-        MarkedAppend::resolve(m_folder.dataPath(ClientRecord::AdditionMark), m_folder.dataPath(ClientRecord::BookFile));
-    if (resolution.outcome == MarkedAppend::Outcome::Failed)
-        Ui::error(QStringLiteral("Tambourelle"), resolution.error + u'.');
+    return MarkedAppend::resolve(m_folder.dataPath(ClientRecord::AdditionMark), m_folder.dataPath(ClientRecord::BookFile));
 }
 
 void ClientsPage::LoadDelClientsSeparators()

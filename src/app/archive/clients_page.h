@@ -3,6 +3,7 @@
 #include "controls/pages.h"
 #include "controls/program_folder.h"
 #include "core/records/record_lines.h"
+#include "core/text/marked_append.h"
 
 #include <QWidget>
 #include <array>
@@ -64,8 +65,9 @@ public:
 
     // The start, before the client book is read: an addition that a failure or the program's
     // death interrupted leaves the book with the whole client line or without any of it. A book
-    // that cannot be read keeps the mark of that addition, and is reported.
-    void resolveInterruptedAddition();
+    // that cannot be read keeps the mark of that addition; the resolution says why, for the start
+    // to report.
+    MarkedAppend::Resolution resolveInterruptedAddition();
 
     // --- Client book: records, list pairs, the page's handlers ---
     // Adds the client of the eleven edits to Clients.tbq, after a question.

@@ -207,7 +207,8 @@ void TMainForm::FormShow()
 
     removeRewriteLeftovers();
     const std::optional<SaveMarker::Mark> pending = resolveInterruptedSave();
-    clients->resolveInterruptedAddition();
+    const MarkedAppend::Resolution addition = clients->resolveInterruptedAddition();
+    reportRepairFailure(addition.unreadable, addition.error);
     clients->keepBookAtStart(loadDataFile(ClientRecord::BookFile));
     for (const DocumentKind &kind : DocumentKinds::all())
         loadArchive(kind.kind);
@@ -226,8 +227,9 @@ std::optional<RecordLines> TMainForm::loadDataFile(const QString &fileName)
 {
     const QString path = m_folder.dataPath(fileName);
     if (!QFileInfo(path).isFile()) {
-        Ui::warn(QStringLiteral("Tambourelle - Fichier introuvable"),
-                 QStringLiteral("Le fichier \"%1\" est absent.\r\n\r\nVeuillez vérifier en :\r\n").arg(fileName) + path);
+        if (firstReport(fileName))
+            Ui::warn(QStringLiteral("Tambourelle - Fichier introuvable"),
+                     QStringLiteral("Le fichier \"%1\" est absent.\r\n\r\nVeuillez vérifier en :\r\n").arg(fileName) + path);
         return std::nullopt;
     }
     QString error;
@@ -239,10 +241,28 @@ std::optional<RecordLines> TMainForm::loadDataFile(const QString &fileName)
 
 void TMainForm::reportUnreadable(const QString &fileName, const QString &error)
 {
+    if (!firstReport(fileName))
+        return;
     Ui::error(QStringLiteral("Tambourelle - Fichier illisible"),
               QStringLiteral("Le fichier \"%1\" n'a pas pu être lu.\r\n\r\n%2\r\n\r\nVeuillez vérifier en :\r\n")
                       .arg(fileName, error)
                   + m_folder.dataPath(fileName));
+}
+
+bool TMainForm::firstReport(const QString &fileName)
+{
+    if (m_reportedFiles.contains(fileName))
+        return false;
+    m_reportedFiles.insert(fileName);
+    return true;
+}
+
+void TMainForm::reportRepairFailure(const QString &unreadable, const QString &error)
+{
+    if (!unreadable.isEmpty())
+        reportUnreadable(QFileInfo(unreadable).fileName(), error);
+    else if (!error.isEmpty())
+        Ui::error(QStringLiteral("Tambourelle"), error + u'.');
 }
 
 void TMainForm::loadArchive(Kind kind)

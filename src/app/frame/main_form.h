@@ -11,6 +11,7 @@
 
 #include <QMainWindow>
 #include <QPixmap>
+#include <QSet>
 #include <array>
 #include <memory>
 #include <optional>
@@ -155,7 +156,14 @@ private:
     void removeRewriteLeftovers();
     // A data file's lines; a missing or unreadable file is reported and gives nothing.
     std::optional<RecordLines> loadDataFile(const QString &fileName);
+    // A data file that could not be read, in the file error box.
     void reportUnreadable(const QString &fileName, const QString &error);
+    // Whether a box about the data file is the first of this start: a file that a repair of the
+    // start could not read is not reported again by its reading.
+    bool firstReport(const QString &fileName);
+    // What kept a repair of the start from completing: a file it could not read, or another
+    // reason (an error box).
+    void reportRepairFailure(const QString &unreadable, const QString &error);
     // A save that a failure or the program's death interrupted, resolved before anything reads
     // the journal, the archives or the settings. The mark that could not be resolved, if any (a
     // mark that could not be read names no number): its save may have reached its archive.
@@ -187,6 +195,7 @@ private:
     bool m_shown = false;
     bool m_closing = false;
     bool m_settingsUnreadable = false;  // Data.ini existed at start but could not be read
+    QSet<QString> m_reportedFiles;  // the data files that a box of this start was about
     QList<QAction *> m_toolBarItems;    // the five buttons and three separators of the tool bar
     QMetaObject::Connection m_focusWatch;  // the focus leaving the Clients page
 };

@@ -98,10 +98,12 @@ Resolution resolve(const QString &markPath, const QString &path)
 {
     if (!QFileInfo::exists(markPath))
         return {};
-    Resolution resolution{Outcome::Failed, QString()};
+    Resolution resolution{Outcome::Failed, QString(), QString()};
     const std::optional<QByteArray> text = TextFile::loadBytes(markPath, &resolution.error);
-    if (!text)
+    if (!text) {
+        resolution.unreadable = markPath;
         return resolution;
+    }
     const std::optional<Mark> mark = read(*text);
     if (!mark) {
         resolution.outcome = removeMark(markPath, &resolution.error) ? Outcome::None : Outcome::Failed;
@@ -109,6 +111,7 @@ Resolution resolve(const QString &markPath, const QString &path)
     }
     switch (tailOf(path, *mark, &resolution.error)) {
     case Tail::Unreadable:
+        resolution.unreadable = path;
         return resolution;
     case Tail::Part:
         if (!TextFile::cutBack(path, mark->size, &resolution.error))

@@ -23,7 +23,8 @@ enum class Outcome {
 struct Resolution
 {
     Outcome outcome = Outcome::None;
-    QString error;  // why it failed
+    QString error;       // why it failed
+    QString unreadable;  // the mark or the file that could not be read, when that is why it failed
 };
 
 // Resolves the mark at `markPath` of an append to the file at `path`. Only the bytes that the
