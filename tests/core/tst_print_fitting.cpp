@@ -14,12 +14,12 @@ namespace {
 // "<characters><L|R|C|M><anchor>[/<characters before the anchor>]@<top>": a text of that many
 // "x" in Verdana 40, left-aligned (L), right-aligned (R), centred (C) or ending at its anchor
 // after its first characters (M, an amount and its currency sign).
-PlacedText text(const QString &spec)
+PlacedText text(const QString &shorthand)
 {
     static const QRegularExpression form(QStringLiteral("^(\\d+)([LRCM])(\\d+)(?:/(\\d+))?@(\\d+)$"));
-    const QRegularExpressionMatch match = form.match(spec);
+    const QRegularExpressionMatch match = form.match(shorthand);
     if (!match.hasMatch())
-        qFatal("bad text %s", qPrintable(spec));
+        qFatal("bad text %s", qPrintable(shorthand));
     PlacedText placed;
     placed.text = QString(match.captured(1).toInt(), u'x');
     placed.font = PrintFont{QStringLiteral("Verdana"), 40, false, false, Colour::Black};
@@ -35,11 +35,11 @@ PlacedText text(const QString &spec)
 }
 
 // "left,top,right,bottom"
-QList<Edges> things(const QStringList &specs)
+QList<Edges> things(const QStringList &shorthands)
 {
     QList<Edges> result;
-    for (const QString &spec : specs) {
-        const QStringList edges = spec.split(u',');
+    for (const QString &shorthand : shorthands) {
+        const QStringList edges = shorthand.split(u',');
         result.append(Edges{edges[0].toInt(), edges[1].toInt(), edges[2].toInt(), edges[3].toInt()});
     }
     return result;
@@ -110,8 +110,8 @@ void TstPrintFitting::fitTogether()
     QFETCH(QStringList, placed);
 
     QList<PlacedText> given;
-    for (const QString &spec : texts)
-        given.append(text(spec));
+    for (const QString &shorthand : texts)
+        given.append(text(shorthand));
     const QList<PlacedText> fitted = Print::fitTogether(given, Sheet{2100, things(fixed)}, things(beside), &PrintTest::width);
 
     QStringList result;

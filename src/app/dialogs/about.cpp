@@ -19,7 +19,6 @@
 #include <QStyle>
 #include <QThread>
 
-
 TAbou *Abou = nullptr;
 
 namespace {

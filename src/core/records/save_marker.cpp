@@ -7,9 +7,7 @@
 #include "core/text/cp1252.h"
 #include "core/text/ini_file.h"
 #include "core/text/text_file.h"
-#include "core/text/write_steps.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace SaveMarker {
@@ -65,20 +63,6 @@ std::optional<Mark> read(const IniFile &ini)
     return mark;
 }
 
-bool remove(const QString &path, QString *error)
-{
-    QFile file(path);
-    const int refused = WriteSteps::reached(WriteSteps::Step::Removing, path);
-    if (refused || !file.remove()) {
-        if (error)
-            *error = QStringLiteral("Impossible de supprimer le fichier « %1 » : %2")
-                         .arg(path, refused ? qt_error_string(refused) : file.errorString());
-        return false;
-    }
-    WriteSteps::reached(WriteSteps::Step::Removed, path);
-    return true;
-}
-
 // A file that the resolution cannot read: it judges nothing by it and changes nothing.
 struct Unreadable
 {
@@ -86,42 +70,15 @@ struct Unreadable
     QString error;
 };
 
-// What the file holds after the first `size` bytes, as an append of the lines that begin with
-// `start` leaves it. A file that cannot be opened or read raises Unreadable.
-enum class Tail {
-    Nothing,  // nothing after them
-    Whole,    // those lines, ended
-    Part,     // the first part of those lines (the rest never reached the file)
-    Other,    // bytes that this append did not write, or fewer bytes than `size`: the file was
-              // rewritten since
-};
-
-Tail tailOf(const QString &path, qint64 size, const QByteArray &start)
+// What the file holds after its first `size` bytes, as an append of lines that begin with `start`
+// leaves it. A file that cannot be opened or read raises Unreadable.
+TextFile::Appended appendedAfter(const QString &path, qint64 size, const QByteArray &start)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Unreadable{path, QStringLiteral("Impossible d'ouvrir le fichier « %1 » : %2").arg(path, file.errorString())};
-    const auto unread = [&] {
-        return Unreadable{path, QStringLiteral("Impossible de lire le fichier « %1 » : %2").arg(path, file.errorString())};
-    };
-    if (file.size() < size)
-        return Tail::Other;
-    if (file.size() == size)
-        return Tail::Nothing;
-    // The byte before them tells which line end the append put first.
-    QByteArray expected = start;
-    if (size > 0) {
-        char last = 0;
-        if (!file.seek(size - 1) || !file.getChar(&last))
-            throw unread();
-        expected.prepend(TextFile::lineEndAfter(last));
-    }
-    const QByteArray tail = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw unread();
-    if (tail.startsWith(expected))
-        return tail.endsWith("\r\n") ? Tail::Whole : Tail::Part;
-    return expected.startsWith(tail) ? Tail::Part : Tail::Other;
+    QString error;
+    const std::optional<TextFile::Appended> tail = TextFile::appendedAfter(path, size, start, &error);
+    if (!tail)
+        throw Unreadable{path, error};
+    return *tail;
 }
 
 // Whether the file holds, anywhere, a whole line that begins with `start`: an archive rewritten
@@ -164,13 +121,14 @@ Found find(const QString &dataFolder, const Mark &mark)
 {
     const QString archive = archivePath(dataFolder, mark.kind);
     const QByteArray start = recordStart(mark);
-    const Tail record = tailOf(archive, mark.archiveSize, start);
-    if (record == Tail::Whole || (record == Tail::Other && holdsLine(archive, start)))
+    using TextFile::Appended;
+    const Appended record = appendedAfter(archive, mark.archiveSize, start);
+    if (record == Appended::Whole || (record == Appended::Other && holdsLine(archive, start)))
         return {.archived = true};
-    Found found{.recordPart = record == Tail::Part};
+    Found found{.recordPart = record == Appended::Part};
     if (mark.journalSize) {
-        const Tail entry = tailOf(journalPath(dataFolder), *mark.journalSize, entryStart(mark));
-        found.entry = entry == Tail::Whole || entry == Tail::Part;
+        const Appended entry = appendedAfter(journalPath(dataFolder), *mark.journalSize, entryStart(mark));
+        found.entry = entry == Appended::Whole || entry == Appended::Part;
     }
     return found;
 }
@@ -204,7 +162,7 @@ Resolution resolve(const QString &dataFolder, const TellTakenBack &tell)
         return failed(path);
     const std::optional<Mark> mark = read(*ini);
     if (!mark)
-        return remove(path, &error) ? resolution : failed();
+        return TextFile::remove(path, &error) ? resolution : failed();
     resolution.mark = *mark;
 
     Found found;
@@ -230,7 +188,7 @@ Resolution resolve(const QString &dataFolder, const TellTakenBack &tell)
         if (tell)
             tell(*mark);
     }
-    return remove(path, &error) ? resolution : failed();
+    return TextFile::remove(path, &error) ? resolution : failed();
 }
 
 void resolvePending(const QString &dataFolder, const TellTakenBack &tell)
@@ -257,7 +215,7 @@ void run(const QString &dataFolder, Kind kind, int number, const QString &title,
             throw ProgramError(failure.message() + QStringLiteral("\r\n\r\n") + undone.error);
         throw;
     }
-    if (!remove(path, &error))
+    if (!TextFile::remove(path, &error))
         throw ProgramError(error);
 }
 

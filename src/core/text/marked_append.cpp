@@ -1,12 +1,9 @@
 #include "core/text/marked_append.h"
 
 #include "core/text/text_file.h"
-#include "core/text/write_steps.h"
 
-#include <QFile>
 #include <QFileInfo>
 
-#include <algorithm>
 #include <optional>
 
 namespace MarkedAppend {
@@ -43,55 +40,6 @@ std::optional<Mark> read(const QByteArray &text)
     return mark;
 }
 
-bool removeMark(const QString &markPath, QString *error)
-{
-    QFile file(markPath);
-    if (!file.remove()) {
-        setError(error, QStringLiteral("Impossible de supprimer le fichier « %1 » : %2").arg(markPath, file.errorString()));
-        return false;
-    }
-    WriteSteps::reached(WriteSteps::Step::Removed, markPath);
-    return true;
-}
-
-// What the file holds after the size that the mark noted, read no further than the append reaches.
-enum class Tail {
-    Nothing,   // nothing after the size
-    Whole,     // the whole append
-    Part,      // its beginning only: the rest never reached the file
-    Other,     // bytes that the append did not write, or fewer bytes than the size: changed since
-    Unreadable,
-};
-
-Tail tailOf(const QString &path, const Mark &mark, QString *error)
-{
-    QFile file(path);
-    const auto unreadable = [&](const QString &what) {
-        setError(error, QStringLiteral("%1 « %2 » : %3").arg(what, path, file.errorString()));
-        return Tail::Unreadable;
-    };
-    if (!file.open(QIODevice::ReadOnly))
-        return unreadable(QStringLiteral("Impossible d'ouvrir le fichier"));
-    if (file.size() < mark.size)
-        return Tail::Other;
-    if (file.size() == mark.size)
-        return Tail::Nothing;
-    QByteArray expected = mark.bytes;
-    if (mark.size > 0) {
-        char last = 0;
-        if (!file.seek(mark.size - 1) || !file.getChar(&last))
-            return unreadable(QStringLiteral("Impossible de lire le fichier"));
-        // The append ended the file's last line first when it lacked its end.
-        expected.prepend(TextFile::lineEndAfter(last));
-    }
-    const QByteArray tail = file.read(std::min(file.size() - mark.size, qint64(expected.size())));
-    if (file.error() != QFileDevice::NoError)
-        return unreadable(QStringLiteral("Impossible de lire le fichier"));
-    if (tail == expected)
-        return Tail::Whole;
-    return expected.startsWith(tail) ? Tail::Part : Tail::Other;
-}
-
 } // namespace
 
 Resolution resolve(const QString &markPath, const QString &path)
@@ -106,26 +54,28 @@ Resolution resolve(const QString &markPath, const QString &path)
     }
     const std::optional<Mark> mark = read(*text);
     if (!mark) {
-        resolution.outcome = removeMark(markPath, &resolution.error) ? Outcome::None : Outcome::Failed;
+        resolution.outcome = TextFile::remove(markPath, &resolution.error) ? Outcome::None : Outcome::Failed;
         return resolution;
     }
-    switch (tailOf(path, *mark, &resolution.error)) {
-    case Tail::Unreadable:
+    const std::optional<TextFile::Appended> tail = TextFile::appendedAfter(path, mark->size, mark->bytes, &resolution.error);
+    if (!tail) {
         resolution.unreadable = path;
         return resolution;
-    case Tail::Part:
+    }
+    switch (*tail) {
+    case TextFile::Appended::Part:
         if (!TextFile::cutBack(path, mark->size, &resolution.error))
             return resolution;
         [[fallthrough]];
-    case Tail::Nothing:
+    case TextFile::Appended::Nothing:
         resolution.outcome = Outcome::TakenBack;
         break;
-    case Tail::Whole:
-    case Tail::Other:
+    case TextFile::Appended::Whole:
+    case TextFile::Appended::Other:
         resolution.outcome = Outcome::Kept;
         break;
     }
-    if (!removeMark(markPath, &resolution.error))
+    if (!TextFile::remove(markPath, &resolution.error))
         resolution.outcome = Outcome::Failed;
     return resolution;
 }
@@ -151,7 +101,7 @@ bool append(const QString &markPath, const QString &path, const QByteArray &byte
     }
     // The bytes are whole in the file and flushed to disk. A mark that cannot be removed is
     // resolved as kept by the next resolution, which tries again and tells why it fails.
-    removeMark(markPath, nullptr);
+    TextFile::remove(markPath);
     return true;
 }
 
