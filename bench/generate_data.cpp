@@ -93,17 +93,17 @@ EcritureJournal document(QRandomGenerator &random, int number, QDate day)
     for (int k = 1; k <= filled; ++k) {
         const bool title = k > 1 && random.bounded(6) == 0;
         const int quantity = 1 + random.bounded(12);
-        const Decimal price = title ? Decimal() : random.bounded(50000) * cent;
+        const Money price = title ? Money() : Money::fromText(Amounts::price(random.bounded(50000) * cent));
         const Decimal amount = Totals::lineAmount(quantity, price);
         amounts.append(amount);
         entry.lines.append({title ? QStringLiteral("$ ") + pick(random, Articles) : pick(random, Articles), pick(random, Details),
-                            QString::number(quantity), Amounts::price(price), Amounts::amount(amount)});
+                            QString::number(quantity), Amounts::price(price.value()), Amounts::amount(amount)});
     }
     entry.totalHT = Totals::totalHT(amounts);
     const bool deposit = random.bounded(4) == 0;
-    const Decimal depositAmount = deposit ? (entry.totalHT * Decimal(false, {}, "25")).roundedTo(2) : Decimal();
+    const Money depositAmount = deposit ? Money::fromText(Amounts::price(entry.totalHT * Decimal(false, {}, "25"))) : Money();
     entry.depositKind = QStringLiteral("Acompte");
-    entry.depositAmount = Amounts::price(depositAmount);
+    entry.depositAmount = Amounts::price(depositAmount.value());
     entry.depositLabel = deposit ? QStringLiteral("versé à la commande") : QString();
     entry.net = Totals::net(entry.totalHT, depositAmount);
     return entry;

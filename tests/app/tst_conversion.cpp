@@ -83,7 +83,7 @@ void putDeposit(TestApp &app)
     app.control<QLineEdit>("edtPanelSaisieLibelleAcompte")->setText(QStringLiteral("Versé le 3 mars"));
     app.control<QLabel>("lblIndicAcompte")->setText(QStringLiteral("Avoir"));
     app.control<QLabel>("lblAcompte")->setText(QStringLiteral("150,00 €"));
-    app.document().MontantAcompte = 150;
+    app.document().MontantAcompte = Money::fromText(QStringLiteral("150"));
 }
 
 const QString questionEnd = QStringLiteral(
@@ -297,7 +297,7 @@ void TestConversion::depositIsDroppedOnlyWithTheUsersAgreement()
         QCOMPARE(label->text(), QStringLiteral("Versé le 3 mars"));
         QCOMPARE(app.control<QLabel>("lblIndicAcompte")->text(), QStringLiteral("Avoir"));
         QCOMPARE(app.control<QLabel>("lblAcompte")->text(), QStringLiteral("150,00 €"));
-        QCOMPARE(app.document().MontantAcompte, Decimal(150));
+        QCOMPARE(app.document().MontantAcompte.value(), Decimal(150));
         return;
     }
     // The deposit is dropped, the page validated, then converted.
@@ -306,7 +306,7 @@ void TestConversion::depositIsDroppedOnlyWithTheUsersAgreement()
     QCOMPARE(app.control<QLabel>("lblIndicAcompte")->text(), QStringLiteral("Acompte"));
     QVERIFY(app.control<QLabel>("lblAcompte")->text().startsWith(QStringLiteral("0,00")));
     QCOMPARE(app.control<QLabel>("lblNetAPayer")->text(), app.control<QLabel>("lblTotalHT")->text());
-    QCOMPARE(app.document().MontantAcompte, Decimal());
+    QCOMPARE(app.document().MontantAcompte.value(), Decimal());
     QCOMPARE(app.document().MontantNet, app.document().MontantTotalHT);
     QCOMPARE(checkedRadios(app), QStringList{KindRadios[kind]});
     QCOMPARE(app.control<QLabel>("lblNomDocu")->text(), title);

@@ -201,7 +201,7 @@ void TestDepositPanel::closing()
     QVERIFY(deposit->isHidden());
     QVERIFY(!panel(app, "pnlValiderMove")->isHidden());
     QCOMPARE(panel(app, "pnlValiderMove")->pos(), totalsFollow ? depositPlace : totalsPlace);
-    QCOMPARE(app.document().MontantAcompte, decimal(QStringLiteral("12,5")));
+    QCOMPARE(app.document().MontantAcompte.value(), decimal(QStringLiteral("12,5")));
     QCOMPARE(labelText(app, "lblAcompte"), QStringLiteral("12,50 €"));
     QCOMPARE(labelText(app, "lblNetAPayer"), QStringLiteral("87,50 €"));
     QCOMPARE(app.document().MontantNet, decimal(QStringLiteral("87,5")));
@@ -267,10 +267,10 @@ void TestDepositPanel::depositAgainstTotal()
                                           "Veuillez ressaisir cet acompte.")
                                .arg(typed, total));
         QCOMPARE(amountField(app)->text(), QStringLiteral("0,00"));
-        QCOMPARE(app.document().MontantAcompte, Decimal());
+        QCOMPARE(app.document().MontantAcompte.value(), Decimal());
     } else {
         QVERIFY(app.seam().messages.isEmpty());
-        QCOMPARE(app.document().MontantAcompte, decimal(deposit));
+        QCOMPARE(app.document().MontantAcompte.value(), decimal(deposit));
     }
     QCOMPARE(labelText(app, "lblTotalHT"), total + " €");
     QCOMPARE(labelText(app, "lblAcompte"), acompte);
@@ -311,7 +311,7 @@ void TestDepositPanel::loneCommaInTheAmount()
     QCOMPARE(app.seam().messages.first().text, QStringLiteral("',' n'est pas une valeur en virgule flottante correcte."));
     // Nothing was validated; through the click the panels had already changed places.
     QVERIFY(app.seam().cues.isEmpty());
-    QCOMPARE(app.document().MontantAcompte, Decimal());
+    QCOMPARE(app.document().MontantAcompte.value(), Decimal());
     QCOMPARE(labelText(app, "lblAcompte"), QStringLiteral("0,00 €"));
     QCOMPARE(panel(app, "pnlAcompte")->isHidden(), byClick);
     QCOMPARE(panel(app, "pnlValiderMove")->isHidden(), !byClick);
@@ -362,7 +362,7 @@ void TestDepositPanel::amountKeyFilter()
     }
     QCOMPARE(amount->text(), result);
     // Typing alone enters nothing into the totals.
-    QCOMPARE(app.document().MontantAcompte, Decimal());
+    QCOMPARE(app.document().MontantAcompte.value(), Decimal());
     QVERIFY(!panel(app, "pnlAcompte")->isHidden());
 }
 
@@ -560,7 +560,7 @@ void TestDepositPanel::depositPanelFollowsTheMouseFromItsSurfaceOnly()
     drag(deposit, deposit->mapToGlobal(BareSurface), deposit->mapToGlobal(BareSurface) + QPoint(25, -15));
     QCOMPARE(deposit->pos(), start + QPoint(25, -15));
     QVERIFY(!deposit->isHidden());
-    QCOMPARE(app.document().MontantAcompte, Decimal());
+    QCOMPARE(app.document().MontantAcompte.value(), Decimal());
 }
 
 QTEST_MAIN(TestDepositPanel)

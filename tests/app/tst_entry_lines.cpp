@@ -276,7 +276,7 @@ void TestEntryLines::clearingLeavesTheDefaults()
     entryPage().lblTotalHT->setText(QStringLiteral("125,00 €"));
     entryPage().edtPanelSaisieSommeAcompte->setText(QStringLiteral("20,00"));
     entryPage().edtPanelSaisieLibelleAcompte->setText(QStringLiteral("versé le 2 mars"));
-    app->document().MontantAcompte = 20;
+    app->document().MontantAcompte = Money::fromText(QStringLiteral("20"));
     QCOMPARE(markers(), QStringLiteral("x--"));
 
     entryPage().navette().RAZSaisie();
@@ -299,7 +299,7 @@ void TestEntryLines::clearingLeavesTheDefaults()
         QCOMPARE(total->text(), QStringLiteral("0,00 €"));
     QCOMPARE(entryPage().edtPanelSaisieSommeAcompte->text(), QStringLiteral("0,00"));
     QCOMPARE(entryPage().edtPanelSaisieLibelleAcompte->text(), QString());
-    QCOMPARE(app->document().MontantAcompte, Decimal());
+    QCOMPARE(app->document().MontantAcompte.value(), Decimal());
     // The markers keep their visibility until the next validation.
     QCOMPARE(markers(), QStringLiteral("x--"));
 

@@ -62,7 +62,7 @@ void putDocument(TestApp &app, Kind kind, int number = FirstNumber)
     line(2).edtDescripA->setText(QStringLiteral("Déplacement"));
     line(2).edtPrixUnit->setText(QStringLiteral("35"));
     line(5).edtDescripA->setText(QStringLiteral("jamais lue"));
-    app.document().MontantAcompte = 100;
+    app.document().MontantAcompte = Money::fromText(QStringLiteral("100"));
     entry.edtPanelSaisieSommeAcompte->setText(QStringLiteral("100,00"));
     entry.edtPanelSaisieLibelleAcompte->setText(QStringLiteral("versé à la commande"));
     Events::run([&] { entry.btnValiderClick(); });
@@ -236,7 +236,7 @@ void TestJournalRecording::yesAppendsTheEntry()
     QCOMPARE(app.entry().lblSomme->text(), QString());
     QVERIFY(!copyOfOriginButtonShown(app));
     QCOMPARE(line(1).edtDescripA->text(), QString());
-    QCOMPARE(app.document().MontantAcompte, Decimal());
+    QCOMPARE(app.document().MontantAcompte.value(), Decimal());
     QVERIFY(app.document().bRecord);
     // The next document, through the new-page command: a second entry after the first, a
     // second record after the first.
@@ -281,7 +281,7 @@ void TestJournalRecording::noDropsTheDocument()
     QVERIFY(line(2).edtDescripA->isHidden());
     QCOMPARE(entry.lblRefClient->text(), QString());
     QVERIFY(entry.lblRefClient->isHidden());
-    QCOMPARE(app.document().MontantAcompte, Decimal());
+    QCOMPARE(app.document().MontantAcompte.value(), Decimal());
     QCOMPARE(entry.edtPanelSaisieSommeAcompte->text(), QStringLiteral("0,00"));
     QCOMPARE(entry.edtPanelSaisieLibelleAcompte->text(), QString());
     QCOMPARE(entry.lblSomme->text(), QString());
@@ -307,7 +307,7 @@ void TestJournalRecording::cancelChangesNothing()
     QCOMPARE(line(1).edtDescripA->text(), QStringLiteral("Réparation du portail"));
     QCOMPARE(app.entry().lblSomme->text(), QStringLiteral("Cent soixante-quinze euros"));
     QVERIFY(copyOfOriginButtonShown(app));
-    QCOMPARE(app.document().MontantAcompte, Decimal(100));
+    QCOMPARE(app.document().MontantAcompte.value(), Decimal(100));
     QVERIFY(!app.document().bRecord);
     QCOMPARE(enabledCommands(app).size(), 5);
 }
@@ -422,7 +422,7 @@ void TestJournalRecording::archiveRefusalStopsEverything()
     QCOMPARE(line(1).edtDescripA->text(), QStringLiteral("Réparation du portail"));
     QCOMPARE(app.entry().lblSomme->text(), QStringLiteral("Cent soixante-quinze euros"));
     QVERIFY(copyOfOriginButtonShown(app));
-    QCOMPARE(app.document().MontantAcompte, Decimal(100));
+    QCOMPARE(app.document().MontantAcompte.value(), Decimal(100));
     QVERIFY(!app.document().bRecord);
 }
 

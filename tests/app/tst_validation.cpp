@@ -306,7 +306,7 @@ void TestValidation::textThatDoesNotConvertStopsTheValidation()
     // writing anything.
     QCOMPARE(app.seam().cues, QStringList{cuePath(Cue::Son006)});
     QVERIFY(shown(app, "edtDescrip3A"));
-    QCOMPARE(app.document().PrixUnitaires[1], decimal(storedPrice1));
+    QCOMPARE(app.document().PrixUnitaires[1].value(), decimal(storedPrice1));
     QCOMPARE(field(app, QStringLiteral("edtPrixUnit%1"), 1)->text(), QStringLiteral("7,5"));
     QCOMPARE(bad->text(), badText);
     QCOMPARE(labelText(app, "lblSomme1"), QStringLiteral("6,00"));
@@ -454,7 +454,7 @@ void TestValidation::priceWithMoreDecimalsTakesPartAtTheCent()
     for (int run = 0; run < 2; ++run) {
         QCOMPARE(price->text(), QStringLiteral("2,68"));
         QCOMPARE(field(app, QStringLiteral("edtPrixUnit%1Mesur"), 1)->text(), QStringLiteral("2,68"));
-        QCOMPARE(app.document().PrixUnitaires[1], decimal("2,68"));
+        QCOMPARE(app.document().PrixUnitaires[1].value(), decimal("2,68"));
         QCOMPARE(labelText(app, "lblSomme1"), QStringLiteral("5,36"));
         QCOMPARE(labelText(app, "lblTotalHT"), QStringLiteral("5,36 €"));
         QCOMPARE(labelText(app, "lblNetAPayer"), QStringLiteral("5,36 €"));
@@ -644,7 +644,7 @@ void TestValidation::nothingBeforeTheFirstPaint()
     QVERIFY(!shown(app, "edtDescrip2A"));
     QVERIFY(!shown(app, "btnImprimer"));
     QVERIFY(app.seam().cues.isEmpty());
-    QCOMPARE(app.document().PrixUnitaires[1], Decimal());
+    QCOMPARE(app.document().PrixUnitaires[1].value(), Decimal());
 }
 
 QTEST_MAIN(TestValidation)

@@ -22,8 +22,6 @@ private slots:
     void toDecimalAccepts();
     void toDecimalRefuses_data();
     void toDecimalRefuses();
-    void toMoney_data();
-    void toMoney();
     void tryToInt_data();
     void tryToInt();
     void toInt_data();
@@ -102,30 +100,6 @@ void TstNumbers::toDecimalRefuses()
     } catch (const ProgramError &error) {
         QCOMPARE(error.message(), "'" + text + "' n'est pas une valeur en virgule flottante correcte");
     }
-}
-
-// A price or a deposit takes part at the cent, as the page shows it.
-void TstNumbers::toMoney_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("value");
-
-    QTest::newRow("two decimals kept") << "2,67" << "2,67";
-    QTest::newRow("one decimal") << "12,5" << "12,5";
-    QTest::newRow("a half cent up") << "2,675" << "2,68";
-    QTest::newRow("below the half cent down") << "2,6749" << "2,67";
-    QTest::newRow("a deposit's half cent") << "33,335" << "33,34";
-    QTest::newRow("up to the next euro") << "99,995" << "100";
-    QTest::newRow("a half away from zero below zero") << "-0,125" << "-0,13";
-    QTest::newRow("beyond single precision") << "262144,015" << "262144,02";
-    QTest::newRow("trailing zeros") << "4,5000" << "4,5";
-}
-
-void TstNumbers::toMoney()
-{
-    QFETCH(QString, text);
-    QFETCH(QString, value);
-    QCOMPARE(exactText(Numbers::toMoney(text)), value);
 }
 
 void TstNumbers::tryToInt_data()

@@ -59,7 +59,7 @@ bool Archiving::offerCurrentDocument(Kind current)
             return false;
         if (answer == Ui::Button::Yes) {
             if (current == Kind::Devis) {
-                m_document.MontantAcompte = 0;
+                m_document.MontantAcompte = Money();
                 // Cancel inside the quote's own question keeps the page.
                 const Outcome outcome = ClasserDevis(SaveCommand::Reload);
                 if (outcome == Outcome::Cancelled || outcome == Outcome::Refused)
@@ -69,7 +69,7 @@ bool Archiving::offerCurrentDocument(Kind current)
                 // road: the entry's NET is the page's, deposit deducted.
                 if (!readyToArchive(current))
                     return false;
-                m_document.MontantAcompte = 0;
+                m_document.MontantAcompte = Money();
                 saveInvoice(current, SaveCommand::Reload);
             }
             m_document.bRecord = true;
@@ -90,7 +90,7 @@ bool Archiving::offerCurrentDocument(Kind current)
 void Archiving::load(Kind clicked, const std::optional<ArchiveRecord::Archived> &archived)
 {
     EntryPage &entry = m_pages.entry;
-    m_document.MontantAcompte = 0;
+    m_document.MontantAcompte = Money();
     if (archived) {
         // The caption comes first: the description handlers ask for a client without one.
         entry.lblRefClient->show();

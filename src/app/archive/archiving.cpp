@@ -281,12 +281,12 @@ void Archiving::closingSteps()
 {
     m_pages.entry.lblNbrPagesPrint->hide();
     m_pages.entry.EnabledsGrisesDirect();
-    m_document.MontantAcompte = 0;
+    m_document.MontantAcompte = Money();
 }
 
 void Archiving::resetDeposit()
 {
-    m_document.MontantAcompte = 0;
+    m_document.MontantAcompte = Money();
     // A deposit that changes runs its guard, which hides the print button until the next
     // validation: the totals on the panel still hold the old deposit.
     Events::setText(m_pages.entry.edtPanelSaisieSommeAcompte, QStringLiteral("0,00"));

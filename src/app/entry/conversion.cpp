@@ -47,7 +47,7 @@ bool EntryPage::dropInvoiceDeposit(Kind target)
                      Ui::Button::Yes | Ui::Button::No})
         != Ui::Button::Yes)
         return false;
-    m_document.MontantAcompte = 0;
+    m_document.MontantAcompte = Money();
     lblAcompte->setText(QStringLiteral("0,00"));
     Events::setText(edtPanelSaisieSommeAcompte, QStringLiteral("0,00"));
     TextFit::setText(lblIndicAcompte, QStringLiteral("Acompte"));

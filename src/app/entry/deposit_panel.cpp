@@ -9,6 +9,7 @@
 #include "controls/events.h"
 #include "controls/pages.h"
 #include "core/format/amounts.h"
+#include "core/document/money.h"
 #include "core/format/numbers.h"
 #include "entry/document.h"
 #include "entry/key_filters.h"
@@ -93,9 +94,9 @@ void EntryPage::takeDeposit()
     // reloaded record) is rewritten so: the archive and the journal, which copy the text, give the
     // same deposit as the print.
     QLineEdit *amount = edtPanelSaisieSommeAcompte;
-    const Decimal deposit = Numbers::toMoney(amount->text());
-    if (deposit != Numbers::toDecimal(amount->text()))
-        Events::setText(amount, Amounts::price(deposit));
+    const Money deposit = Money::fromText(amount->text());
+    if (deposit.value() != Numbers::toDecimal(amount->text()))
+        Events::setText(amount, Amounts::price(deposit.value()));
     m_document.MontantAcompte = deposit;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/document/document_kind.h"
+#include "core/document/money.h"
 #include "core/format/decimal.h"
 
 #include <QString>
@@ -19,10 +20,10 @@ public:
     std::array<bool, 48> TitrageLigne{};  // 1 to 47: a title was typed on that line
 
     // The amounts of the last validation, exact; [0] unused.
-    std::array<Decimal, 49> PrixUnitaires{};
+    std::array<Money, 49> PrixUnitaires{};
     std::array<Decimal, 49> MontantsLignes{};
     Decimal MontantTotalHT;
-    Decimal MontantAcompte;  // the deposit or credit entered in the deposit panel
+    Money MontantAcompte;    // the deposit or credit entered in the deposit panel
     Decimal MontantNet;      // MontantTotalHT - MontantAcompte
 
     // The title of the next document of each kind (TitreDevis, TitreFacture, TitreFactureAc,

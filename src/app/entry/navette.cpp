@@ -140,7 +140,7 @@ void Navette::RAZSaisie()
     }
     for (QLabel *total : {p.lblTotalHT, p.lblAcompte, p.lblNetAPayer})
         total->setText(QStringLiteral("0,00 €"));
-    m_document.MontantAcompte = 0;
+    m_document.MontantAcompte = Money();
     Events::setText(p.edtPanelSaisieSommeAcompte, QStringLiteral("0,00"));
     Events::setText(p.edtPanelSaisieLibelleAcompte, QString());
 }

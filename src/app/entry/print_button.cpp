@@ -55,13 +55,13 @@ Print::DocumentSnapshot EntryPage::documentSnapshot() const
                                  l.edtQte->text(),
                                  l.edtUnit->text(),
                                  l.edtPrixUnit->text(),
-                                 m_document.PrixUnitaires[i],
+                                 m_document.PrixUnitaires[i].value(),
                                  m_document.MontantsLignes[i],
                                  m_service.edtPrixUnitMesur[i]->text(),
                                  m_service.edtSommeMesur[i]->text()};
     }
     snapshot.totalHT = m_document.MontantTotalHT;
-    snapshot.deposit = m_document.MontantAcompte;
+    snapshot.deposit = m_document.MontantAcompte.value();
     snapshot.net = m_document.MontantNet;
     snapshot.totalHTMeasure = m_service.edtTotalHTMesur->text();
     snapshot.netMeasure = m_service.edtNetAPayerMesur->text();

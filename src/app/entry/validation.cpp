@@ -7,6 +7,7 @@
 #include "controls/cues.h"
 #include "controls/events.h"
 #include "controls/valid_edit.h"
+#include "core/document/money.h"
 #include "core/document/totals.h"
 #include "core/format/amounts.h"
 #include "core/format/numbers.h"
@@ -58,7 +59,7 @@ void EntryPage::validatePage()
     for (int n = 1; n <= EntryLine::Count; ++n) {
         const EntryLine &l = line(n);
         quantities[std::size_t(n)] = Numbers::toDecimal(l.edtQte->text());
-        m_document.PrixUnitaires[std::size_t(n)] = Numbers::toMoney(l.edtPrixUnit->text());
+        m_document.PrixUnitaires[std::size_t(n)] = Money::fromText(l.edtPrixUnit->text());
     }
     for (std::size_t n = 1; n <= EntryLine::Count; ++n)
         m_document.MontantsLignes[n] = Totals::lineAmount(quantities[n], m_document.PrixUnitaires[n]);
@@ -70,13 +71,13 @@ void EntryPage::validatePage()
     // A rewritten price runs its field's guard, which hides the print button and may validate a
     // title line once more inside this run: what follows reads the totals that run left.
     for (int n = 1; n <= EntryLine::Count; ++n) {
-        Events::setText(line(n).edtPrixUnit, Amounts::price(m_document.PrixUnitaires[std::size_t(n)]));
-        Events::setText(m_service.edtPrixUnitMesur[std::size_t(n)], Amounts::amount(m_document.PrixUnitaires[std::size_t(n)]));
+        Events::setText(line(n).edtPrixUnit, Amounts::price(m_document.PrixUnitaires[std::size_t(n)].value()));
+        Events::setText(m_service.edtPrixUnitMesur[std::size_t(n)], Amounts::amount(m_document.PrixUnitaires[std::size_t(n)].value()));
     }
 
     m_document.MontantTotalHT = Totals::totalHT(std::span(m_document.MontantsLignes).subspan(1));
     Events::setText(m_service.edtTotalHTMesur, Amounts::total(m_document.MontantTotalHT));
-    Events::setText(m_service.edtAcompteMesur, Amounts::total(m_document.MontantAcompte));
+    Events::setText(m_service.edtAcompteMesur, Amounts::total(m_document.MontantAcompte.value()));
     m_document.MontantNet = Totals::net(m_document.MontantTotalHT, m_document.MontantAcompte);
     Events::setText(m_service.edtNetAPayerMesur, Amounts::total(m_document.MontantNet));
     lblNetAPayer->setText(m_service.edtNetAPayerMesur->text());
@@ -87,16 +88,17 @@ void EntryPage::validatePage()
     // A deposit above the total is refused, and the whole validation runs again without it. A
     // zero deposit is never refused: a negative total, which no typed text gives, would
     // otherwise refuse it again and again.
-    if (m_document.MontantAcompte > m_document.MontantTotalHT && m_document.MontantAcompte != 0) {
-        Ui::warn(QStringLiteral("Tambourelle - Erreur sur acompte"), depositRefusal(m_document.MontantAcompte, m_document.MontantTotalHT));
+    if (m_document.MontantAcompte.value() > m_document.MontantTotalHT && m_document.MontantAcompte.value() != 0) {
+        Ui::warn(QStringLiteral("Tambourelle - Erreur sur acompte"),
+                 depositRefusal(m_document.MontantAcompte.value(), m_document.MontantTotalHT));
         lblAcompte->setText(QStringLiteral("0,00"));
         Events::setText(edtPanelSaisieSommeAcompte, QStringLiteral("0,00"));
-        m_document.MontantAcompte = 0;
+        m_document.MontantAcompte = Money();
         btnPanelValiderAcompteClick();
     }
 
     m_navette.MasquerLignesTitre();
-    if (!(m_document.MontantAcompte > m_document.MontantTotalHT))
+    if (!(m_document.MontantAcompte.value() > m_document.MontantTotalHT))
         MiseEnLettres();
     ShowNumLines();
     m_navette.CouperLignesVides();

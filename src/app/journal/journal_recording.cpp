@@ -52,7 +52,7 @@ void JournalRecording::WriteJournalFacture(Kind kind, SaveCommand sender)
         // Only the invoice drops its deposit before the entry (the entry shows the deposit texts
         // and the NET of the last validation, which this does not change).
         if (kind == Kind::Facture)
-            m_document.MontantAcompte = 0;
+            m_document.MontantAcompte = Money();
         m_archive(kind, sender);
         m_entry.lblSomme->setText(QString());
         hideCopyOfOriginButton();
@@ -70,7 +70,7 @@ void JournalRecording::dropDocument()
     m_entry.navette().RAZSaisie();
     m_entry.lblRefClient->setText(QString());
     m_entry.lblRefClient->hide();
-    m_document.MontantAcompte = 0;
+    m_document.MontantAcompte = Money();
     Events::setText(m_entry.edtPanelSaisieSommeAcompte, QStringLiteral("0,00"));
     Events::setText(m_entry.edtPanelSaisieLibelleAcompte, QString());
     m_entry.lblSomme->setText(QString());

@@ -2,9 +2,9 @@
 
 namespace Totals {
 
-Decimal lineAmount(const Decimal &quantity, const Decimal &unitPrice)
+Decimal lineAmount(const Decimal &quantity, const Money &unitPrice)
 {
-    return (quantity * unitPrice).roundedTo(2);
+    return (quantity * unitPrice.value()).roundedTo(2);
 }
 
 Decimal totalHT(std::span<const Decimal> lineAmounts)
@@ -15,9 +15,9 @@ Decimal totalHT(std::span<const Decimal> lineAmounts)
     return sum;
 }
 
-Decimal net(const Decimal &totalHT, const Decimal &deposit)
+Decimal net(const Decimal &totalHT, const Money &deposit)
 {
-    return totalHT - deposit;
+    return totalHT - deposit.value();
 }
 
 } // namespace Totals

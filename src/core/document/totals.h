@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/document/money.h"
 #include "core/format/decimal.h"
 
 #include <span>
@@ -7,14 +8,14 @@
 // The money of a document, exact to the cent: the one rounding is that of each line's amount.
 namespace Totals {
 
-// A line's amount: the quantity as typed times the unit price at the cent (Numbers::toMoney),
-// rounded once to the cent, a half going away from zero (1,5 × 33,35 gives 50,03).
-Decimal lineAmount(const Decimal &quantity, const Decimal &unitPrice);
+// A line's amount: the quantity as typed times the unit price at the cent, rounded once to the
+// cent, a half going away from zero (1,5 × 33,35 gives 50,03).
+Decimal lineAmount(const Decimal &quantity, const Money &unitPrice);
 
 // TOTAL HT: the exact sum of the line amounts.
 Decimal totalHT(std::span<const Decimal> lineAmounts);
 
-// NET: TOTAL HT less the deposit, exactly.
-Decimal net(const Decimal &totalHT, const Decimal &deposit);
+// NET: TOTAL HT less the deposit at the cent, exactly.
+Decimal net(const Decimal &totalHT, const Money &deposit);
 
 } // namespace Totals

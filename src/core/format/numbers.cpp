@@ -136,11 +136,6 @@ Decimal toDecimal(const QString &text)
     return negative ? -*magnitude : *magnitude;
 }
 
-Decimal toMoney(const QString &text)
-{
-    return toDecimal(text).roundedTo(2);
-}
-
 std::optional<int> tryToInt(const QString &text)
 {
     QStringView number = withoutBlanks(text);

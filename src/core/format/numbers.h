@@ -16,12 +16,6 @@ namespace Numbers {
 // %s) when refused.
 Decimal toDecimal(const QString &text);
 
-// A price or a deposit as it takes part in the money: its text converted (as toDecimal, whose
-// refusal it raises) and taken at the cent, a half going away from zero, as the page shows it.
-// "2,675" takes part as 2,68, so that the rewritten price, the amounts, the print, the journal
-// and the archive agree.
-Decimal toMoney(const QString &text);
-
 // 32-bit integer: optional blanks around, optional sign, decimal digits, or hexadecimal digits
 // after "$" or "0x"/"0X". Nothing when refused or out of range.
 std::optional<int> tryToInt(const QString &text);

@@ -91,7 +91,7 @@ QStringList EcrireJournalLignes(const EcritureJournal &entry, int lastLine)
     QList<Decimal> unitPrices;
     unitPrices.reserve(lastLine);
     for (int k = 0; k < lastLine; ++k)
-        unitPrices.append(Numbers::toMoney(entry.lines[k].unitPrice));
+        unitPrices.append(Numbers::toDecimal(entry.lines[k].unitPrice));
 
     // Every text goes through oneLineText: each value gives exactly one line, so the block keeps
     // the shape its readers cut it by.

@@ -16,7 +16,7 @@ struct JournalLine
     QString descriptionA;  // edtDescripNA; "$" at its start makes a title line
     QString descriptionB;  // edtDescripNB
     QString quantity;      // edtQteN, copied as typed
-    QString unitPrice;     // edtPrixUnitN, taken at the cent (Numbers::toMoney)
+    QString unitPrice;     // edtPrixUnitN, as the validation rewrote it at the cent
     QString amount;        // edtSommeN, the line amount the last validation left, copied as it stands
 };
 
