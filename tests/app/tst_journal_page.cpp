@@ -189,7 +189,6 @@ private slots:
     void exportWritesRows();
     void existingCsv_data();
     void existingCsv();
-    void exportRemovesItsLeftovers();
     void exportOfNoJournal_data();
     void exportOfNoJournal();
     void shortJournalWritesNothing();
@@ -624,35 +623,6 @@ void TestJournalPage::existingCsv()
                             "DÉSIREZ-VOUS REMPLACER CE FICHIER CSV ?"));
     QCOMPARE(readAll(csvPath()), replaced ? rowOf(entry, ';') : QByteArray("ancien;\r\n"));
     QCOMPARE(app.seam().notices.size(), replaced ? 1 : 0);
-}
-
-// The temporary files that exports which died before their rename left beside Journal.csv go
-// with the next export; the other files of the desktop stay, the names that only look like them
-// and the leftovers of other files included.
-void TestJournalPage::exportRemovesItsLeftovers()
-{
-    const QStringList entry = entryLines(1, QStringLiteral("Atelier Bleu"));
-    TestApp app;
-    app.writeData(JournalFile, journalOf({entry}, false));
-    QVERIFY(app.start());
-    QVERIFY(QDir().mkpath(desktop()));
-    const QStringList leftovers = {makeRewriteLeftover(csvPath()), makeRewriteLeftover(csvPath())};
-    QStringList kept = leftoverLookAlikes(QStringLiteral("Journal.csv"));
-    kept << "Rapport.csv" << "Rapport.csv.uUYZDY" << "Journal.txt.uUYZDY";
-    for (const QString &name : kept)
-        QVERIFY(writeAll(desktop() + u'/' + name, name.toUtf8()));
-    app.form()->showPage(Page::Journal);
-    click(page(app).btnExporteFileCsv);
-
-    QCOMPARE(app.seam().notices.size(), 1);
-    QCOMPARE(readAll(csvPath()), rowOf(entry, ';'));
-    for (const QString &leftover : leftovers)
-        QVERIFY2(!QFileInfo::exists(leftover), qPrintable(leftover));
-    for (const QString &name : kept)
-        QCOMPARE(readAll(desktop() + u'/' + name), name.toUtf8());
-    QStringList expected = kept + QStringList{QStringLiteral("Journal.csv")};
-    expected.sort();
-    QCOMPARE(QDir(desktop()).entryList(QDir::Files, QDir::Name), expected);
 }
 
 void TestJournalPage::exportOfNoJournal_data()

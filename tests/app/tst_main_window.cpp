@@ -3,8 +3,6 @@
 #include "testkit/test_app.h"
 
 #include "controls/list_box.h"
-#include "core/records/client_record.h"
-#include "core/records/save_marker.h"
 #include "dialogs/about.h"
 #include "dialogs/credits.h"
 #include "dialogs/infos.h"
@@ -42,7 +40,6 @@ private slots:
     void archivesAreLoadedIntoTheirLists();
     void missingDataFiles_data();
     void missingDataFiles();
-    void rewriteLeftoversAreRemovedAtTheStart();
     void specialFolderIsTheDesktopCreatedWhenMissing();
     void hintsComeAtOnceOnYellow();
 };
@@ -263,39 +260,6 @@ void TestMainWindow::missingDataFiles()
     QVERIFY(app.readData(QStringLiteral("Data.ini")).contains("Entreprise2=Menuiserie\r\n"));
     for (const QString &file : missing)
         QVERIFY(!QFile::exists(app.dataPath(file)));
-}
-
-// The temporary files that rewrites of the program's files left in Syst/Data when the program died
-// before their rename go at the start, two of one file included; every other file or folder stays
-// as it was: the names that only look like them, the user's own files and the logo copies.
-void TestMainWindow::rewriteLeftoversAreRemovedAtTheStart()
-{
-    TestApp app;
-    const auto dataFiles = [&app] { return QDir(app.dataPath(QString())).entryList(QDir::Files, QDir::Name); };
-    QStringList expected = dataFiles();
-    const QStringList programFiles = {"Data.ini",    "SaveParam1.tbq", "SaveParam2.tbq", "Clients.tbq",
-                                      "Devis.tbq",   "Factures.tbq",   "FacturesAc.tbq", "FacturesAv.tbq",
-                                      "Journal.txt", "Feuille.txt",    SaveMarker::FileName, ClientRecord::AdditionMark};
-    QStringList leftovers = {makeRewriteLeftover(app.dataPath(QStringLiteral("Data.ini")))};
-    for (const QString &file : programFiles)
-        leftovers << makeRewriteLeftover(app.dataPath(file));
-    QStringList kept = leftoverLookAlikes(QStringLiteral("Data.ini")) + leftoverLookAlikes(QStringLiteral("Factures.tbq"));
-    kept << "Notes.txt" << "Notes.txt.uUYZDY" << "Journal.csv.uUYZDY" << "uUYZDY" << "SavLogo/logo.bmp"
-         << "SavLogo/logo.bmp.uUYZDY" << "SavLogo/Data.ini.uUYZDY" << "Devis.tbq.uUYZDY/Devis.tbq";
-    for (const QString &name : kept) {
-        QVERIFY(writeFile(app.dataPath(name), name.toUtf8()));
-        if (!name.contains(u'/'))
-            expected << name;
-    }
-    expected.sort();
-
-    QVERIFY(app.start());
-    QCOMPARE(app.seam().captions(), QStringList());
-    for (const QString &leftover : leftovers)
-        QVERIFY2(!QFileInfo::exists(leftover), qPrintable(leftover));
-    for (const QString &name : kept)
-        QCOMPARE(app.readData(name), name.toUtf8());
-    QCOMPARE(dataFiles(), expected);
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -205,7 +205,6 @@ void TMainForm::FormShow()
 
     Sound::stop();
 
-    removeRewriteLeftovers();
     const std::optional<SaveMarker::Mark> pending = resolveInterruptedSave();
     const MarkedAppend::Resolution addition = clients->resolveInterruptedAddition();
     reportRepairFailure(addition.unreadable, addition.error);

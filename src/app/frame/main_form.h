@@ -151,9 +151,6 @@ private:
     void connectCommands();
     // The archive's commands: save, new page, and the hidden service views.
     void connectArchive();
-    // The start: the temporary files that rewrites interrupted by the program's death left
-    // beside the program's files in Syst/Data are removed, and nothing else.
-    void removeRewriteLeftovers();
     // A data file's lines; a missing or unreadable file is reported and gives nothing.
     std::optional<RecordLines> loadDataFile(const QString &fileName);
     // A data file that could not be read, in the file error box.

@@ -7,7 +7,6 @@
 #include "core/journal/journal_file.h"
 #include "core/program_error.h"
 #include "core/text/ini_file.h"
-#include "core/text/rewrite_leftovers.h"
 #include "core/text/text_file.h"
 #include "seam/interaction.h"
 
@@ -55,8 +54,6 @@ void JournalPage::ExporterCsv(char separator)
     // An older Journal.csv is replaced whole or stays as it was.
     if (QFileInfo(target).isFile())
         Journal::checkWritable(target);
-    // What an export that died before its rename left beside Journal.csv goes first.
-    RewriteLeftovers::remove(QFileInfo(target).absolutePath(), {QFileInfo(target).fileName()});
     QString error;
     if (!TextFile::saveBytes(target, rows, &error))
         throw ProgramError(error);

@@ -21,10 +21,3 @@ QString makeRewriteLeftover(const QString &path)
     // Asking for its name gives it one.
     return leftover.fileName();
 }
-
-QStringList leftoverLookAlikes(const QString &fileName)
-{
-    return {fileName + QStringLiteral(".bak"),    fileName + QStringLiteral(".uUYZD"),        fileName + QStringLiteral(".uUYZDYx"),
-            fileName + QStringLiteral(".uUY2DY"), fileName.toLower() + QStringLiteral(".uUYZDY"), fileName + QStringLiteral("uUYZDY"),
-            fileName + QStringLiteral(".uUYZDY.old")};
-}

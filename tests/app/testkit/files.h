@@ -10,8 +10,3 @@ bool writeFile(const QString &path, const QByteArray &bytes);
 // A temporary file that Qt names after the file at `path`, left beside it as a rewrite that died
 // before its rename leaves it (Data.ini.uUYZDY); its path.
 QString makeRewriteLeftover(const QString &path);
-
-// Names beside the file named `fileName` that look like the leftovers of its rewrites and are
-// not: another ending after the dot, five or seven letters, a digit among them, no dot, the name
-// in another case, more after the six letters.
-QStringList leftoverLookAlikes(const QString &fileName);
