@@ -3,6 +3,7 @@
 #include "testkit/files.h"
 #include "testkit/test_app.h"
 
+#include "archive/service_views.h"
 #include "controls/nav_bar.h"
 #include "controls/rb_button.h"
 #include "controls/up_down.h"
@@ -15,10 +16,14 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWheelEvent>
+#include <QWindow>
+#include <map>
 
 namespace {
 
@@ -33,6 +38,37 @@ bool toolBarShown(TestApp &app)
     return first;
 }
 
+// Brings the page to the front as the user reaches it: from the entry page, by the buttons of its
+// bar; the SERVICE page by its header, once its code was given on the Journal page. No button
+// of another page leads to the letter page: the program shows it.
+void reach(TestApp &app, Page::Index page)
+{
+    const std::map<Page::Index, QString> buttons = {
+        {Page::EnTete, "btnPageEnTete"},   {Page::Clients, "btnPageClients"},       {Page::Devis, "btnPageDevis"},
+        {Page::Factures, "btnPageFacture"}, {Page::FacturesAc, "btnPageFactureAc"}, {Page::FacturesAv, "btnPageFactureAv"},
+        {Page::Journal, "btnPageJournal"},  {Page::Service, "btnPageJournal"}};
+    if (buttons.count(page))
+        QTest::mouseClick(app.control<NavBar>("pnlNav")->button(buttons.at(page)), Qt::LeftButton);
+    if (page == Page::Service) {
+        app.seam().typedTexts = {QStringLiteral("MorvanoS")};
+        app.form()->serviceViews->btnHiddenService->click();
+        QTabBar *header = app.form()->PageCrtl->tabBar();
+        QTest::mouseClick(header, Qt::LeftButton, {}, header->tabRect(Page::Service).center());
+    }
+    if (page == Page::Feuille)
+        app.form()->showPage(Page::Feuille);
+}
+
+// A wheel turn over a point of a control, as the window system delivers it.
+void turnWheel(QWidget *over, QPoint point, int delta)
+{
+    QWindow *window = MainForm->windowHandle();
+    const QPoint at = over->mapTo(MainForm, point);
+    QWheelEvent wheel(at, window->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    qApp->notify(window, &wheel);
+}
 
 } // namespace
 
@@ -60,6 +96,9 @@ private slots:
     void letterPage();
     void commandsAtStartFollowTheClientCaption_data();
     void commandsAtStartFollowTheClientCaption();
+    void noKeyTurnsThePage_data();
+    void noKeyTurnsThePage();
+    void neitherWheelNorArrowOnTheServiceHeaderTurnsThePage();
 };
 
 void TestNavigation::pageButtons_data()
@@ -396,6 +435,90 @@ void TestNavigation::letterPage()
     }
     app.form()->showPage(Page::Devis);
     QVERIFY(toolBarShown(app));
+}
+
+void TestNavigation::noKeyTurnsThePage_data()
+{
+    QTest::addColumn<Page::Index>("page");
+    QTest::addColumn<QString>("focused");
+    QTest::newRow("En-tête, a company line") << Page::EnTete << "edtEntreprise1";
+    QTest::newRow("entry page, a description") << Page::Saisie << "edtDescrip1A";
+    QTest::newRow("entry page, a quantity") << Page::Saisie << "edtQte1";
+    QTest::newRow("entry page, a unit") << Page::Saisie << "edtUnit1";
+    QTest::newRow("entry page, a price") << Page::Saisie << "edtPrixUnit1";
+    QTest::newRow("entry page, the object line") << Page::Saisie << "edtDivers1";
+    QTest::newRow("entry page, Valider") << Page::Saisie << "btnValider";
+    QTest::newRow("Clients, an address line") << Page::Clients << "edtAdresseClient1";
+    QTest::newRow("Clients, the list") << Page::Clients << "ListBoxVisibleClients";
+    QTest::newRow("Devis, the list") << Page::Devis << "ListBoxVisibleDevis";
+    QTest::newRow("Factures, the list") << Page::Factures << "ListBoxVisibleFact";
+    QTest::newRow("Factures d'acomptes, the list") << Page::FacturesAc << "ListBoxVisibleFactAc";
+    QTest::newRow("Factures d'avoirs, the list") << Page::FacturesAv << "ListBoxVisibleFactAv";
+    QTest::newRow("Journal, the journal") << Page::Journal << "Editor";
+    QTest::newRow("Journal, the option") << Page::Journal << "cbLinesDescriptif";
+    QTest::newRow("SERVICE, a backup radio") << Page::Service << "rbSav1";
+    QTest::newRow("SERVICE, a measure edit") << Page::Service << "edtMesureText";
+    QTest::newRow("Feuille, the place") << Page::Feuille << "edtLieu";
+    QTest::newRow("Feuille, the letter") << Page::Feuille << "mmFeuille";
+}
+
+void TestNavigation::noKeyTurnsThePage()
+{
+    QFETCH(Page::Index, page);
+    QFETCH(QString, focused);
+    TestApp app;
+    QVERIFY(app.start());
+    app.form()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(app.form()));
+    reach(app, page);
+    QCOMPARE(app.currentPage(), page);
+    auto *control = app.control<QWidget>(focused);
+    control->setFocus();
+    QCOMPARE(QApplication::focusWidget(), control);
+    const bool toolBar = toolBarShown(app);
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {{Qt::Key_Tab, Qt::ControlModifier},
+                                                              {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier},
+                                                              {Qt::Key_PageDown, Qt::ControlModifier},
+                                                              {Qt::Key_PageUp, Qt::ControlModifier}};
+    for (const auto &[key, modifiers] : keys) {
+        // Each key twice: the page and the tool bar stay as they are.
+        for (int press = 0; press < 2; ++press) {
+            QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+            QCOMPARE(app.currentPage(), page);
+            QCOMPARE(toolBarShown(app), toolBar);
+        }
+    }
+}
+
+void TestNavigation::neitherWheelNorArrowOnTheServiceHeaderTurnsThePage()
+{
+    TestApp app;
+    QVERIFY(app.start());
+    app.form()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(app.form()));
+    reach(app, Page::Journal);
+    app.seam().typedTexts = {QStringLiteral("MorvanoS")};
+    app.form()->serviceViews->btnHiddenService->click();
+    app.drawnWindow();
+    QTabBar *header = app.form()->PageCrtl->tabBar();
+    QVERIFY(header->isVisible());
+    // With the Journal page in front, then the SERVICE page that its header brought, the focus
+    // on a control of the page in front: the turn goes on to the control under the pointer.
+    for (const auto &[page, focused] : {std::pair{Page::Journal, "Editor"}, std::pair{Page::Service, "rbSav1"}}) {
+        if (page == Page::Service)
+            QTest::mouseClick(header, Qt::LeftButton, {}, header->tabRect(Page::Service).center());
+        QCOMPARE(app.currentPage(), page);
+        app.control<QWidget>(QLatin1String(focused))->setFocus();
+        for (int delta : {-120, 120, -120, 120}) {
+            turnWheel(header, header->tabRect(Page::Service).center(), delta);
+            QCOMPARE(app.currentPage(), page);
+        }
+        // Nor the arrow keys that Qt's header takes once it has the focus.
+        for (Qt::Key key : {Qt::Key_Right, Qt::Key_Left, Qt::Key_Right, Qt::Key_Left}) {
+            QTest::keyClick(header, key);
+            QCOMPARE(app.currentPage(), page);
+        }
+    }
 }
 
 QTEST_MAIN(TestNavigation)

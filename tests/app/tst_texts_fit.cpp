@@ -1,5 +1,7 @@
 // No text of the program is cut: every label, button, radio, check box and group title of every
-// window and dialog shows its whole text in its box, with the longest texts each can get.
+// window and dialog shows its whole text in its box, with the longest texts each can get, and so
+// do the fields of the entry page at rest, in a size of at least 8 pixels; a free text too long
+// for 8 pixels shows its beginning cut with "…".
 
 #include "testkit/entry_page_setup.h"
 #include "testkit/http_server.h"
@@ -44,6 +46,7 @@
 #include <QStyleOption>
 #include <QToolButton>
 #include <QtTest>
+#include <memory>
 
 namespace {
 
@@ -125,7 +128,7 @@ QStringList cutTexts(QWidget *window)
         if (text.isEmpty())
             continue;
         room = unclipped(widget, room);
-        if (need.width() > room.width() || need.height() > room.height())
+        if (need.width() > room.width() || need.height() > room.height() || QFontInfo(widget->font()).pixelSize() < TextFit::Floor)
             cut << describe(widget, text, need, room.size());
     }
     return cut;
@@ -186,45 +189,146 @@ QByteArray archivedWithLongestClient(Kind kind, int number)
     return cp1252(ArchiveRecord::line(snapshot)) + "\r\n";
 }
 
-// The amounts of the entry page: each line's quantity, unit price and amount, the deposit and the
-// totals.
-QList<QWidget *> amountFields(TestApp &app)
+// The fields of the entry page: each line's descriptions, quantity, unit, unit price and amount,
+// the deposit and the totals.
+QList<QWidget *> entryFields(TestApp &app)
 {
     QList<QWidget *> fields;
     for (int n = 1; n <= EntryLine::Count; ++n)
-        for (const QString &name : {QStringLiteral("edtQte%1"), QStringLiteral("edtPrixUnit%1"), QStringLiteral("lblSomme%1")})
-            fields << app.control<QWidget>(name.arg(n));
+        for (const char *name : {"edtDescrip%1A", "edtDescrip%1B", "edtQte%1", "edtUnit%1", "edtPrixUnit%1", "lblSomme%1"})
+            fields << app.control<QWidget>(QString::fromLatin1(name).arg(n));
     for (const char *name : {"edtPanelSaisieSommeAcompte", "lblTotalHT", "lblAcompte", "lblNetAPayer"})
         fields << app.control<QWidget>(QLatin1String(name));
     return fields;
 }
 
-// Where an edit shows its whole text without scrolling it: inside its frame and text margins, 2
-// pixels in from either side (the edit's own margin), with a pixel for the caret after the last
-// character.
-QRect editRoom(QLineEdit *edit)
-{
-    const int frame = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
-    return edit->contentsRect().marginsRemoved(edit->textMargins()).adjusted(frame + 2, frame, -frame - 3, -frame);
-}
-
-// The amounts at rest on the screen (the field being typed in aside) that do not show whole, or
-// that take a size below `smallest` pixels, once the window is drawn.
-QStringList cutAmounts(TestApp &app, int smallest)
+// The window as the screen shows it once its fields are at rest: a field that takes another size
+// as it is drawn is drawn again.
+void drawAtRest(TestApp &app)
 {
     app.drawnWindow();
+    app.drawnWindow();
+}
+
+// Where an edit stands its caret before the character at `position`, as it lays its text out in
+// its font and scrolls it the last time it was drawn: the middle of its cursor rectangle.
+qreal caretAt(QLineEdit *edit, int position)
+{
+    const int kept = edit->cursorPosition();
+    edit->setCursorPosition(position);
+    const qreal x = edit->inputMethodQuery(Qt::ImCursorRectangle).toRectF().center().x();
+    edit->setCursorPosition(kept);
+    return x;
+}
+
+// The edit shows its whole text: the text begins at or right of its contents' left edge and ends
+// at or left of their right edge.
+bool showsWhole(QLineEdit *edit)
+{
+    const QRectF contents(edit->contentsRect());
+    return caretAt(edit, 0) >= contents.left() && caretAt(edit, int(edit->displayText().size())) <= contents.right();
+}
+
+// The label shows its whole text, as its font measures it, within its contents.
+bool showsWhole(QLabel *label)
+{
+    const QSize need = QFontMetrics(label->font()).size(0, label->text());
+    return need.width() <= label->contentsRect().width() && need.height() <= label->contentsRect().height();
+}
+
+int pixelSize(const QWidget *widget)
+{
+    return QFontInfo(widget->font()).pixelSize();
+}
+
+QString describeField(QWidget *field)
+{
+    const auto *edit = qobject_cast<QLineEdit *>(field);
+    return QStringLiteral("%1 \"%2\" at %3 px").arg(field->objectName(), edit ? edit->displayText() : static_cast<QLabel *>(field)->text())
+        .arg(pixelSize(field));
+}
+
+// The fields shown at rest on the page (the focused one aside) that do not show their whole texts,
+// or that take a size below `smallest` pixels.
+QStringList cutFields(TestApp &app, int smallest)
+{
+    drawAtRest(app);
     QStringList cut;
-    for (QWidget *field : amountFields(app)) {
+    for (QWidget *field : entryFields(app)) {
         if (!field->isVisible() || field->visibleRegion().isEmpty() || field->hasFocus())
             continue;
-        const auto *edit = qobject_cast<QLineEdit *>(field);
-        const QString text = edit ? edit->displayText() : static_cast<QLabel *>(field)->text();
-        const QRect room = edit ? editRoom(const_cast<QLineEdit *>(edit)) : field->contentsRect();
-        const QSize need = QFontMetrics(field->font()).size(0, text);
-        if (need.width() > room.width() || need.height() > room.height() || QFontInfo(field->font()).pixelSize() < smallest)
-            cut << describe(field, text, need, room.size());
+        auto *edit = qobject_cast<QLineEdit *>(field);
+        const bool whole = edit ? showsWhole(edit) : showsWhole(static_cast<QLabel *>(field));
+        if (!whole || pixelSize(field) < smallest)
+            cut << describeField(field);
     }
     return cut;
+}
+
+// A plain edit of the box, font and margins of `edit` that holds `text`, drawn once.
+std::unique_ptr<QLineEdit> twinOf(QLineEdit *edit, const QString &text)
+{
+    auto twin = std::make_unique<QLineEdit>(text);
+    twin->setFrame(edit->hasFrame());
+    twin->setAlignment(edit->alignment());
+    twin->setFont(edit->font());
+    twin->setTextMargins(edit->textMargins());
+    twin->setPalette(edit->palette());
+    twin->resize(edit->size());
+    twin->grab();
+    return twin;
+}
+
+// The edit at rest shows a free text too long for the floor: at the floor, the beginning of its
+// text that its box holds whole, then "…", cut at the box's edge.
+void verifyCutAtItsEdge(QLineEdit *edit)
+{
+    QCOMPARE(pixelSize(edit), TextFit::Floor);
+    const QString shown = TextFit::shownAtRest(edit);
+    QVERIFY2(shown.endsWith(u'…'), qPrintable(shown));
+    const QString kept = shown.chopped(1);
+    QVERIFY(!kept.isEmpty());
+    QVERIFY(edit->text().startsWith(kept));
+    // A plain edit of the same box shows that text whole, and draws what the edit draws; one more
+    // character would not hold.
+    const std::unique_ptr<QLineEdit> twin = twinOf(edit, shown);
+    QVERIFY(showsWhole(twin.get()));
+    QCOMPARE(edit->grab().toImage().convertToFormat(QImage::Format_RGB32),
+             twin->grab().toImage().convertToFormat(QImage::Format_RGB32));
+    QVERIFY(!showsWhole(twinOf(edit, edit->text().left(kept.size() + 1) + u'…').get()));
+}
+
+// The edit at rest shows its whole text in a size of the floor or more, or else, when it is not
+// `whole`, a free text cut at its edge.
+void verifyAtRest(QLineEdit *edit, bool whole)
+{
+    if (!whole)
+        return verifyCutAtItsEdge(edit);
+    QVERIFY2(showsWhole(edit), qPrintable(describeField(edit)));
+    QVERIFY2(pixelSize(edit) >= TextFit::Floor, qPrintable(describeField(edit)));
+}
+
+// An archived invoice whose line holds that unit.
+QByteArray archivedWithUnit(const QString &unit)
+{
+    ArchiveRecord::Snapshot snapshot;
+    snapshot.number = 7;
+    snapshot.title = DocumentKinds::of(Kind::Facture).title(QStringLiteral("2026-12-"), 7);
+    snapshot.date = QStringLiteral("3 décembre 2026");
+    snapshot.page.client = {QStringLiteral("DUPONT"), QStringLiteral("12 rue Haute"), QStringLiteral("75001 Paris"), "", "", ""};
+    snapshot.page.lines[0] = {QStringLiteral("Pose"), QString(), QStringLiteral("3"), unit, QStringLiteral("40,00")};
+    return cp1252(ArchiveRecord::line(snapshot)) + "\r\n";
+}
+
+// A line of the description of a job, as long as `length`.
+QString description(int length)
+{
+    const QString words = QStringLiteral("Fourniture et pose d'un portail coulissant en aluminium thermolaque, "
+                                         "motorisation et telecommande, ");
+    QString text;
+    while (text.size() < length)
+        text += words;
+    return text.left(length);
 }
 
 } // namespace
@@ -246,6 +350,11 @@ private slots:
     void amountsAtRest_data();
     void amountsAtRest();
     void amountBeingTyped();
+    void unitsAtRest_data();
+    void unitsAtRest();
+    void descriptionsAtRest_data();
+    void descriptionsAtRest();
+    void titleLineAtRest();
     void newVersionDialog_data();
     void newVersionDialog();
     void notices();
@@ -350,7 +459,8 @@ void TestTextsFit::amountInWords_data()
     QTest::newRow("2") << QStringLiteral("Deux euros") << 11 << false;
     QTest::newRow("77 777,77") << QStringLiteral(
         "Soixante dix sept mille sept cent soixante dix sept euros et soixante dix sept centimes") << 11 << true;
-    QTest::newRow("1 494 494 494,94, the longest") << LongestWords << 8 << true;
+    // In two lines: one would need less than the floor.
+    QTest::newRow("1 494 494 494,94, the longest") << LongestWords << 8 << false;
 }
 
 void TestTextsFit::amountInWords()
@@ -384,6 +494,12 @@ void TestTextsFit::amountsAtRest_data()
     QTest::newRow("price and line amount 123 456,78") << "1" << "123456,78" << "" << 8;
     QTest::newRow("quantity 1234,5") << "1234,5" << "12" << "" << 8;
     QTest::newRow("9 999 999,99 and a deposit") << "1" << "9999999,99" << "9999999,98" << 8;
+    // The longest texts that the quantity takes, and the largest NET that the amount in words
+    // writes, in the price, the line amount, the deposit and the totals.
+    QTest::newRow("the widest quantity") << "99999999" << "21" << "" << 8;
+    QTest::newRow("the widest quantity with a separator") << "9999,999" << "12" << "" << 8;
+    QTest::newRow("the largest NET in words") << "1" << "2147483647,99" << "" << 8;
+    QTest::newRow("the same and a deposit") << "1" << "2147483647,99" << "2147483647,98" << 8;
     // Far beyond what a micro-enterprise writes: whole all the same, in whatever size it takes,
     // whatever the validation says of such a NET.
     QTest::newRow("the widest quantity, a price of ten digits") << "99999999" << "99999999,99" << "" << 1;
@@ -414,11 +530,12 @@ void TestTextsFit::amountsAtRest()
         auto *label = app.control<QLineEdit>("edtPanelSaisieLibelleAcompte");
         label->setFocus();
         QVERIFY(amount->isVisible());
-        cut << cutAmounts(app, smallest);
+        cut << cutFields(app, smallest);
         QTest::keyClick(label, Qt::Key_Return);
         QCOMPARE(app.control<QLabel>("lblAcompte")->text().remove(QChar(0x00A0)), deposit + QStringLiteral(" €"));
     }
-    cut << cutAmounts(app, smallest);
+    QCOMPARE(app.control<QLineEdit>("edtQte1")->text(), quantity);
+    cut << cutFields(app, smallest);
     VERIFY_NOTHING_CUT(cut);
 }
 
@@ -427,18 +544,120 @@ void TestTextsFit::amountBeingTyped()
     TestApp app;
     QVERIFY(app.start());
     auto *price = app.control<QLineEdit>("edtPrixUnit1");
-    const int ownSize = QFontInfo(price->font()).pixelSize();
+    const int ownSize = pixelSize(price);
     // Typed in, the price keeps its own size, scrolled to the caret; at rest it shows whole.
     price->setFocus();
     typeOver(price, QStringLiteral("123456,78"));
     app.drawnWindow();
-    QCOMPARE(QFontInfo(price->font()).pixelSize(), ownSize);
+    QCOMPARE(pixelSize(price), ownSize);
     app.control<QLineEdit>("edtDescrip1A")->setFocus();
-    VERIFY_NOTHING_CUT(cutAmounts(app, 8));
-    QVERIFY(QFontInfo(price->font()).pixelSize() < ownSize);
+    VERIFY_NOTHING_CUT(cutFields(app, 8));
+    QVERIFY(pixelSize(price) < ownSize);
     price->setFocus();
     app.drawnWindow();
-    QCOMPARE(QFontInfo(price->font()).pixelSize(), ownSize);
+    QCOMPARE(pixelSize(price), ownSize);
+}
+
+void TestTextsFit::unitsAtRest_data()
+{
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<bool>("typed");  // typed in; otherwise reloaded with an archived invoice
+    QTest::addColumn<bool>("whole");  // whole at 8 pixels or more; otherwise cut at 8 pixels
+    QTest::newRow("Unit") << "Unit" << true << true;
+    QTest::newRow("heures") << "heures" << true << true;
+    QTest::newRow("m²") << "m²" << true << true;
+    QTest::newRow("jours") << "jours" << true << true;
+    // The unit's key filter takes no accented letter: these come with an archived document.
+    QTest::newRow("mètres") << "mètres" << false << true;
+    QTest::newRow("pièces") << "pièces" << false << true;
+    QTest::newRow("unités") << "unités" << false << true;
+    // The widest six letters are a free text too long for the floor.
+    QTest::newRow("mmmmmm") << "mmmmmm" << true << false;
+    QTest::newRow("WWWWWW") << "WWWWWW" << true << false;
+}
+
+void TestTextsFit::unitsAtRest()
+{
+    QFETCH(QString, unit);
+    QFETCH(bool, typed);
+    QFETCH(bool, whole);
+    TestApp app;
+    if (!typed)
+        app.writeData(QStringLiteral("Factures.tbq"), archivedWithUnit(unit));
+    QVERIFY(app.start());
+    auto *field = app.control<QLineEdit>("edtUnit1");
+    if (typed) {
+        putClient();
+        field->setFocus();
+        field->selectAll();
+        typeKeys(field, unit);
+    } else {
+        app.form()->showPage(Page::Factures);
+        TListBox *list = app.archive(Kind::Facture).listVisible;
+        app.seam().answers = {Ui::Button::Yes};
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
+    }
+    QCOMPARE(field->text(), unit);
+    app.control<QLineEdit>("edtDescrip1A")->setFocus();
+    drawAtRest(app);
+    verifyAtRest(field, whole);
+}
+
+void TestTextsFit::descriptionsAtRest_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("whole");  // whole at 8 pixels or more; otherwise cut at 8 pixels
+    QTest::newRow("A, a short line") << "edtDescrip1A" << description(40) << true;
+    QTest::newRow("A, a line in a smaller size") << "edtDescrip1A" << description(90) << true;
+    QTest::newRow("A, 250 characters") << "edtDescrip1A" << description(250) << false;
+    QTest::newRow("B, 250 characters") << "edtDescrip1B" << description(250) << false;
+}
+
+void TestTextsFit::descriptionsAtRest()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(bool, whole);
+    TestApp app;
+    QVERIFY(app.start());
+    putClient();
+    auto *edit = app.control<QLineEdit>(field);
+    const int ownSize = pixelSize(edit);
+    edit->setFocus();
+    QTest::keyClicks(edit, text);
+    QCOMPARE(edit->text(), text);
+    app.control<QLineEdit>("edtPrixUnit1")->setFocus();
+    drawAtRest(app);
+    verifyAtRest(edit, whole);
+    // Typed in again, the description keeps its own size, and its own text.
+    edit->setFocus();
+    drawAtRest(app);
+    QCOMPARE(pixelSize(edit), ownSize);
+    QCOMPARE(edit->text(), text);
+}
+
+void TestTextsFit::titleLineAtRest()
+{
+    TestApp app;
+    QVERIFY(app.start());
+    putClient();
+    auto *edit = app.control<QLineEdit>("edtDescrip1A");
+    edit->setFocus();
+    QTest::keyClicks(edit, description(90));
+    app.control<QLineEdit>("edtPrixUnit1")->setFocus();
+    drawAtRest(app);
+    QVERIFY(pixelSize(edit) < 15);
+    // A "$" typed before the text makes the line a title, in bold, which it keeps at rest.
+    edit->setFocus();
+    edit->setCursorPosition(0);
+    QTest::keyClick(edit, '$');
+    QVERIFY(edit->text().startsWith(QStringLiteral("$FOURNITURE")));
+    app.control<QLineEdit>("edtPrixUnit1")->setFocus();
+    drawAtRest(app);
+    QVERIFY(edit->font().bold());
+    QVERIFY2(showsWhole(edit), qPrintable(describeField(edit)));
+    QVERIFY(pixelSize(edit) < 15);
 }
 
 void TestTextsFit::newVersionDialog_data()

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -22,8 +24,10 @@
 namespace TextFit {
 namespace {
 
-// The dynamic property that keeps the program's font of a widget whose text made it smaller.
+// The dynamic properties that keep the program's font of a widget whose text made it smaller, and
+// the program's text margins of an edit whose rest took them away.
 constexpr char DesignedFontProperty[] = "designedFont";
+constexpr char DesignedMarginsProperty[] = "designedMargins";
 
 // Where a widget draws its text.
 struct TextBox
@@ -32,6 +36,7 @@ struct TextBox
     QRect room;
     int flags = 0;  // Qt::TextShowMnemonic for the captions of buttons and group boxes
     bool wraps = false;
+    bool byAdvance = false;  // an edit lays its line out by the advance of its characters
 };
 
 // The room that a button's style leaves to its caption, beside its icon.
@@ -77,18 +82,29 @@ std::optional<TextBox> textBox(const QWidget *widget)
     return std::nullopt;
 }
 
-// Where an edit draws its text without scrolling it: inside its frame and text margins, 2 pixels
-// in from either side (Qt's own margin), with a pixel left for the caret after the last
-// character.
-TextBox editBox(const QLineEdit *edit)
+// Where an edit with these text margins lays its text out: inside its frame and margins. Qt
+// keeps 2 pixels of that room on either side of the text.
+QRect editTextRoom(const QLineEdit *edit, const QMargins &margins)
 {
     QStyleOptionFrame option;
     option.initFrom(edit);
     option.rect = edit->contentsRect();
     option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
-    QRect room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
-    room = room.marginsRemoved(edit->textMargins()).adjusted(2, 0, -3, 0);
-    return TextBox{edit->displayText(), room};
+    return edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit).marginsRemoved(margins);
+}
+
+// Where an edit with these text margins shows its text whole without scrolling it: its text's
+// room less Qt's 2 pixels on either side, and a pixel for the caret after the last character.
+TextBox editBox(const QLineEdit *edit, const QMargins &margins)
+{
+    return TextBox{edit->displayText(), editTextRoom(edit, margins).adjusted(2, 0, -3, 0), 0, false, true};
+}
+
+// The text margins that give an edit's whole box to its text: Qt's 2 pixels on either side and
+// the caret's pixel taken back.
+QMargins edgeless(const QMargins &margins)
+{
+    return margins - QMargins(2, 0, 3, 0);
 }
 
 bool fits(const TextBox &box, const QFont &font)
@@ -96,24 +112,100 @@ bool fits(const TextBox &box, const QFont &font)
     const QFontMetrics metrics(font);
     const QSize need = box.wraps ? metrics.boundingRect(QRect(0, 0, box.room.width(), QWIDGETSIZE_MAX),
                                                         Qt::TextWordWrap, box.text).size()
-                                 : metrics.size(box.flags, box.text);
+                       : box.byAdvance ? QSize(metrics.horizontalAdvance(box.text), metrics.height())
+                                       : metrics.size(box.flags, box.text);
     return need.width() <= box.room.width() && need.height() <= box.room.height();
 }
 
-void fitBox(QWidget *widget, const TextBox &box)
+// The font with which the box shows its text whole: the program's own, else the largest smaller
+// pixel size of its family down to `least`; none when even that is too large.
+std::optional<QFont> fittingFont(const TextBox &box, const QFont &designed, int least)
+{
+    if (box.text.isEmpty() || box.room.isEmpty() || fits(box, designed))
+        return designed;
+    QFont font = designed;
+    for (int pixels = QFontInfo(designed).pixelSize() - 1; pixels >= least; --pixels) {
+        font.setPixelSize(pixels);
+        if (fits(box, font))
+            return font;
+    }
+    return std::nullopt;
+}
+
+QFont atFloor(QFont font)
+{
+    font.setPixelSize(Floor);
+    return font;
+}
+
+// The font of a text in its box: the largest down to the floor with which it shows whole; an
+// amount that not even the floor holds takes a smaller size still, a free text the floor.
+QFont fittedFont(const TextBox &box, const QFont &designed, Content content)
+{
+    if (std::optional<QFont> font = fittingFont(box, designed, content == Content::Amount ? 1 : Floor))
+        return *font;
+    return atFloor(designed);
+}
+
+void setFittedFont(QWidget *widget, const QFont &font)
 {
     const QFont designed = designedFont(widget);
-    QFont font = designed;
-    if (!box.text.isEmpty() && !box.room.isEmpty() && !fits(box, font)) {
-        for (int pixels = QFontInfo(designed).pixelSize() - 1; pixels > 1; --pixels) {
-            font.setPixelSize(pixels);
-            if (fits(box, font))
-                break;
-        }
+    if (font != designed)
         widget->setProperty(DesignedFontProperty, designed);
-    }
     if (widget->font() != font)
         widget->setFont(font);
+}
+
+void fitBox(QWidget *widget, const TextBox &box, Content content)
+{
+    setFittedFont(widget, fittedFont(box, designedFont(widget), content));
+}
+
+// The text margins the program gave an edit, whatever its rest made them.
+QMargins designedMargins(const QLineEdit *edit)
+{
+    const QVariant designed = edit->property(DesignedMarginsProperty);
+    return designed.isValid() ? designed.value<QMargins>() : edit->textMargins();
+}
+
+void setLook(QLineEdit *edit, const QFont &font, const QMargins &margins)
+{
+    setFittedFont(edit, font);
+    const QMargins designed = designedMargins(edit);
+    if (margins != designed)
+        edit->setProperty(DesignedMarginsProperty, QVariant::fromValue(designed));
+    if (edit->textMargins() != margins)
+        edit->setTextMargins(margins);
+}
+
+// An edit at rest: its text whole in the largest size down to the floor, in its own margins or
+// else edge to edge; an amount that not even that holds takes a smaller size still; a free text
+// stays at the floor, edge to edge, to be cut.
+void takeRestLook(QLineEdit *edit, Content content)
+{
+    const QFont designed = designedFont(edit);
+    const QMargins own = designedMargins(edit);
+    if (std::optional<QFont> font = fittingFont(editBox(edit, own), designed, Floor))
+        return setLook(edit, *font, own);
+    const std::optional<QFont> font = fittingFont(editBox(edit, edgeless(own)), designed, content == Content::Amount ? 1 : Floor);
+    setLook(edit, font.value_or(atFloor(designed)), edgeless(own));
+}
+
+// Paints the beginning of an edit's text cut with "…" at the room's edge: Qt paints the edit (its
+// own event handler, past the filters), then the room of its text is painted again, the text
+// placed on its line as Qt places it.
+void paintCut(QLineEdit *edit, QPaintEvent *event)
+{
+    static_cast<QObject *>(edit)->event(event);
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    const QRect room = editTextRoom(edit, edit->textMargins());
+    const QFontMetrics metrics(edit->font());
+    const int top = room.y() + (room.height() - metrics.height() + 1) / 2;
+    QPainter painter(edit);
+    painter.fillRect(room, option.palette.brush(QPalette::Base));
+    painter.setPen(option.palette.color(QPalette::Text));
+    painter.drawText(QPoint(room.x() + 2, top + metrics.ascent()), shownAtRest(edit));
 }
 
 bool holds(const QLayout *layout, const QWidget *widget)
@@ -160,11 +252,11 @@ protected:
     }
 };
 
-// Fits the amounts of the widgets it watches as they are drawn.
+// Fits the texts of the widgets it watches as they are drawn.
 class FitWhenDrawn : public QObject
 {
 public:
-    using QObject::QObject;
+    FitWhenDrawn(Content content, QObject *parent) : QObject(parent), m_content(content) {}
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -172,15 +264,25 @@ protected:
         if (event->type() != QEvent::Paint)
             return false;
         auto *widget = static_cast<QWidget *>(watched);
-        const auto *edit = qobject_cast<const QLineEdit *>(widget);
-        if (!edit)
-            fit(widget);
-        else if (edit->hasFocus())
-            fitBox(widget, TextBox{});  // nothing to fit: the edit takes back its own font
-        else
-            fitBox(widget, editBox(edit));
-        return false;
+        auto *edit = qobject_cast<QLineEdit *>(widget);
+        if (!edit) {
+            if (const std::optional<TextBox> box = textBox(widget))
+                fitBox(widget, *box, m_content);
+            return false;
+        }
+        if (edit->hasFocus()) {
+            setLook(edit, designedFont(edit), designedMargins(edit));
+            return false;
+        }
+        takeRestLook(edit, m_content);
+        if (shownAtRest(edit) == edit->displayText())
+            return false;
+        paintCut(edit, static_cast<QPaintEvent *>(event));
+        return true;
     }
+
+private:
+    Content m_content;
 };
 
 } // namespace
@@ -197,13 +299,35 @@ void install()
 void fit(QWidget *widget)
 {
     if (const std::optional<TextBox> box = textBox(widget))
-        fitBox(widget, *box);
+        fitBox(widget, *box, Content::FreeText);
 }
 
-void fitWhenDrawn(QWidget *widget)
+void fitWhenDrawn(QWidget *widget, Content content)
 {
-    static FitWhenDrawn *filter = new FitWhenDrawn(qApp);
-    widget->installEventFilter(filter);
+    static FitWhenDrawn *amounts = new FitWhenDrawn(Content::Amount, qApp);
+    static FitWhenDrawn *freeTexts = new FitWhenDrawn(Content::FreeText, qApp);
+    widget->installEventFilter(content == Content::Amount ? amounts : freeTexts);
+}
+
+QString shownAtRest(const QLineEdit *edit)
+{
+    TextBox box = editBox(edit, edit->textMargins());
+    const QString whole = box.text;
+    if (fits(box, edit->font()))
+        return whole;
+    // The longest beginning that holds with "…" after it, as the edit lays a line out.
+    qsizetype held = 0;
+    for (qsizetype low = 1, high = whole.size() - 1; low <= high;) {
+        const qsizetype kept = (low + high) / 2;
+        box.text = whole.left(kept) + u'…';
+        if (fits(box, edit->font())) {
+            held = kept;
+            low = kept + 1;
+        } else {
+            high = kept - 1;
+        }
+    }
+    return whole.left(held) + u'…';
 }
 
 void setText(QLabel *label, const QString &text)

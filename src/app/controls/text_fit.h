@@ -2,6 +2,7 @@
 
 class QFont;
 class QLabel;
+class QLineEdit;
 class QString;
 class QWidget;
 
@@ -11,7 +12,23 @@ class QWidget;
 // pixel size of the same family with which it fits; its box keeps its size and place. The font
 // the program gave stays the one that the widget takes back whenever its text fits in it.
 // A one-line text fits in width and height, a word-wrapped label in its wrapped height.
+// Smaller stops at a floor that people read, 8 pixels.
 namespace TextFit {
+
+// The least pixel size of a text on the screen.
+constexpr int Floor = 8;
+
+// What a text fitted as it is drawn holds.
+enum class Content {
+    // An amount or a number, which is never cut: the fields are made so that the amounts of a
+    // document whose NET the amount in words can write show whole at the floor; an amount
+    // beyond them takes a smaller size still.
+    Amount,
+    // A free text (a description, a unit): one that would need less than the floor shows at the
+    // floor, its beginning cut at the room's edge with "…", so that the reader sees that it goes
+    // on.
+    FreeText,
+};
 
 // Fits the texts of every window as it shows: the fixed texts of the windows and dialogs. Only
 // the widgets that the program placed itself: a layout sizes the widgets it places to their
@@ -21,11 +38,17 @@ void install();
 // Fits the widget's text again, after the program changed it.
 void fit(QWidget *widget);
 
-// Fits the text of an amount, in a label or an edit, each time it is drawn, whatever put the
-// text there (the user, a validation, a reload). An edit is fitted at rest: while it has the
-// focus, its text stands in the widget's own font, scrolled to the caret as usual, and it takes
-// its fitted size again when the focus leaves.
-void fitWhenDrawn(QWidget *widget);
+// Fits the text of a label or an edit each time it is drawn, whatever put the text there (the
+// user, a validation, a reload). An edit is fitted at rest: while it has the focus, its text
+// stands in the widget's own font and margins, scrolled to the caret as usual, and it takes its
+// fitted look again when the focus leaves. At rest, where its text needs it, an edit also gives
+// up the margins that Qt keeps beside its text and the caret's pixel: with no caret shown, its
+// text may run from edge to edge of its box.
+void fitWhenDrawn(QWidget *widget, Content content);
+
+// The text that an edit fitted when drawn shows at rest: its whole text, or the beginning of a
+// free text cut with "…".
+QString shownAtRest(const QLineEdit *edit);
 
 // Sets a label's text and fits it.
 void setText(QLabel *label, const QString &text);

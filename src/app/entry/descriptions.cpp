@@ -10,6 +10,7 @@
 #include "controls/cues.h"
 #include "controls/event_hook.h"
 #include "controls/events.h"
+#include "controls/text_fit.h"
 #include "controls/valid_edit.h"
 #include "core/text/upper_case.h"
 #include "entry/document.h"
@@ -29,9 +30,9 @@ const QString PlaceholderPrice = QStringLiteral("0,01");
 
 void setBold(QLineEdit *edit, bool bold)
 {
-    QFont font = edit->font();
+    QFont font = TextFit::designedFont(edit);
     font.setBold(bold);
-    edit->setFont(font);
+    TextFit::setFont(edit, font);
 }
 
 // The Enter keys that follow a recognised title: one stroke on lines 2 to 10, two presses

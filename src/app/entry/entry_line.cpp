@@ -87,9 +87,12 @@ EntryLine EntryLine::build(int n, QWidget *surface)
     face.setColor(QPalette::Window, face.color(QPalette::Button));
     line.lblSomme->setPalette(face);
 
-    // The amounts of the line show whole, in a smaller size of their font where needed.
+    // At rest, the fields of the line show their texts whole, in a smaller size of their font
+    // where needed; a free text too long for the smallest size shows its beginning.
     for (QWidget *amount : std::initializer_list<QWidget *>{line.edtQte, line.edtPrixUnit, line.lblSomme})
-        TextFit::fitWhenDrawn(amount);
+        TextFit::fitWhenDrawn(amount, TextFit::Content::Amount);
+    for (QWidget *freeText : std::initializer_list<QWidget *>{line.edtDescripA, line.edtDescripB, line.edtUnit})
+        TextFit::fitWhenDrawn(freeText, TextFit::Content::FreeText);
 
     line.lblNum = new QLabel(num, surface);
     line.lblNum->setObjectName(QStringLiteral("lbl") + num);

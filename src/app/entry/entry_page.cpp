@@ -240,12 +240,14 @@ void EntryPage::buildTotalsPanel()
     lblNetAPayer = plainLabel(pnlValiderMove, QStringLiteral("lblNetAPayer"), QStringLiteral("0,00 €"), QRect(271, 96, 150, 18), totals);
     for (QLabel *amount : {lblTotalHT, lblAcompte, lblNetAPayer}) {
         amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        TextFit::fitWhenDrawn(amount);
+        TextFit::fitWhenDrawn(amount, TextFit::Content::Amount);
     }
 
     lblDateJour = plainLabel(pnlValiderMove, QStringLiteral("lblDateJour"), QString(), QRect(10, 4, 160, 16), sans(13));
     lblSomme = plainLabel(pnlValiderMove, QStringLiteral("lblSomme"), QString(), QRect(0, 186, 431, 30), sans(13));
     lblSomme->setAlignment(Qt::AlignCenter);
+    // The amount in words is never cut: too long for one line in a size people read, it takes two.
+    lblSomme->setWordWrap(true);
     lblNbrPagesPrint = plainLabel(pnlValiderMove, QStringLiteral("lblNbrPagesPrint"),
                                   QStringLiteral("Nombre de pages à imprimer"), QRect(20, 162, 200, 16), sans(13));
     lblNbrPagesPrint->hide();
@@ -284,7 +286,7 @@ void EntryPage::buildDepositPanel()
     edtPanelSaisieSommeAcompte = new QLineEdit(QStringLiteral("0,00"), pnlAcompte);
     edtPanelSaisieSommeAcompte->setObjectName(QStringLiteral("edtPanelSaisieSommeAcompte"));
     edtPanelSaisieSommeAcompte->setGeometry(26, 36, 63, 24);
-    TextFit::fitWhenDrawn(edtPanelSaisieSommeAcompte);
+    TextFit::fitWhenDrawn(edtPanelSaisieSommeAcompte, TextFit::Content::Amount);
     edtPanelSaisieLibelleAcompte = new QLineEdit(pnlAcompte);
     edtPanelSaisieLibelleAcompte->setObjectName(QStringLiteral("edtPanelSaisieLibelleAcompte"));
     edtPanelSaisieLibelleAcompte->setGeometry(26, 111, 373, 24);

@@ -10,7 +10,6 @@
 #include "controls/gradient_menu_bar.h"
 #include "controls/list_box.h"
 #include "controls/pages.h"
-#include "controls/tab_headers.h"
 #include "core/format/french_date.h"
 #include "core/records/client_record.h"
 #include "entry/entry_page.h"
@@ -33,7 +32,6 @@
 #include <QLockFile>
 #include <QPainterPath>
 #include <QScreen>
-#include <QTabWidget>
 #include <QWindow>
 
 TMainForm *MainForm = nullptr;
@@ -70,7 +68,7 @@ TMainForm::~TMainForm()
 
 void TMainForm::buildPages()
 {
-    PageCrtl = new QTabWidget(this);
+    PageCrtl = new TPageControl(this);
     PageCrtl->setObjectName(QStringLiteral("PageCrtl"));
     PageCrtl->setDocumentMode(true);
     setCentralWidget(PageCrtl);
@@ -169,7 +167,7 @@ void TMainForm::FormCreate()
     setFixedSize(1016, 660);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
-    TabHeaders::hideBar(PageCrtl);
+    PageCrtl->hideHeaders();
 }
 
 void TMainForm::DrawRounded(QWidget *control)

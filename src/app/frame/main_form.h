@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/cues.h"
+#include "controls/page_control.h"
 #include "controls/pages.h"
 #include "controls/program_folder.h"
 #include "core/document/document_kind.h"
@@ -30,7 +31,6 @@ class LetterPage;
 class QAction;
 class QLockFile;
 class QMenu;
-class QTabWidget;
 class QTextEdit;
 class QToolBar;
 class QToolButton;
@@ -60,7 +60,7 @@ public:
     Document &document() { return m_document; }
 
     // Pages.
-    QTabWidget *PageCrtl;
+    TPageControl *PageCrtl;
     HeaderPage *enTete;
     EntryPage *saisie;
     ClientsPage *clients;

@@ -19,7 +19,6 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QStyle>
-#include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
 

@@ -20,7 +20,6 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTabWidget>
 
 void TMainForm::showPage(Page::Index index)
 {
