@@ -338,8 +338,8 @@ void TestPrintWindow::titleLinesEverywhere()
 
 void TestPrintWindow::longDescriptions()
 {
-    // 48 lines of 200 characters: each text runs over the next column, the amounts still end
-    // at 1990 and TOTAL HT at 2018.
+    // 48 lines of 200 characters: each description is cut with "…" at the size people read, the
+    // amounts still end at 1990 and TOTAL HT at 2018.
     TestApp app;
     QVERIFY(startWith(app, Kind::Devis, pdfIndex()));
     writeDocument(app, Kind::Devis, 48);
@@ -353,9 +353,12 @@ void TestPrintWindow::longDescriptions()
     const PdfText pdf = readPdfText(output(QStringLiteral("long.pdf")));
     QCOMPARE(pdf.pages, 3);
     QCOMPARE(pdf.find(QStringLiteral("Ligne")).size(), 48);
-    const QList<PdfText::Word> rowB = pdf.row(1, 1140);
-    QVERIFY(!rowB.isEmpty() && rowB[0].text.startsWith(QString(20, u'é')));
-    QVERIFY_AT(rowB[0].box.left(), 82);
+    const auto rowB = std::find_if(pdf.words.begin(), pdf.words.end(),
+                                   [](const PdfText::Word &word) { return word.text.startsWith(QString(20, u'é')); });
+    QVERIFY(rowB != pdf.words.end());
+    QVERIFY(rowB->text.endsWith(QChar(0x2026)));
+    QVERIFY_AT(rowB->box.left(), 82);
+    QVERIFY(rowB->box.height() >= 0.65 * pointsOfTenths(38));
     const QList<PdfText::Word> row48 = pdf.row(3, 2020);
     QCOMPARE(row48.last().text, QStringLiteral("€"));
     QVERIFY_AT(row48[row48.size() - 2].box.right(), 1990);

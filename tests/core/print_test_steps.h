@@ -5,16 +5,19 @@
 
 #include <QStringList>
 
+#include <cstdlib>
+
 // What the print tests share: a measure that stands for the printer's, a device, documents of
 // filled lines, and readers of the steps.
 namespace PrintTest {
 
-// Each character two fifths of the font's height wide, as in the printer's fonts, and two more
-// fifths of 5 in bold: widths that tell the fonts apart, so that a text measured in the wrong font
-// lands elsewhere, and that leave the usual texts side by side as on paper.
+// Each character two fifths of the font's height wide (of its cell, or of its characters for a
+// negative height), as in the printer's fonts, and two more fifths of 5 in bold: widths that tell
+// the fonts apart, so that a text measured in the wrong font lands elsewhere, and that leave the
+// usual texts side by side as on paper.
 inline int width(const QString &text, const Print::PrintFont &font)
 {
-    return int(text.size()) * (font.height + (font.bold ? 5 : 0)) * 2 / 5;
+    return int(text.size()) * (std::abs(font.height) + (font.bold ? 5 : 0)) * 2 / 5;
 }
 
 // An A4 sheet at 600 pixels per inch without margins, a logo of 100 × 40 pixels.

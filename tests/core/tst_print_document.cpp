@@ -1,6 +1,7 @@
 #include "core/format/amounts.h"
 #include "core/print/document_layout.h"
 #include "core/print/document_print.h"
+#include "core/print/fitting.h"
 #include "decimal_text.h"
 #include "print_test_steps.h"
 
@@ -89,6 +90,7 @@ private slots:
     void totals();
     void totalsFonts();
     void head();
+    void freeTextsCutFiguresWhole();
     void withoutKindOrLogo();
     void pageCentre_data();
     void pageCentre();
@@ -514,6 +516,58 @@ void TstPrintDocument::head()
     QCOMPARE(find(page, QStringLiteral("Tambourelle des Éditions Mirabelune"))[0],
              placed({30, 2550}, "Tambourelle des Éditions Mirabelune",
                     PrintFont{QStringLiteral("Verdana"), 20, false, false, Colour::Grey}, 900));
+}
+
+void TstPrintDocument::freeTextsCutFiguresWhole()
+{
+    // Every typed text at 300 characters, each of its own letter, and figures of 17 digits: the
+    // typed texts are cut with "…" at about two thirds of their places' heights, the figures
+    // whole at whatever size their rooms give.
+    DocumentSnapshot snapshot = withTotals(Kind::Facture, true);
+    const auto at300 = [](char16_t letter) { return QString(300, QChar(letter)); };
+    for (std::size_t i = 0; i < 14; ++i)
+        snapshot.head.company[i] = at300(u'a');
+    for (std::size_t i = 0; i < 6; ++i)
+        snapshot.head.client[i] = at300(u'b');
+    snapshot.freeLine1 = at300(u'c');
+    snapshot.freeLine2 = at300(u'd');
+    snapshot.lines[0].descriptionA = at300(u'e');
+    snapshot.lines[0].descriptionB = at300(u'f');
+    snapshot.depositLabel = at300(u'g');
+    snapshot.centredLines = {at300(u'h'), at300(u'h'), at300(u'h')};
+    snapshot.footerLines = {at300(u'i'), at300(u'i'), at300(u'i'), at300(u'i'), at300(u'i')};
+    const Decimal huge = decimal(QStringLiteral("99999999999999999,99"));
+    snapshot.lines[0].unitPrice = huge;
+    snapshot.lines[0].amount = huge;
+    snapshot.lines[0].unitPriceMeasure = Amounts::amount(huge);
+    snapshot.lines[0].amountMeasure = Amounts::amount(huge);
+    const Model model = build(snapshot);
+    const Page &page = model.pages[0];
+
+    // "letter:height of its places:count of its texts"; the deposit label, placed by its right
+    // edge, keeps its end.
+    const QStringList typedTexts{"a:45:5", "a:40:9", "b:40:6", "c:40:1", "d:40:1", "e:38:1", "f:38:1", "g:40:1",
+                                 "h:40:3", "i:30:5"};
+    for (const QString &typed : typedTexts) {
+        const QChar letter = typed[0];
+        const int place = typed.section(u':', 1, 1).toInt();
+        qsizetype count = 0;
+        for (const TextStep &step : texts(page)) {
+            if (!step.text.contains(letter) || QString(step.text).remove(letter).remove(Ellipsis) != QString()
+                || (step.placeHeight != 0 ? step.placeHeight : step.font.height) != place)
+                continue;
+            ++count;
+            QVERIFY2(letter == u'g' ? step.text.startsWith(Ellipsis) : step.text.endsWith(Ellipsis), qPrintable(typed));
+            QCOMPARE(step.font.height, floorOf(place));
+            QCOMPARE(step.placeHeight, place);
+        }
+        QCOMPARE(count, typed.section(u':', 2).toInt());
+    }
+    for (const TextStep &step : find(page, Amounts::amount(huge) + QStringLiteral(" €"))) {
+        QVERIFY(step.font.height < floorOf(38));
+        QCOMPARE(step.placeHeight, 38);
+    }
+    QCOMPARE(find(page, Amounts::amount(huge) + QStringLiteral(" €")).size(), 2);
 }
 
 void TstPrintDocument::withoutKindOrLogo()

@@ -11,20 +11,22 @@ using namespace Print;
 
 namespace {
 
-// "<characters><L|R|C|M><anchor>[/<characters before the anchor>]@<top>": a text of that many
-// "x" in Verdana 40, left-aligned (L), right-aligned (R), centred (C) or ending at its anchor
-// after its first characters (M, an amount and its currency sign).
+// "<characters><L|R|C|M><anchor>[/<characters before the anchor>]@<top>[ free]": a text of that
+// many "x" in Verdana 40, left-aligned (L), right-aligned (R), centred (C) or ending at its anchor
+// after its first characters (M, an amount and its currency sign); whole, or free when said.
 PlacedText text(const QString &shorthand)
 {
-    static const QRegularExpression form(QStringLiteral("^(\\d+)([LRCM])(\\d+)(?:/(\\d+))?@(\\d+)$"));
+    static const QRegularExpression form(QStringLiteral("^(\\d+)([LRCM])(\\d+)(?:/(\\d+))?@(\\d+)( free)?$"));
     const QRegularExpressionMatch match = form.match(shorthand);
     if (!match.hasMatch())
         qFatal("bad text %s", qPrintable(shorthand));
     PlacedText placed;
     placed.text = QString(match.captured(1).toInt(), u'x');
     placed.font = PrintFont{QStringLiteral("Verdana"), 40, false, false, Colour::Black};
+    placed.wording = match.hasCaptured(6) ? Wording::Free : Wording::Whole;
     placed.anchor = match.captured(3).toInt();
     placed.top = match.captured(5).toInt();
+    placed.cell = placed.font.height;
     placed.width = PrintTest::width(placed.text, placed.font);
     const QChar align = match.captured(2)[0];
     placed.before = align == u'L' ? 0
@@ -54,6 +56,8 @@ class TstPrintFitting : public QObject
 private slots:
     void fitTogether_data();
     void fitTogether();
+    void floorOf_data();
+    void floorOf();
 };
 
 void TstPrintFitting::fitTogether_data()
@@ -61,7 +65,8 @@ void TstPrintFitting::fitTogether_data()
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<QStringList>("fixed");   // on the sheet, 2100 wide
     QTest::addColumn<QStringList>("beside");
-    QTest::addColumn<QStringList>("placed");  // "x,height" of each text
+    QTest::addColumn<QStringList>("placed");  // "x,height" of each text, and what is left of a cut
+                                              // one: "<n>x…" or "…<n>x"
 
     const QStringList none;
     const QStringList mention{"30,2200,50,2550"};
@@ -98,8 +103,18 @@ void TstPrintFitting::fitTogether_data()
         << QStringList{"1L1540@0", "17M1770/15@0"} << none << none << QStringList{"1540,40", "1566,34"};
     QTest::newRow("anchor off the sheet: no size helps, kept")
         << QStringList{"10R2150@0"} << none << none << QStringList{"1990,40"};
-    QTest::newRow("too long for any size: the smallest")
+    QTest::newRow("too long for any size: the smallest, whole")
         << QStringList{"6000L100@0"} << none << none << QStringList{"100,1"};
+    QTest::newRow("free, its floor fits: smaller, whole")
+        << QStringList{"60L1100@500 free"} << none << frame << QStringList{"1100,35"};
+    QTest::newRow("free, too long for its floor: cut at the room's right edge")
+        << QStringList{"6000L100@0 free"} << none << none << QStringList{"100,27,184x…"};
+    QTest::newRow("free and right-aligned: cut at the left edge, its end kept")
+        << QStringList{"6000R2018@0 free"} << none << none << QStringList{"10,27,…185x"};
+    QTest::newRow("free and centred: its beginning kept, centred")
+        << QStringList{"6000C1050@0 free"} << none << none << QStringList{"2,27,193x…"};
+    QTest::newRow("free beside a neighbour: cut at the neighbour")
+        << QStringList{"300L100@0 free", "10R700@0"} << none << none << QStringList{"100,27,38x…", "540,40"};
 }
 
 void TstPrintFitting::fitTogether()
@@ -117,14 +132,45 @@ void TstPrintFitting::fitTogether()
     QStringList result;
     for (qsizetype i = 0; i < fitted.size(); ++i) {
         const PlacedText &one = fitted[i];
-        result.append(QStringLiteral("%1,%2").arg(one.left()).arg(one.font.height));
-        // A text keeps its anchor, its top and its text, and is measured in its new size.
+        QString placedOne = QStringLiteral("%1,%2").arg(one.left()).arg(one.font.height);
+        if (one.text != given[i].text) {
+            const QString kept = QStringLiteral("%1x").arg(one.text.count(u'x'));
+            placedOne += u',' + (one.text.startsWith(Ellipsis) ? Ellipsis + kept : kept + Ellipsis);
+            QCOMPARE(one.text.count(Ellipsis), 1);
+        }
+        result.append(placedOne);
+        // A text keeps its anchor and the cell of its place, and is measured as it is printed.
         QCOMPARE(one.anchor, given[i].anchor);
         QCOMPARE(one.top, given[i].top);
-        QCOMPARE(one.text, given[i].text);
+        QCOMPARE(one.cell, given[i].cell);
+        QCOMPARE(one.wording, given[i].wording);
         QCOMPARE(one.width, PrintTest::width(one.text, one.font));
     }
     QCOMPARE(result, placed);
+}
+
+void TstPrintFitting::floorOf_data()
+{
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("floor");
+
+    // Two thirds of the place's height, rounded up.
+    QTest::newRow("title") << 50 << 34;
+    QTest::newRow("company lines 1 to 5") << 45 << 30;
+    QTest::newRow("totals") << 43 << 29;
+    QTest::newRow("letterhead and centred lines") << 40 << 27;
+    QTest::newRow("rows") << 38 << 26;
+    QTest::newRow("column header") << 32 << 22;
+    // The cell of a 5-point text, 21, is the least.
+    QTest::newRow("footer: not under 5 points") << 30 << 21;
+    QTest::newRow("a place smaller than that: its own") << 20 << 20;
+}
+
+void TstPrintFitting::floorOf()
+{
+    QFETCH(int, height);
+    QFETCH(int, floor);
+    QCOMPARE(Print::floorOf(height), floor);
 }
 
 QTEST_GUILESS_MAIN(TstPrintFitting)

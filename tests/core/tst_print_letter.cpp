@@ -42,6 +42,7 @@ private slots:
     void lines_data();
     void lines();
     void lineSteps();
+    void lineWiderThanThePage();
     void page();
 };
 
@@ -100,6 +101,17 @@ void TstPrintLetter::lineSteps()
     coarse.resolution = 300;
     coarse.printableSize = {2480, 3508};
     QCOMPARE(memoLines(build(letter, coarse).pages[0])[0].font.height, -46);
+}
+
+void TstPrintLetter::lineWiderThanThePage()
+{
+    // 300 characters of 36,8 pixels from 235: what fits before the right edge at 4961, then "…".
+    LetterSnapshot letter;
+    letter.lines = QStringList{QString(300, u'x'), QStringLiteral("Suite")};
+    const QList<TextStep> steps = memoLines(build(letter).pages[0]);
+    QCOMPARE(steps[0].text, QString(127, u'x') + QChar(0x2026));
+    QCOMPARE(steps[0].clip, (Edges{235, 2500, 4961, 7016}));
+    QCOMPARE(steps[1].text, QStringLiteral("Suite"));
 }
 
 void TstPrintLetter::page()

@@ -8,6 +8,8 @@
 #include <QPaintDevice>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace Print {
 namespace {
 
@@ -48,23 +50,61 @@ QColor colour(quint32 rgb)
     return QColor::fromRgb(QRgb(0xff000000 | rgb));
 }
 
-void paintText(QPainter &painter, const TextStep &step)
+// The cells of the letters that a page's texts have put down so far, in the printer's pixels.
+using Letters = QList<QRectF>;
+
+// A white of a text, less the rows of the letters already on the page that it reaches into: it
+// hides a text only whole (a label drawn again over itself), never a part of one (the descenders
+// of the line above).
+QRectF clearOf(QRectF white, const Letters &letters)
 {
-    const QFont font = qtFont(step.font, *painter.device());
-    const QFontMetricsF metrics(font, painter.device());
-    painter.setWorldTransform(base(step.unit, *painter.device()));
+    for (const QRectF &other : letters) {
+        if (!white.intersects(other) || white.contains(other))
+            continue;
+        if (other.center().y() < white.center().y())
+            white.setTop(std::max(white.top(), other.bottom()));
+        else
+            white.setBottom(std::min(white.bottom(), other.top()));
+    }
+    return white;
+}
+
+void fillWhite(QPainter &painter, const QRectF &white, const Letters &letters)
+{
+    const QRectF clear = clearOf(white, letters);
+    if (clear.isEmpty())
+        return;
+    painter.save();
+    painter.setWorldTransform(QTransform());
+    painter.fillRect(clear, Qt::white);
+    painter.restore();
+}
+
+void paintText(QPainter &painter, const TextStep &step, Letters &letters)
+{
+    const QPaintDevice &device = *painter.device();
+    const QFont font = qtFont(step.font, device);
+    const QFontMetricsF metrics(font, &device);
+    // A text smaller than its place stands on the baseline of the place's cell.
+    PrintFont place = step.font;
+    place.height = step.placeHeight;
+    const qreal baseline = step.placeHeight != 0 ? QFontMetricsF(qtFont(place, device), &device).ascent() : metrics.ascent();
+
+    painter.setWorldTransform(base(step.unit, device));
     if (!step.clip.isEmpty()) {
+        fillWhite(painter, painter.worldTransform().mapRect(rect(step.clip)), letters);
         painter.setClipRect(rect(step.clip));
-        painter.fillRect(rect(step.clip), Qt::white);
     }
     painter.translate(step.at);
     painter.rotate(-step.escapement / 10.0);
+    const QRectF cell = painter.worldTransform().mapRect(
+        QRectF(0, baseline - metrics.ascent(), metrics.horizontalAdvance(step.text), metrics.ascent() + metrics.descent()));
     if (step.opaque)
-        painter.fillRect(QRectF(0, 0, metrics.horizontalAdvance(step.text), metrics.ascent() + metrics.descent()),
-                         Qt::white);
+        fillWhite(painter, cell, letters);
     painter.setFont(font);
     painter.setPen(colour(step.font.colour));
-    painter.drawText(QPointF(0, metrics.ascent()), step.text);
+    painter.drawText(QPointF(0, baseline), step.text);
+    letters.append(cell);
 }
 
 QPen pen(quint32 rgb, int width)
@@ -100,10 +140,11 @@ TextWidth measureOn(const QPaintDevice &device)
 void paint(QPainter &painter, const Page &page, const QImage &logo)
 {
     const QPaintDevice &device = *painter.device();
+    Letters letters;
     for (const Step &step : page.steps) {
         painter.save();
         if (const auto *text = std::get_if<TextStep>(&step)) {
-            paintText(painter, *text);
+            paintText(painter, *text, letters);
         } else if (const auto *line = std::get_if<LineStep>(&step)) {
             painter.setWorldTransform(tenthsOfMm(device));
             painter.setPen(pen(line->colour, line->width));

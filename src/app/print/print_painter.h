@@ -10,7 +10,8 @@ class QPainter;
 
 // Runs the print's drawing steps on a printer. A step in tenths of a millimetre is drawn through
 // a plain scale of the printer's resolution (y keeps going downwards); a text stands by the top
-// of its character cell.
+// of its character cell, or on the baseline of its place when it is smaller than that. The white
+// under a text covers what was drawn before it, but never a part of another text's letters.
 namespace Print {
 
 // The Qt font of a step's font on a device: the family that stands for the program's font name,

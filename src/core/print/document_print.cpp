@@ -20,6 +20,7 @@ const QString Dashes = QString(218, u'-');
 // lines, the two free lines and the column header.
 void head(DocumentRun &run)
 {
+    using enum Wording;
     Canvas &canvas = run.canvas;
     const DocumentSnapshot &document = run.document;
     canvas.unit = Unit::TenthMm;
@@ -27,27 +28,27 @@ void head(DocumentRun &run)
     canvas.font.height = 50;
     canvas.font.bold = true;
     if (document.kind)
-        canvas.textEndingAt(2020, 100, document.title);
+        canvas.textEndingAt(2020, 100, document.title, Whole);
     canvas.font.height = 40;
     canvas.font.bold = false;
-    canvas.textEndingAt(2020, 170, document.head.date);
+    canvas.textEndingAt(2020, 170, document.head.date, Whole);
 
     Head::clientFrame(canvas);
     Head::companyAndClient(canvas, document.head);
 
     canvas.font.bold = true;
-    canvas.text(78, 885, document.freeLine1);
-    canvas.text(78, 925, document.freeLine2);
+    canvas.text(78, 885, document.freeLine1, Free);
+    canvas.text(78, 925, document.freeLine2, Free);
     canvas.font.bold = false;
 
     canvas.font = PrintFont{QStringLiteral("MS Sans Serif"), 32, true, false, Colour::Black};
-    canvas.text(78, 960, Dashes);
-    canvas.text(78, 1000, QStringLiteral("Descriptif"));
-    canvas.text(1436, 996, QStringLiteral("Qté"));
-    canvas.text(1538, 996, QStringLiteral("Unité"));
-    canvas.text(1652, 1000, QStringLiteral("Prix unit. HT"));
-    canvas.text(1855, 1000, QStringLiteral("Prix total HT"));
-    canvas.text(78, 1036, Dashes);
+    canvas.text(78, 960, Dashes, Whole);
+    canvas.text(78, 1000, QStringLiteral("Descriptif"), Whole);
+    canvas.text(1436, 996, QStringLiteral("Qté"), Whole);
+    canvas.text(1538, 996, QStringLiteral("Unité"), Whole);
+    canvas.text(1652, 1000, QStringLiteral("Prix unit. HT"), Whole);
+    canvas.text(1855, 1000, QStringLiteral("Prix total HT"), Whole);
+    canvas.text(78, 1036, Dashes, Whole);
 }
 
 // The vertical mention, after which the rows' font is set again.
@@ -60,6 +61,7 @@ void mentionThenRowFont(DocumentRun &run)
 // One entry line: its rows, the page it begins, and its mark as printed.
 void rowStep(DocumentRun &run, int number)
 {
+    using enum Wording;
     const EntryLine &line = run.document.lines[std::size_t(number - 1)];
     const Layout::LineClass kind = Layout::classify(line, number);
     if (kind == Layout::LineClass::Skipped)
@@ -74,17 +76,17 @@ void rowStep(DocumentRun &run, int number)
     if (kind == Layout::LineClass::Filled) {
         // The numbers end at 1770 and 1990; their currency sign stands beyond.
         canvas.draw(canvas.fit({
-            canvas.at(82, a, line.descriptionA),
-            canvas.at(82, b, line.descriptionB),
-            canvas.endingAt(1490, a, line.quantity),
-            canvas.at(1540, a, line.unit),
-            canvas.endingAt(1770, a, Amounts::amount(line.unitPrice) + QStringLiteral(" €"), line.unitPriceMeasure),
-            canvas.endingAt(1990, a, Amounts::amount(line.amount) + QStringLiteral(" €"), line.amountMeasure),
+            canvas.at(82, a, line.descriptionA, Free),
+            canvas.at(82, b, line.descriptionB, Free),
+            canvas.endingAt(1490, a, line.quantity, Whole),
+            canvas.at(1540, a, line.unit, Whole),
+            canvas.endingAt(1770, a, Amounts::amount(line.unitPrice) + QStringLiteral(" €"), line.unitPriceMeasure, Whole),
+            canvas.endingAt(1990, a, Amounts::amount(line.amount) + QStringLiteral(" €"), line.amountMeasure, Whole),
         }));
     } else {
         canvas.font.height = 40;
         canvas.font.bold = true;
-        canvas.text(82, b, QString(line.descriptionA).remove(u'$'));
+        canvas.text(82, b, QString(line.descriptionA).remove(u'$'), Free);
         canvas.font.height = 38;
         canvas.font.bold = false;
     }

@@ -19,6 +19,7 @@ bool isDepositKind(const QString &caption)
 
 void totalsBlock(DocumentRun &run)
 {
+    using enum Wording;
     Canvas &canvas = run.canvas;
     const DocumentSnapshot &document = run.document;
     const bool invoice = run.kindIs(Kind::Facture);
@@ -41,49 +42,49 @@ void totalsBlock(DocumentRun &run)
 
     // The texts of the block side by side, in the order they are drawn.
     QList<PlacedText> block;
-    block.append(canvas.endingAt(2018, y0 + 30, Amounts::total(document.totalHT), document.totalHTMeasure));
+    block.append(canvas.endingAt(2018, y0 + 30, Amounts::total(document.totalHT), document.totalHTMeasure, Whole));
 
     canvas.font.height = 40;
     canvas.font.bold = false;
     if (invoice)  // placed by the screen's estimate of its width, not by the printer's
-        block.append(canvas.placedBy(2022, int(document.depositWidth), y0 + 83, Amounts::total(document.deposit)));
+        block.append(canvas.placedBy(2022, int(document.depositWidth), y0 + 83, Amounts::total(document.deposit), Whole));
 
     canvas.font.height = 43;
     canvas.font.bold = true;
     const QString net = Amounts::total(document.net);
     if (invoice)
-        block.append(canvas.endingAt(2018, y0 + 140, net, document.netMeasure));
+        block.append(canvas.endingAt(2018, y0 + 140, net, document.netMeasure, Whole));
     else if (creditNote)
-        block.append(canvas.endingAt(2018, y0 + 90, net, document.netMeasure));
+        block.append(canvas.endingAt(2018, y0 + 90, net, document.netMeasure, Whole));
     const int labels = 1650 - canvas.width(document.netMeasure);
 
     canvas.font.bold = false;
-    block.append(canvas.at(200, y0 + 30, QStringLiteral("TVA non applicable, article 293 B du Code général des impôts")));
+    block.append(canvas.at(200, y0 + 30, QStringLiteral("TVA non applicable, article 293 B du Code général des impôts"), Whole));
     canvas.font.bold = true;
-    block.append(canvas.at(labels, y0 + 30, QStringLiteral("TOTAL HT")));
+    block.append(canvas.at(labels, y0 + 30, QStringLiteral("TOTAL HT"), Whole));
     canvas.font.bold = false;
     if (invoice && isDepositKind(document.depositKind))
-        block.append(canvas.at(labels, y0 + 80, document.depositKind));
+        block.append(canvas.at(labels, y0 + 80, document.depositKind, Whole));
     canvas.font.bold = true;
     if (invoice)
-        block.append(canvas.at(labels, y0 + 140, QStringLiteral("NET À PAYER")));
+        block.append(canvas.at(labels, y0 + 140, QStringLiteral("NET À PAYER"), Whole));
     else if (creditNote)
-        block.append(canvas.at(labels, y0 + 90, QStringLiteral("NET À DÉDUIRE")));
+        block.append(canvas.at(labels, y0 + 90, QStringLiteral("NET À DÉDUIRE"), Whole));
 
     canvas.font.height = 40;
     canvas.font.bold = false;
     canvas.font.colour = Colour::Blue;
     if (invoice)
-        block.append(canvas.endingAt(2018, y0 + 220, document.amountInWords, document.amountInWordsMeasure));
+        block.append(canvas.endingAt(2018, y0 + 220, document.amountInWords, document.amountInWordsMeasure, Whole));
     canvas.font.colour = Colour::Black;
-    block.append(canvas.endingAt(2018, y0 + 280, document.depositLabel));
+    block.append(canvas.endingAt(2018, y0 + 280, document.depositLabel, Free));
 
     // A quote has no NET: its centred lines come right under the totals.
     const int centre = Layout::pageCentre(run.device);
     if (document.kind) {
         const int first = run.kindIs(Kind::Devis) ? y0 + 200 : y0 + 360;
         for (int i = 0; i < 3; ++i)
-            block.append(canvas.centredOn(centre, first + 50 * i, document.centredLines[std::size_t(i)]));
+            block.append(canvas.centredOn(centre, first + 50 * i, document.centredLines[std::size_t(i)], Free));
     }
     canvas.draw(canvas.fit(block));
 }
@@ -98,7 +99,7 @@ void footer(DocumentRun &run)
         return;
     const int centre = Layout::pageCentre(run.device);
     for (int i = 0; i < 5; ++i)
-        canvas.textCentredOn(centre, 2690 + 40 * i, run.document.footerLines[std::size_t(i)]);
+        canvas.textCentredOn(centre, 2690 + 40 * i, run.document.footerLines[std::size_t(i)], Wording::Free);
 }
 
 } // namespace Print

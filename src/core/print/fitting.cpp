@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 #include <vector>
 
 namespace Print {
@@ -24,29 +25,33 @@ bool shareRows(const PlacedText &text, int top, int bottom)
     return text.top < bottom && top < text.bottom();
 }
 
-// The text at a height of its font, at its place.
-PlacedText atHeight(const PlacedText &text, int height, const TextWidth &width)
+// The text `shown` at a height of its font, at the place of `text`.
+PlacedText placedAs(const PlacedText &text, const QString &shown, int height, const TextWidth &width)
 {
     PlacedText smaller = text;
+    smaller.text = shown;
     smaller.font.height = height;
-    smaller.width = width(text.text, smaller.font);
+    smaller.width = width(shown, smaller.font);
     smaller.before = text.width > 0
         ? int((2 * qint64(text.before) * smaller.width + text.width) / (2 * qint64(text.width)))
         : 0;
     return smaller;
 }
 
-PlacedText fitted(const PlacedText &text, const Room &room, const TextWidth &width)
+PlacedText atHeight(const PlacedText &text, int height, const TextWidth &width)
 {
-    if (fits(text, room) || text.anchor < room.left || text.anchor > room.right)
-        return text;
-    // The widths grow with the height: the largest one that fits, by halving.
-    PlacedText best = atHeight(text, 1, width);
-    int low = 2;
-    int high = text.font.height - 1;
+    return placedAs(text, text.text, height, width);
+}
+
+// Of the texts that `make` gives for the values from `low` to `high`, whose widths grow with the
+// value, the one of the largest value that fits the room, by halving; none when none fits.
+template<typename Make>
+std::optional<PlacedText> largestFitting(qsizetype low, qsizetype high, const Make &make, const Room &room)
+{
+    std::optional<PlacedText> best;
     while (low <= high) {
-        const int middle = low + (high - low) / 2;
-        PlacedText candidate = atHeight(text, middle, width);
+        const qsizetype middle = low + (high - low) / 2;
+        PlacedText candidate = make(middle);
         if (fits(candidate, room)) {
             best = std::move(candidate);
             low = middle + 1;
@@ -55,6 +60,19 @@ PlacedText fitted(const PlacedText &text, const Room &room, const TextWidth &wid
         }
     }
     return best;
+}
+
+PlacedText fitted(const PlacedText &text, const Room &room, const TextWidth &width)
+{
+    if (fits(text, room) || text.anchor < room.left || text.anchor > room.right)
+        return text;
+    const int floor = text.wording == Wording::Free ? floorOf(text.cell) : 1;
+    const auto atSize = [&](qsizetype height) { return atHeight(text, int(height), width); };
+    if (std::optional<PlacedText> smaller = largestFitting(floor, text.font.height - 1, atSize, room))
+        return *smaller;
+    if (text.wording == Wording::Free)
+        return cutToFit(atHeight(text, floor, width), room.left, room.right, width);
+    return atHeight(text, 1, width);
 }
 
 // Narrows the room of a text whose anchor is `anchor` by a thing of the page that shares its rows.
@@ -71,6 +89,26 @@ void keepClearOf(Room &room, int anchor, const Edges &thing)
 }
 
 } // namespace
+
+PlacedText cutToFit(const PlacedText &text, int left, int right, const TextWidth &width)
+{
+    const Room room{left, right};
+    if (fits(text, room))
+        return text;
+    const bool keepsEnd = text.before > 0 && text.before >= text.width;
+    const auto keeping = [&](qsizetype characters) {
+        const QString shown = keepsEnd ? Ellipsis + text.text.right(characters).trimmed()
+                                       : text.text.left(characters).trimmed() + Ellipsis;
+        return placedAs(text, shown, text.font.height, width);
+    };
+    return largestFitting(1, text.text.size() - 1, keeping, room).value_or(keeping(0));
+}
+
+int floorOf(int height)
+{
+    constexpr int FivePointCell = 21;
+    return std::min(height, std::max((2 * height + 2) / 3, FivePointCell));
+}
 
 QList<PlacedText> fitTogether(QList<PlacedText> texts, const Sheet &sheet, const QList<Edges> &beside,
                               const TextWidth &width)

@@ -46,12 +46,12 @@ void companyAndClient(Canvas &canvas, const Letterhead &head)
     canvas.font.bold = false;
     for (int i = 0; i < 14; ++i) {
         canvas.font.height = i < 5 ? 45 : 40;
-        lines.append(canvas.at(100, 300 + 40 * i, head.company[std::size_t(i)]));
+        lines.append(canvas.at(100, 300 + 40 * i, head.company[std::size_t(i)], Wording::Free));
     }
     canvas.font.colour = Colour::Black;
     canvas.font.height = 40;
     for (int i = 0; i < 6; ++i)
-        lines.append(canvas.at(1100, 500 + 40 * i, head.client[std::size_t(i)]));
+        lines.append(canvas.at(1100, 500 + 40 * i, head.client[std::size_t(i)], Wording::Free));
     canvas.draw(canvas.fit(lines, {ClientFrame}));
 }
 
@@ -63,7 +63,7 @@ void mention(Canvas &canvas)
 
 void pageLabel(Canvas &canvas, const QString &label)
 {
-    canvas.text(1880, 2900, label);
+    canvas.text(1880, 2900, label, Wording::Whole);
 }
 
 } // namespace Print::Head

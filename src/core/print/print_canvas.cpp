@@ -24,36 +24,37 @@ void Canvas::add(Step step)
 }
 
 // An empty text draws nothing, not even its white cell.
-void Canvas::addText(QPoint at, const QString &text, const PrintFont &in, int escapement, const Edges &clip)
+void Canvas::addText(QPoint at, const QString &text, const PrintFont &in, int escapement, const Edges &clip,
+                     int placeHeight)
 {
     if (text.isEmpty() && clip.isEmpty())
         return;
-    add(TextStep{unit, at, text, in, true, escapement, clip});
+    add(TextStep{unit, at, text, in, true, escapement, clip, placeHeight});
 }
 
-PlacedText Canvas::placedBy(int anchor, int before, int y, const QString &text) const
+PlacedText Canvas::placedBy(int anchor, int before, int y, const QString &text, Wording wording) const
 {
-    return PlacedText{text, font, anchor, before, y, width(text)};
+    return PlacedText{text, font, wording, anchor, before, y, font.height, width(text)};
 }
 
-PlacedText Canvas::at(int x, int y, const QString &text) const
+PlacedText Canvas::at(int x, int y, const QString &text, Wording wording) const
 {
-    return placedBy(x, 0, y, text);
+    return placedBy(x, 0, y, text, wording);
 }
 
-PlacedText Canvas::endingAt(int right, int y, const QString &text) const
+PlacedText Canvas::endingAt(int right, int y, const QString &text, Wording wording) const
 {
-    return endingAt(right, y, text, text);
+    return endingAt(right, y, text, text, wording);
 }
 
-PlacedText Canvas::endingAt(int right, int y, const QString &text, const QString &measured) const
+PlacedText Canvas::endingAt(int right, int y, const QString &text, const QString &measured, Wording wording) const
 {
-    return placedBy(right, width(measured), y, text);
+    return placedBy(right, width(measured), y, text, wording);
 }
 
-PlacedText Canvas::centredOn(int centre, int y, const QString &text) const
+PlacedText Canvas::centredOn(int centre, int y, const QString &text, Wording wording) const
 {
-    return placedBy(centre, width(text) / 2, y, text);
+    return placedBy(centre, width(text) / 2, y, text, wording);
 }
 
 QList<PlacedText> Canvas::fit(const QList<PlacedText> &texts, const QList<Edges> &beside) const
@@ -66,7 +67,8 @@ QList<PlacedText> Canvas::fit(const QList<PlacedText> &texts, const QList<Edges>
 void Canvas::draw(const QList<PlacedText> &texts)
 {
     for (const PlacedText &text : texts)
-        addText({text.left(), text.top}, text.text, text.font);
+        addText({text.left(), text.top}, text.text, text.font, 0, {},
+                text.cell != text.font.height ? text.cell : 0);
 }
 
 void Canvas::drawAlone(const PlacedText &text)
@@ -74,24 +76,19 @@ void Canvas::drawAlone(const PlacedText &text)
     draw(fit({text}));
 }
 
-void Canvas::text(int x, int y, const QString &text)
+void Canvas::text(int x, int y, const QString &text, Wording wording)
 {
-    drawAlone(at(x, y, text));
+    drawAlone(at(x, y, text, wording));
 }
 
-void Canvas::textEndingAt(int right, int y, const QString &text)
+void Canvas::textEndingAt(int right, int y, const QString &text, Wording wording)
 {
-    drawAlone(endingAt(right, y, text));
+    drawAlone(endingAt(right, y, text, wording));
 }
 
-void Canvas::textEndingAt(int right, int y, const QString &text, const QString &measured)
+void Canvas::textCentredOn(int centre, int y, const QString &text, Wording wording)
 {
-    drawAlone(endingAt(right, y, text, measured));
-}
-
-void Canvas::textCentredOn(int centre, int y, const QString &text)
-{
-    drawAlone(centredOn(centre, y, text));
+    drawAlone(centredOn(centre, y, text, wording));
 }
 
 void Canvas::CanvasAffiTexteIncline(int x, int y, int escapement, const QString &text)

@@ -7,9 +7,9 @@
 // in force are kept from step to step until changed, as on the printer itself, and each drawing
 // call adds one step to the current page.
 //
-// Texts in tenths of a millimetre keep whole on the sheet: each one that its place would put off
-// the page takes the size that fits (see fitting.h); texts placed side by side are fitted together
-// before they are drawn.
+// Texts in tenths of a millimetre keep on the sheet: each one that its place would put off the
+// page takes the size that fits, or is cut at its floor when it is free (see fitting.h); texts
+// placed side by side are fitted together before they are drawn.
 namespace Print {
 
 class Canvas
@@ -23,21 +23,21 @@ public:
     Unit unit = Unit::DevicePixel;
     Sheet sheet;
 
-    void text(int x, int y, const QString &text);
+    // A text in the font in force, of its wording (see fitting.h), fitted to the sheet alone.
+    void text(int x, int y, const QString &text, Wording wording);
     // The text placed so that it ends at `right`, measured on the text itself.
-    void textEndingAt(int right, int y, const QString &text);
-    // The text starting at `right` less the width of `measured`, another text of the page that
-    // stands for it.
-    void textEndingAt(int right, int y, const QString &text, const QString &measured);
-    void textCentredOn(int centre, int y, const QString &text);
+    void textEndingAt(int right, int y, const QString &text, Wording wording);
+    void textCentredOn(int centre, int y, const QString &text, Wording wording);
 
     // The same places in the font in force, to be fitted together and drawn.
-    PlacedText at(int x, int y, const QString &text) const;
-    PlacedText endingAt(int right, int y, const QString &text) const;
-    PlacedText endingAt(int right, int y, const QString &text, const QString &measured) const;
-    PlacedText centredOn(int centre, int y, const QString &text) const;
+    PlacedText at(int x, int y, const QString &text, Wording wording) const;
+    PlacedText endingAt(int right, int y, const QString &text, Wording wording) const;
+    // The text starting at `right` less the width of `measured`, another text of the page that
+    // stands for it.
+    PlacedText endingAt(int right, int y, const QString &text, const QString &measured, Wording wording) const;
+    PlacedText centredOn(int centre, int y, const QString &text, Wording wording) const;
     // The text starting `before` the x `anchor`.
-    PlacedText placedBy(int anchor, int before, int y, const QString &text) const;
+    PlacedText placedBy(int anchor, int before, int y, const QString &text, Wording wording) const;
     // The texts fitted to the sheet, to one another and to the things `beside` them; in the
     // order given.
     QList<PlacedText> fit(const QList<PlacedText> &texts, const QList<Edges> &beside = {}) const;
@@ -59,7 +59,8 @@ public:
 
 private:
     void add(Step step);
-    void addText(QPoint at, const QString &text, const PrintFont &font, int escapement = 0, const Edges &clip = {});
+    void addText(QPoint at, const QString &text, const PrintFont &font, int escapement = 0, const Edges &clip = {},
+                 int placeHeight = 0);
     void drawAlone(const PlacedText &text);
 
     Model &m_model;

@@ -50,16 +50,21 @@ struct PrintFont
     bool operator==(const PrintFont &) const = default;
 };
 
-// A text placed by the top-left corner of its character cell.
+// A text placed by the top-left corner of its character cell. Its white cell and the white of its
+// clip cover what the page's earlier steps drew there, but never a part of another text's letters:
+// a white stops at the rows of the letters it reaches into, so that a cell reaching into the line
+// above leaves its descenders whole (a text drawn again over itself is covered whole).
 struct TextStep
 {
     Unit unit = Unit::TenthMm;
     QPoint at;
     QString text;
     PrintFont font;
-    bool opaque = true;   // drawn on a white cell, covering what lies under it
+    bool opaque = true;   // drawn on a white cell
     int escapement = 0;   // tenths of a degree, counter-clockwise, turned about `at`
     Edges clip;           // when not empty: the text is cut to it, all of it filled white first
+    int placeHeight = 0;  // when not 0: a text smaller than its place, whose cell of that height
+                          // from `at` gives the baseline it keeps
 
     bool operator==(const TextStep &) const = default;
 };

@@ -3,6 +3,8 @@
 #include <QProcess>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+
 QList<PdfText::Word> PdfText::find(const QString &text) const
 {
     QList<Word> result;
@@ -27,26 +29,43 @@ QString PdfText::pageText(int page) const
     return result.join(u' ');
 }
 
+namespace {
+
+// The words of a page that stand on the baseline of one of `those`, left to right.
+QList<PdfText::Word> onTheBaselineOf(const QList<PdfText::Word> &words, int page, const QList<PdfText::Word> &those)
+{
+    QList<PdfText::Word> result;
+    for (const PdfText::Word &word : words) {
+        const bool standing = std::any_of(those.begin(), those.end(), [&word](const PdfText::Word &other) {
+            return std::abs(word.baseline() - other.baseline()) <= 0.75;
+        });
+        if (word.page == page && standing)
+            result.append(word);
+    }
+    std::sort(result.begin(), result.end(), [](const PdfText::Word &a, const PdfText::Word &b) { return a.box.left() < b.box.left(); });
+    return result;
+}
+
+} // namespace
+
 QList<PdfText::Word> PdfText::row(int page, int depth) const
 {
-    QList<Word> result;
+    QList<Word> atDepth;
     for (const Word &word : words)
         if (word.page == page && nearTenths(word.box.top(), depth))
-            result.append(word);
-    std::sort(result.begin(), result.end(), [](const Word &a, const Word &b) { return a.box.left() < b.box.left(); });
-    return result;
+            atDepth.append(word);
+    return onTheBaselineOf(words, page, atDepth);
+}
+
+QList<PdfText::Word> PdfText::rowOf(const Word &word) const
+{
+    return onTheBaselineOf(words, word.page, {word});
 }
 
 QString PdfText::rowOf(const QString &first) const
 {
-    const Word start = this->first(first);
-    QList<Word> row;
-    for (const Word &word : words)
-        if (word.page == start.page && std::abs(word.box.top() - start.box.top()) <= 1.5)
-            row.append(word);
-    std::sort(row.begin(), row.end(), [](const Word &a, const Word &b) { return a.box.left() < b.box.left(); });
     QStringList texts;
-    for (const Word &word : row)
+    for (const Word &word : rowOf(this->first(first)))
         texts.append(word.text);
     return texts.join(u' ');
 }

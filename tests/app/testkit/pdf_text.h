@@ -13,7 +13,11 @@ struct PdfText
     {
         int page;  // from 1
         QString text;
-        QRectF box;
+        QRectF box;  // from the font's ascent above the baseline to its descent below it
+
+        // The line that the word stands on: its box's bottom less its font's descent, a fifth of
+        // the box in the printer's fonts (Liberation Sans 0.19, DejaVu Sans 0.20), within 0.2 pt.
+        double baseline() const { return box.bottom() - box.height() / 5; }
     };
 
     bool read = false;  // false when pdftotext failed
@@ -26,10 +30,12 @@ struct PdfText
     Word first(const QString &text) const;
     // The words of a page, in reading order, joined by blanks.
     QString pageText(int page) const;
-    // The words of a page whose top lies at `depth` (tenths of a millimetre), left to right.
+    // The words of a page whose top lies at `depth` (tenths of a millimetre), and those printed
+    // smaller on the same baseline, left to right.
     QList<Word> row(int page, int depth) const;
-    // The words of the row that holds the first word `first` (the same top), left to right,
-    // joined by blanks.
+    // The words of the row that holds `word` (the same baseline), left to right.
+    QList<Word> rowOf(const Word &word) const;
+    // The words of the row that holds the first word `first`, left to right, joined by blanks.
     QString rowOf(const QString &first) const;
 };
 
