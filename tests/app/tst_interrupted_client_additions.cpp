@@ -1,8 +1,8 @@
 // Adding a client that does not complete, through the real window: the program dies at each step
 // of the addition, in a child process that is this test program run again, killed (SIGKILL) at
 // a step or by a write beyond a file-size limit in the middle of the client's line. Once the
-// program has started again, the client book holds the whole new client line or none of it, and
-// the next client is a line of its own.
+// program has started again, the client book holds the whole new client line or none of it, a
+// client taken back is told, and the next client is a line of its own.
 
 #include "testkit/child_process.h"
 #include "testkit/test_app.h"
@@ -28,6 +28,11 @@ const QStringList NewClient = {"Nouveau 5", "2 rue Y", "69001 Lyon"};
 const QByteArray NewLine = "|Nouveau 5| |2 rue Y| |69001 Lyon| || || || || || || || ||\r\n";
 const QStringList NextClient = {"Dupont", "1 rue Haute", "21000 Dijon"};
 const QByteArray NextLine = "|Dupont| |1 rue Haute| |21000 Dijon| || || || || || || || ||\r\n";
+const QString AdditionCaption = QStringLiteral("Tambourelle - Ajout adresse client");
+const QString InterruptedCaption = QStringLiteral("Tambourelle - Ajout de client interrompu");
+const QString TakenBackText = QStringLiteral(
+    "L'ajout du client \"Nouveau 5\" au carnet d'adresses a été interrompu.\r\n\r\nLe carnet d'adresses clients a été "
+    "remis dans son état précédent : veuillez ajouter ce client à nouveau.");
 
 // The client of the three required lines added on the Clients page, Yes to the question.
 void addClient(TestApp &app, const QStringList &lines)
@@ -116,8 +121,8 @@ void TestInterruptedClientAdditions::deathDuringAnAddition_data()
 }
 
 // The program killed while it adds a client, then started again: the book holds the whole line
-// or none of it, both lists and the count show it, nothing is left beside the book, nothing is
-// said, and the next client added is a line of its own.
+// or none of it, both lists and the count show it, nothing is left beside the book, a client
+// taken back is told, and the next client added is a line of its own.
 void TestInterruptedClientAdditions::deathDuringAnAddition()
 {
     QFETCH(QByteArray, book);
@@ -132,8 +137,15 @@ void TestInterruptedClientAdditions::deathDuringAnAddition()
     if (file.isEmpty())
         QCOMPARE(app.readData(ClientRecord::BookFile), book + (ended(book) + NewLine).mid(book.size(), written));
 
+    // Killed before its mark was in place, the addition left nothing to take back.
+    const bool marked = QFile::exists(app.dataPath(ClientRecord::AdditionMark));
+    QCOMPARE(marked, step != Step::Flushing || file != ClientRecord::AdditionMark);
+
     QVERIFY(app.start());
-    QCOMPARE(app.seam().captions(), QStringList());
+    QCOMPARE(app.seam().captions(), marked && !added ? QStringList{InterruptedCaption} : QStringList());
+    if (marked && !added)
+        QCOMPARE(app.seam().messages.first().text, TakenBackText);
+    app.seam().messages.clear();
     const QByteArray resolved = added ? ended(book) + NewLine : book;
     QCOMPARE(app.readData(ClientRecord::BookFile), resolved);
     QCOMPARE(dataFiles(app), files);
@@ -141,7 +153,7 @@ void TestInterruptedClientAdditions::deathDuringAnAddition()
     QCOMPARE(listed(), added ? QStringLiteral("3 clients mémorisés") : QStringLiteral("2 clients mémorisés"));
 
     addClient(app, NextClient);
-    QCOMPARE(app.seam().captions(), QStringList{"Tambourelle - Ajout adresse client"});
+    QCOMPARE(app.seam().captions(), QStringList{AdditionCaption});
     QCOMPARE(app.readData(ClientRecord::BookFile), ended(resolved) + NextLine);
     QCOMPARE(listed(), added ? QStringLiteral("4 clients mémorisés") : QStringLiteral("3 clients mémorisés"));
     QCOMPARE(dataFiles(app), files);
@@ -150,7 +162,7 @@ void TestInterruptedClientAdditions::deathDuringAnAddition()
 
 // An addition cut short, and a start that cannot read the book: the book is left as it is and the
 // reason told; while the addition is not resolved, adding a client writes nothing. A later start
-// that can read the book takes the part of the line away.
+// that can read the book takes the part of the line away, and tells it.
 void TestInterruptedClientAdditions::unreadableBookKeepsTheInterruptedAddition()
 {
     TestApp app;
@@ -180,7 +192,8 @@ void TestInterruptedClientAdditions::unreadableBookKeepsTheInterruptedAddition()
     QCOMPARE(app.readData(ClientRecord::BookFile), Book + NewLine.left(30));
 
     QVERIFY(app.start());
-    QCOMPARE(app.seam().captions(), QStringList());
+    QCOMPARE(app.seam().captions(), QStringList{InterruptedCaption});
+    QCOMPARE(app.seam().messages.first().text, TakenBackText);
     QCOMPARE(app.readData(ClientRecord::BookFile), Book);
     QCOMPARE(dataFiles(app), files);
     app.destroy();

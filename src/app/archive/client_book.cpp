@@ -103,15 +103,12 @@ void ClientsPage::btnNewClientClick()
 
 void ClientsPage::GetClientsAdd()
 {
-    QString error;
-    if (!MarkedAppend::append(m_folder.dataPath(ClientRecord::AdditionMark), m_folder.dataPath(ClientRecord::BookFile),
-                              Cp1252::encode(edtMemClients->text() + QStringLiteral("\r\n")), &error))
-        throw ProgramError(error);
-}
-
-MarkedAppend::Resolution ClientsPage::resolveInterruptedAddition()
-{
-    return MarkedAppend::resolve(m_folder.dataPath(ClientRecord::AdditionMark), m_folder.dataPath(ClientRecord::BookFile));
+    settlePendingAddition();
+    const MarkedAppend::Appended added =
+        MarkedAppend::append(m_folder.dataPath(ClientRecord::AdditionMark), m_folder.dataPath(ClientRecord::BookFile),
+                             Cp1252::encode(edtMemClients->text() + QStringLiteral("\r\n")));
+    if (!added.written)
+        throw ProgramError(added.error);
 }
 
 void ClientsPage::LoadDelClientsSeparators()

@@ -64,10 +64,14 @@ public:
     void listAtStart();
 
     // The start, before the client book is read: an addition that a failure or the program's
-    // death interrupted leaves the book with the whole client line or without any of it. A book
-    // that cannot be read keeps the mark of that addition; the resolution says why, for the start
-    // to report.
+    // death interrupted leaves the book with the whole client line or without any of it, and a
+    // take-back is told; a mark that proves nothing is moved aside, the book left as it is, and
+    // told. A book that cannot be read keeps the mark of that addition; the resolution says why,
+    // for the start to report.
     MarkedAppend::Resolution resolveInterruptedAddition();
+    // The same before the book is changed by an addition. While the mark stays, raises
+    // ProgramError with the reason.
+    MarkedAppend::Resolution settlePendingAddition();
 
     // --- Client book: records, list pairs, the page's handlers ---
     // Adds the client of the eleven edits to Clients.tbq, after a question.
