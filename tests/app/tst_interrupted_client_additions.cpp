@@ -1,14 +1,20 @@
 // Adding a client that does not complete, through the real window: the program dies at each step
 // of the addition, in a child process that is this test program run again, killed (SIGKILL) at
 // a step or by a write beyond a file-size limit in the middle of the client's line. Once the
-// program has started again, the client book holds the whole new client line or none of it, and
-// the next client is a line of its own.
+// program has started again, the client book holds the whole new client line or none of it, a
+// client taken back is told, and the next client is a line of its own. A client whose line
+// reached the book is told as added, whatever could not be done after it; a deletion of a client
+// settles an addition left marked first.
 
 #include "testkit/child_process.h"
 #include "testkit/test_app.h"
 
+#include "archive/clients_page.h"
+#include "controls/list_box.h"
+#include "controls/pages.h"
 #include "core/records/client_record.h"
 #include "core/text/write_steps.h"
+#include "entry/entry_page.h"
 #include "file_size_limit.h"
 #include "unreadable_file.h"
 
@@ -16,6 +22,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+
+#include <cerrno>
+#include <optional>
 
 namespace {
 
@@ -28,6 +38,12 @@ const QStringList NewClient = {"Nouveau 5", "2 rue Y", "69001 Lyon"};
 const QByteArray NewLine = "|Nouveau 5| |2 rue Y| |69001 Lyon| || || || || || || || ||\r\n";
 const QStringList NextClient = {"Dupont", "1 rue Haute", "21000 Dijon"};
 const QByteArray NextLine = "|Dupont| |1 rue Haute| |21000 Dijon| || || || || || || || ||\r\n";
+const QString AdditionCaption = QStringLiteral("Tambourelle - Ajout adresse client");
+const QString InterruptedCaption = QStringLiteral("Tambourelle - Ajout de client interrompu");
+const QString TakenBackText = QStringLiteral(
+    "L'ajout du client \"Nouveau 5\" au carnet d'adresses a été interrompu.\r\n\r\nLe carnet d'adresses clients a été "
+    "remis dans son état précédent : veuillez ajouter ce client à nouveau.");
+const QString AddedText = QStringLiteral("Le client \"Nouveau 5\" a bien été ajouté au carnet d'adresses clients.\r\n\r\n");
 
 // The client of the three required lines added on the Clients page, Yes to the question.
 void addClient(TestApp &app, const QStringList &lines)
@@ -91,6 +107,9 @@ private slots:
     void deathDuringAnAddition_data();
     void deathDuringAnAddition();
     void unreadableBookKeepsTheInterruptedAddition();
+    void addedClientIsToldWhenTheBookCannotBeReadAgain();
+    void markLeftAfterAnAdditionIsTold();
+    void deletionSettlesAnAdditionLeftMarked();
 };
 
 void TestInterruptedClientAdditions::deathDuringAnAddition_data()
@@ -116,8 +135,8 @@ void TestInterruptedClientAdditions::deathDuringAnAddition_data()
 }
 
 // The program killed while it adds a client, then started again: the book holds the whole line
-// or none of it, both lists and the count show it, nothing is left beside the book, nothing is
-// said, and the next client added is a line of its own.
+// or none of it, both lists and the count show it, nothing is left beside the book, a client
+// taken back is told, and the next client added is a line of its own.
 void TestInterruptedClientAdditions::deathDuringAnAddition()
 {
     QFETCH(QByteArray, book);
@@ -132,8 +151,15 @@ void TestInterruptedClientAdditions::deathDuringAnAddition()
     if (file.isEmpty())
         QCOMPARE(app.readData(ClientRecord::BookFile), book + (ended(book) + NewLine).mid(book.size(), written));
 
+    // Killed before its mark was in place, the addition left nothing to take back.
+    const bool marked = QFile::exists(app.dataPath(ClientRecord::AdditionMark));
+    QCOMPARE(marked, step != Step::Flushing || file != ClientRecord::AdditionMark);
+
     QVERIFY(app.start());
-    QCOMPARE(app.seam().captions(), QStringList());
+    QCOMPARE(app.seam().captions(), marked && !added ? QStringList{InterruptedCaption} : QStringList());
+    if (marked && !added)
+        QCOMPARE(app.seam().messages.first().text, TakenBackText);
+    app.seam().messages.clear();
     const QByteArray resolved = added ? ended(book) + NewLine : book;
     QCOMPARE(app.readData(ClientRecord::BookFile), resolved);
     QCOMPARE(dataFiles(app), files);
@@ -141,7 +167,7 @@ void TestInterruptedClientAdditions::deathDuringAnAddition()
     QCOMPARE(listed(), added ? QStringLiteral("3 clients mémorisés") : QStringLiteral("2 clients mémorisés"));
 
     addClient(app, NextClient);
-    QCOMPARE(app.seam().captions(), QStringList{"Tambourelle - Ajout adresse client"});
+    QCOMPARE(app.seam().captions(), QStringList{AdditionCaption});
     QCOMPARE(app.readData(ClientRecord::BookFile), ended(resolved) + NextLine);
     QCOMPARE(listed(), added ? QStringLiteral("4 clients mémorisés") : QStringLiteral("3 clients mémorisés"));
     QCOMPARE(dataFiles(app), files);
@@ -150,7 +176,7 @@ void TestInterruptedClientAdditions::deathDuringAnAddition()
 
 // An addition cut short, and a start that cannot read the book: the book is left as it is and the
 // reason told; while the addition is not resolved, adding a client writes nothing. A later start
-// that can read the book takes the part of the line away.
+// that can read the book takes the part of the line away, and tells it.
 void TestInterruptedClientAdditions::unreadableBookKeepsTheInterruptedAddition()
 {
     TestApp app;
@@ -180,9 +206,126 @@ void TestInterruptedClientAdditions::unreadableBookKeepsTheInterruptedAddition()
     QCOMPARE(app.readData(ClientRecord::BookFile), Book + NewLine.left(30));
 
     QVERIFY(app.start());
-    QCOMPARE(app.seam().captions(), QStringList());
+    QCOMPARE(app.seam().captions(), QStringList{InterruptedCaption});
+    QCOMPARE(app.seam().messages.first().text, TakenBackText);
     QCOMPARE(app.readData(ClientRecord::BookFile), Book);
     QCOMPARE(dataFiles(app), files);
+    app.destroy();
+}
+
+// The client's line reached the book, which then cannot be opened again for the lists: the
+// addition's own success shows (its cue, the offer gone, the client listed and counted), and a
+// box tells that the client is added and why the book could not be read again.
+void TestInterruptedClientAdditions::addedClientIsToldWhenTheBookCannotBeReadAgain()
+{
+    TestApp app;
+    app.writeData(ClientRecord::BookFile, Book);
+    QVERIFY(app.start());
+    const QString path = app.dataPath(ClientRecord::BookFile);
+    const QString mark = app.dataPath(ClientRecord::AdditionMark);
+    std::optional<UnreadableFile> unreadable;
+    WriteSteps::setTestHook([&](Step step, const QString &file) {
+        if (step == Step::Removed && file == mark)
+            unreadable.emplace(path);
+        return 0;
+    });
+    const auto noHook = qScopeGuard([] { WriteSteps::setTestHook({}); });
+    app.seam().cues.clear();
+    addClient(app, NewClient);
+    QVERIFY(unreadable && unreadable->isActive());
+
+    QCOMPARE(app.seam().captions(), QStringList({AdditionCaption, AdditionCaption}));
+    const Ui::MessageBox &told = app.seam().messages.last();
+    QCOMPARE(told.icon, Ui::Icon::Warning);
+    QCOMPARE(told.text, AddedText + QStringLiteral("Impossible d'ouvrir le fichier « %1 » : %2.").arg(path, unreadable->reason()));
+    QCOMPARE(app.seam().cues.last(), cuePath(Cue::Son011));
+    QVERIFY(app.control<QPushButton>("btnNewClient")->isHidden());
+    QVERIFY(!app.entry().lblNomDocu->isHidden());
+    QCOMPARE(app.control<QLabel>("lblNbrClients")->text(), QStringLiteral("3 clients mémorisés"));
+    QVERIFY(app.clients().ListBoxHiddenClients->lines().texts().contains(QString::fromLatin1(NewLine.chopped(2))));
+    unreadable->putBack();
+    QCOMPARE(app.readData(ClientRecord::BookFile), Book + NewLine);
+    QVERIFY(!QFile::exists(mark));
+    app.destroy();
+}
+
+// The client's line reached the book, but the addition's mark cannot be removed: the addition
+// shows its success, and a box tells that the client is added and why the mark stays. The next
+// start finds the line whole and removes the mark, saying nothing.
+void TestInterruptedClientAdditions::markLeftAfterAnAdditionIsTold()
+{
+    TestApp app;
+    app.writeData(ClientRecord::BookFile, Book);
+    QVERIFY(app.start());
+    const QString mark = app.dataPath(ClientRecord::AdditionMark);
+    WriteSteps::setTestHook([&](Step step, const QString &file) { return step == Step::Removing && file == mark ? EIO : 0; });
+    auto noHook = qScopeGuard([] { WriteSteps::setTestHook({}); });
+    app.seam().cues.clear();
+    addClient(app, NewClient);
+
+    QCOMPARE(app.seam().captions(), QStringList({AdditionCaption, AdditionCaption}));
+    QCOMPARE(app.seam().messages.last().icon, Ui::Icon::Warning);
+    QCOMPARE(app.seam().messages.last().text,
+             AddedText + QStringLiteral("Impossible de supprimer le fichier « %1 » : %2.").arg(mark, qt_error_string(EIO)));
+    QCOMPARE(app.seam().cues.last(), cuePath(Cue::Son011));
+    QCOMPARE(app.control<QLabel>("lblNbrClients")->text(), QStringLiteral("3 clients mémorisés"));
+    QCOMPARE(app.readData(ClientRecord::BookFile), Book + NewLine);
+    QVERIFY(QFile::exists(mark));
+    app.destroy();
+
+    WriteSteps::setTestHook({});
+    QVERIFY(app.start());
+    QCOMPARE(app.seam().captions(), QStringList());
+    QCOMPARE(app.readData(ClientRecord::BookFile), Book + NewLine);
+    QVERIFY(!QFile::exists(mark));
+    app.destroy();
+}
+
+// An addition cut short whose take-back fails at the start: the lists show the book as it is,
+// part of the line included. A deletion of a client first settles that addition: while it cannot,
+// nothing is deleted and the reason is told; once it can, the part of the line goes (told), and
+// the client asked about is deleted from the book as it then stands.
+void TestInterruptedClientAdditions::deletionSettlesAnAdditionLeftMarked()
+{
+    TestApp app;
+    app.writeData(ClientRecord::BookFile, Book);
+    QVERIFY(addAndDie(app, Step::Opened, QString(), 30));
+    const QString path = app.dataPath(ClientRecord::BookFile);
+    int refusal = EIO;
+    WriteSteps::setTestHook([&](Step step, const QString &file) { return step == Step::CuttingBack && file == path ? refusal : 0; });
+    const auto noHook = qScopeGuard([] { WriteSteps::setTestHook({}); });
+    const QString cutFailure = QStringLiteral("Impossible d'écrire le fichier « %1 » : %2").arg(path, qt_error_string(EIO));
+    QVERIFY(app.start());
+    QCOMPARE(app.seam().captions(), QStringList{"Tambourelle"});
+    QCOMPARE(app.seam().messages.first().text, cutFailure + u'.');
+    const QByteArray cut = Book + NewLine.left(30);
+    QCOMPARE(app.readData(ClientRecord::BookFile), cut);
+    QCOMPARE(app.control<QLabel>("lblNbrClients")->text(), QStringLiteral("3 clients mémorisés"));
+
+    app.form()->showPage(Page::Clients);
+    TListBox *list = app.clients().ListBoxVisibleClients;
+    app.control<QRadioButton>("rbClientsSuppr")->click();
+    const auto deleteFirstRow = [&] {
+        app.seam().messages.clear();
+        app.seam().answers = {Ui::Button::Yes};
+        const QPoint row = list->visualRect(list->model()->index(0, 0)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row);
+    };
+    deleteFirstRow();
+    QCOMPARE(app.seam().captions(), QStringList({"Tambourelle - Supprimer un client", "Tambourelle"}));
+    QCOMPARE(app.seam().messages.last().text, cutFailure + u'.');
+    QCOMPARE(app.readData(ClientRecord::BookFile), cut);
+    QCOMPARE(list->count(), 3);
+    QVERIFY(QFile::exists(app.dataPath(ClientRecord::AdditionMark)));
+
+    refusal = 0;
+    deleteFirstRow();
+    QCOMPARE(app.seam().captions(), QStringList({"Tambourelle - Supprimer un client", InterruptedCaption}));
+    QCOMPARE(app.seam().messages.last().text, TakenBackText);
+    QCOMPARE(app.readData(ClientRecord::BookFile), Book.mid(Book.indexOf("\r\n") + 2));
+    QCOMPARE(app.control<QLabel>("lblNbrClients")->text(), QStringLiteral("Un seul client mémorisé"));
+    QVERIFY(!QFile::exists(app.dataPath(ClientRecord::AdditionMark)));
     app.destroy();
 }
 

@@ -8,10 +8,12 @@
 #include "file_size_limit.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <cerrno>
+#include <sys/stat.h>
 
 namespace {
 
@@ -74,16 +76,18 @@ private slots:
     void failedAppendLeavesNothing();
     void unreadableFileKeepsTheMark();
     void failedCutKeepsTheMark();
-    void markThatIsNoMarkIsRemoved();
+    void markThatProvesNothingIsSetAside_data();
+    void markThatProvesNothingIsSetAside();
+    void markThatCannotBeRemovedAfterTheAppendIsTold();
 };
 
 void TstMarkedAppend::appendWritesTheBytesAndNoMark()
 {
     const Folder folder;
     QVERIFY(writeAll(folder.file(), Book));
-    QString error;
-    QVERIFY(MarkedAppend::append(folder.mark(), folder.file(), Line, &error));
-    QCOMPARE(error, QString());
+    const MarkedAppend::Appended appended = MarkedAppend::append(folder.mark(), folder.file(), Line);
+    QVERIFY(appended.written);
+    QCOMPARE(appended.error, QString());
     QCOMPARE(folder.read(), Book + Line);
     QCOMPARE(folder.entries(), QStringList{QStringLiteral("Clients.tbq")});
     QCOMPARE(MarkedAppend::resolve(folder.mark(), folder.file()).outcome, MarkedAppend::Outcome::None);
@@ -98,6 +102,7 @@ void TstMarkedAppend::deathAtAnyMomentIsResolved_data()
 
     const auto TakenBack = MarkedAppend::Outcome::TakenBack;
     const auto Kept = MarkedAppend::Outcome::Kept;
+    const auto SetAside = MarkedAppend::Outcome::SetAside;
     QTest::newRow("nothing written") << Book << QByteArray() << TakenBack << Book;
     QTest::newRow("part of the line") << Book << Line.left(30) << TakenBack << Book;
     QTest::newRow("all but the LF of its end") << Book << Line.chopped(1) << TakenBack << Book;
@@ -112,9 +117,16 @@ void TstMarkedAppend::deathAtAnyMomentIsResolved_data()
     QTest::newRow("last line without its end, the whole line") << Book.chopped(2) << "\r\n" + Line << Kept << Book + Line;
     QTest::newRow("last line ended by a lone CR, part of the line") << Book.chopped(1) << "\n" + Line.left(3) << TakenBack
                                                                     << Book.chopped(1);
-    // Lines that another program put there since are not this append's: they stay.
-    QTest::newRow("a line added by hand since") << Book << OtherLine << Kept << Book + OtherLine;
-    QTest::newRow("the whole line, and a line added by hand since") << Book << Line + OtherLine << Kept << Book + Line + OtherLine;
+    // Lines that another program put there since are not this append's: they stay, and the mark,
+    // which no longer tells what the file holds, is set aside.
+    QTest::newRow("a line added by hand since") << Book << OtherLine << SetAside << Book + OtherLine;
+    QTest::newRow("the whole line, and a line added by hand since") << Book << Line + OtherLine << SetAside
+                                                                    << Book + Line + OtherLine;
+    QTest::newRow("part of the line, then a line added by hand") << Book << Line.left(12) + "\r\n" + OtherLine << SetAside
+                                                                  << Book + Line.left(12) + "\r\n" + OtherLine;
+    // Without its last line end since: no longer the line that the append wrote.
+    QTest::newRow("the whole line, its end taken away since") << Book << Line.chopped(2) + "x" << SetAside
+                                                               << Book + Line.chopped(2) + "x";
 }
 
 void TstMarkedAppend::deathAtAnyMomentIsResolved()
@@ -131,21 +143,23 @@ void TstMarkedAppend::deathAtAnyMomentIsResolved()
     const MarkedAppend::Resolution resolution = MarkedAppend::resolve(folder.mark(), folder.file());
     QCOMPARE(resolution.outcome, outcome);
     QCOMPARE(resolution.error, QString());
+    QCOMPARE(resolution.line, Line);
     QCOMPARE(folder.read(), after);
     QVERIFY(!folder.marked());
+    QCOMPARE(QFile::exists(folder.mark() + QStringLiteral(".ecarte-1")), outcome == MarkedAppend::Outcome::SetAside);
     // Resolved once and for all.
     QCOMPARE(MarkedAppend::resolve(folder.mark(), folder.file()).outcome, MarkedAppend::Outcome::None);
 }
 
 // A file rewritten since the mark (a deletion of a client) and now shorter than the size noted:
-// nothing of it is the append's, and nothing is cut.
+// nothing of it is the append's, nothing is cut, and the mark is set aside.
 void TstMarkedAppend::fileRewrittenShorterIsLeftAsItIs()
 {
     const Folder folder;
     QVERIFY(writeAll(folder.file(), Book));
     dieDuringAppend(folder, Line, Line.left(10));
     QVERIFY(writeAll(folder.file(), Book.left(33)));
-    QCOMPARE(MarkedAppend::resolve(folder.mark(), folder.file()).outcome, MarkedAppend::Outcome::Kept);
+    QCOMPARE(MarkedAppend::resolve(folder.mark(), folder.file()).outcome, MarkedAppend::Outcome::SetAside);
     QCOMPARE(folder.read(), Book.left(33));
     QVERIFY(!folder.marked());
 }
@@ -174,13 +188,14 @@ void TstMarkedAppend::failedAppendLeavesNothing()
         return step == Step::Flushing && path == failing && failure != u"full" ? EIO : 0;
     });
     const auto noHook = qScopeGuard([] { WriteSteps::setTestHook({}); });
-    QString error;
+    MarkedAppend::Appended appended;
     {
         const FileSizeLimit full(failure == u"full" ? Book.size() + 10 : RLIM_INFINITY);
         QVERIFY(full.isActive());
-        QVERIFY(!MarkedAppend::append(folder.mark(), folder.file(), Line, &error));
+        appended = MarkedAppend::append(folder.mark(), folder.file(), Line);
     }
-    QVERIFY2(error.startsWith(reason.arg(failing)), qPrintable(error));
+    QVERIFY(!appended.written);
+    QVERIFY2(appended.error.startsWith(reason.arg(failing)), qPrintable(appended.error));
     QCOMPARE(folder.read(), failure == u"missing" ? QByteArray() : Book);
     QCOMPARE(folder.entries(), entries);
 }
@@ -201,9 +216,9 @@ void TstMarkedAppend::unreadableFileKeepsTheMark()
     const QString reason = QStringLiteral("Impossible d'ouvrir le fichier « %1 » : ").arg(folder.file());
     QVERIFY2(resolution.error.startsWith(reason) && resolution.error.size() > reason.size(), qPrintable(resolution.error));
     QVERIFY(folder.marked());
-    QString error;
-    QVERIFY(!MarkedAppend::append(folder.mark(), folder.file(), OtherLine, &error));
-    QCOMPARE(error, resolution.error);
+    const MarkedAppend::Appended refused = MarkedAppend::append(folder.mark(), folder.file(), OtherLine);
+    QVERIFY(!refused.written);
+    QCOMPARE(refused.error, resolution.error);
     QCOMPARE(readAll(aside), Book + Line.left(20));
 
     QVERIFY(QDir().rmdir(folder.file()));
@@ -226,25 +241,94 @@ void TstMarkedAppend::failedCutKeepsTheMark()
     QCOMPARE(resolution.outcome, MarkedAppend::Outcome::Failed);
     QCOMPARE(resolution.error, QStringLiteral("Impossible d'écrire le fichier « %1 » : %2").arg(folder.file(), qt_error_string(EIO)));
     QVERIFY(folder.marked());
-    QString error;
-    QVERIFY(!MarkedAppend::append(folder.mark(), folder.file(), OtherLine, &error));
-    QCOMPARE(error, resolution.error);
+    const MarkedAppend::Appended refused = MarkedAppend::append(folder.mark(), folder.file(), OtherLine);
+    QVERIFY(!refused.written);
+    QCOMPARE(refused.error, resolution.error);
     QCOMPARE(folder.read(), Book + Line.left(20));
 
     WriteSteps::setTestHook({});
-    QVERIFY(MarkedAppend::append(folder.mark(), folder.file(), OtherLine, &error));
+    QVERIFY(MarkedAppend::append(folder.mark(), folder.file(), OtherLine).written);
     QCOMPARE(folder.read(), Book + OtherLine);
     QVERIFY(!folder.marked());
 }
 
-void TstMarkedAppend::markThatIsNoMarkIsRemoved()
+void TstMarkedAppend::markThatProvesNothingIsSetAside_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("form");  // "file" holding `mark`, or "folder" or "pipe" in its place
+    QTest::addColumn<QByteArray>("mark");
+    QTest::addColumn<bool>("damaged");  // not a mark; else a mark that does not match the file
+
+    const QByteArray size = QByteArray::number(Book.size());
+    QTest::newRow("no size") << Book << "file" << "Ajout\r\n" + Line << true;
+    QTest::newRow("a negative size") << Book << "file" << "-5\r\n" + Line << true;
+    QTest::newRow("one more line end after the line") << Book << "file" << size + "\r\n" + Line + "\r\n" << true;
+    QTest::newRow("two lines") << Book << "file" << size + "\r\n" + Line + OtherLine << true;
+    QTest::newRow("the whole file and one more byte, at size 0") << Book << "file" << "0\r\n" + Book + "x" << true;
+    QTest::newRow("a line without its end") << Book << "file" << size + "\r\n" + Line.chopped(2) << true;
+    QTest::newRow("a folder") << Book << "folder" << QByteArray() << true;
+    QTest::newRow("a pipe") << Book << "pipe" << QByteArray() << true;
+    QTest::newRow("larger than a mark") << Book << "file" << size + "\r\n" + Line + QByteArray(64 * 1024, '\n') << true;
+    // The file holds the two lines of the book after the size: neither is this append's.
+    QTest::newRow("a size that the book has since passed") << Book << "file" << "0\r\n" + Line << false;
+    // The last line was left without its end since: the size falls before the line end that the
+    // append put, and before the lines added after it.
+    QTest::newRow("lines added since over a book without its last line end")
+        << Book.chopped(2) + "\r\n" + Line + OtherLine.chopped(2) << "file" << QByteArray::number(Book.size() - 2) + "\r\n" + Line
+        << false;
+    QTest::newRow("a size beyond the file") << Book << "file" << QByteArray::number(Book.size() + 5) + "\r\n" + Line << false;
+}
+
+// The file is left as it is; the mark goes aside under its name followed by ".ecarte-1", kept as
+// it was, and tells of nothing more.
+void TstMarkedAppend::markThatProvesNothingIsSetAside()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QString, form);
+    QFETCH(QByteArray, mark);
+    QFETCH(bool, damaged);
+    const Folder folder;
+    QVERIFY(writeAll(folder.file(), before));
+    if (form == u"folder")
+        QVERIFY(QDir().mkdir(folder.mark()));
+    else if (form == u"pipe")
+        QCOMPARE(::mkfifo(QFile::encodeName(folder.mark()).constData(), 0600), 0);
+    else
+        QVERIFY(writeAll(folder.mark(), mark));
+
+    const MarkedAppend::Resolution resolution = MarkedAppend::resolve(folder.mark(), folder.file());
+    QCOMPARE(resolution.outcome, MarkedAppend::Outcome::SetAside);
+    QCOMPARE(resolution.damaged, damaged);
+    QCOMPARE(resolution.line, damaged ? QByteArray() : Line);
+    const QString aside = folder.mark() + QStringLiteral(".ecarte-1");
+    QCOMPARE(resolution.setAsideAs, aside);
+    QVERIFY(!resolution.pending());
+    QCOMPARE(folder.read(), before);
+    QVERIFY(!folder.marked());
+    QVERIFY(QFileInfo::exists(aside) || QFileInfo(aside).isSymLink());
+    if (form == u"file")
+        QCOMPARE(readAll(aside), mark);
+    QCOMPARE(MarkedAppend::resolve(folder.mark(), folder.file()).outcome, MarkedAppend::Outcome::None);
+}
+
+// The line is whole in the file, but its mark cannot be removed: the append says so beside its
+// success, and the next resolution finds the line kept.
+void TstMarkedAppend::markThatCannotBeRemovedAfterTheAppendIsTold()
 {
     const Folder folder;
-    QVERIFY(writeAll(folder.file(), Book + Line.left(20)));
-    QVERIFY(writeAll(folder.mark(), "Ajout\r\n" + Line));
-    QCOMPARE(MarkedAppend::resolve(folder.mark(), folder.file()).outcome, MarkedAppend::Outcome::None);
+    QVERIFY(writeAll(folder.file(), Book));
+    WriteSteps::setTestHook([&](Step step, const QString &path) { return step == Step::Removing && path == folder.mark() ? EIO : 0; });
+    auto noHook = qScopeGuard([] { WriteSteps::setTestHook({}); });
+    const MarkedAppend::Appended appended = MarkedAppend::append(folder.mark(), folder.file(), Line);
+    QVERIFY(appended.written);
+    QCOMPARE(appended.error, QStringLiteral("Impossible de supprimer le fichier « %1 » : %2").arg(folder.mark(), qt_error_string(EIO)));
+    QCOMPARE(folder.read(), Book + Line);
+    QVERIFY(folder.marked());
+
+    WriteSteps::setTestHook({});
+    QCOMPARE(MarkedAppend::resolve(folder.mark(), folder.file()).outcome, MarkedAppend::Outcome::Kept);
+    QCOMPARE(folder.read(), Book + Line);
     QVERIFY(!folder.marked());
-    QCOMPARE(folder.read(), Book + Line.left(20));
 }
 
 QTEST_GUILESS_MAIN(TstMarkedAppend)

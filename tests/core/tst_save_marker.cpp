@@ -2,6 +2,8 @@
 // or by the program's death, the document ends in its archive and in the journal, or in neither,
 // and an archived number is never given again.
 
+#include "core/journal/journal_entry.h"
+#include "core/journal/journal_file.h"
 #include "core/program_error.h"
 #include "core/records/save_marker.h"
 #include "core/text/text_file.h"
@@ -15,6 +17,7 @@
 #include <QtTest>
 
 #include <cerrno>
+#include <sys/stat.h>
 
 namespace {
 
@@ -57,6 +60,36 @@ struct Death
 {
 };
 
+// The entry that the journal takes for the invoice of that title: one line, with its descriptions.
+QByteArray entryOf(const QString &title)
+{
+    EcritureJournal entry;
+    entry.title = title;
+    entry.day = QDate(2024, 3, 5);
+    entry.client = {"Atelier Bleu", "12 rue des Lilas", "69001 Lyon", "", "", ""};
+    entry.lines = {{"Portail", "côté rue", "2", "60,00", "120,00"}};
+    entry.totalHT = 120;
+    entry.net = 120;
+    entry.depositKind = QStringLiteral("Acompte");
+    entry.depositAmount = QStringLiteral("0,00");
+    return Journal::entryBytes(Journal::EcrireJournalLignes(entry, 1));
+}
+
+// A save's mark as the program writes it, but for its values.
+QByteArray markText(const QByteArray &kind, const QByteArray &number, const QString &title, const QByteArray &archive,
+                    const QByteArray &journal = {})
+{
+    QByteArray text = "[ENREGISTREMENT]\r\nDocument=" + kind + "\r\nNum=" + number + "\r\nTitre=" + title.toLatin1()
+        + "\r\nArchive=" + archive + "\r\n";
+    if (!journal.isEmpty())
+        text += "Journal=" + journal + "\r\n";
+    return text;
+}
+
+const QByteArray OldArchiveSize = QByteArray::number(OldArchive.size());
+const QByteArray OldJournalSize = QByteArray::number(OldJournal.size());
+const QByteArray InvoiceMark = markText("Factu", "7", Title, OldArchiveSize, OldJournalSize);
+
 } // namespace
 
 Q_DECLARE_METATYPE(SaveMarker::Outcome)
@@ -71,7 +104,11 @@ private slots:
     void deathAtAnyMomentIsResolvedAtTheStart();
     void counterIsNeverLowered();
     void archiveRewrittenSinceStillHoldsTheRecord();
-    void noMarkOrAnUnreadableOne();
+    void noMark();
+    void markThatProvesNothingIsSetAside_data();
+    void markThatProvesNothingIsSetAside();
+    void markSetAsideUnderTheNextFreeName();
+    void markThatCannotBeSetAsideBlocksTheSaves();
     void unreadableFileIsLeftAsItIs_data();
     void unreadableFileIsLeftAsItIs();
     void failedStepsTakeEverythingBack();
@@ -105,9 +142,11 @@ void TstSaveMarker::deathAtAnyMomentIsResolvedAtTheStart_data()
     QTest::newRow("journal without its last line end") << Kind::Facture << OldJournal + "Note" << QByteArray("\r\n") + Entry
                                                        << QByteArray() << TakenBack << OldJournal + "Note" << OldArchive
                                                        << QByteArray("Num=7");
-    // Lines typed into the journal by hand since the mark are no entry of this save: they stay.
+    // Lines typed into the journal by hand since the mark are no entry of this save: they stay,
+    // and the mark, which no longer tells what the journal holds, is set aside.
     QTest::newRow("journal edited by hand since") << Kind::Facture << OldJournal << QByteArray("Note\r\n") << QByteArray()
-                                                  << TakenBack << OldJournal + "Note\r\n" << OldArchive << QByteArray("Num=7");
+                                                  << SaveMarker::Outcome::SetAside << OldJournal + "Note\r\n" << OldArchive
+                                                  << QByteArray("Num=7");
     QTest::newRow("quote, nothing written") << Kind::Devis << OldJournal << QByteArray() << QByteArray() << TakenBack
                                             << OldJournal << OldArchive << QByteArray("[DEVIS]\r\nNum=4");
     QTest::newRow("quote archived") << Kind::Devis << OldJournal << QByteArray() << QuoteRecord << Completed << OldJournal
@@ -140,13 +179,16 @@ void TstSaveMarker::deathAtAnyMomentIsResolvedAtTheStart()
     }
     QVERIFY(data.marked());
 
-    // A take-back is told while its mark is still there.
+    // A take-back is told while its mark is still there; a mark set aside once it went.
     QList<bool> told;
-    const SaveMarker::Resolution resolution = SaveMarker::resolve(data.path(), [&](const SaveMarker::Mark &mark) {
-        QCOMPARE(mark.title, title);
+    const SaveMarker::Resolution resolution = SaveMarker::resolve(data.path(), [&](const SaveMarker::Resolution &telling) {
+        QCOMPARE(telling.outcome, outcome);
+        QCOMPARE(telling.mark.title, title);
         told << data.marked();
     });
-    QCOMPARE(told, outcome == SaveMarker::Outcome::TakenBack ? QList<bool>{true} : QList<bool>());
+    const bool tells = outcome == SaveMarker::Outcome::TakenBack || outcome == SaveMarker::Outcome::SetAside;
+    QCOMPARE(told, tells ? QList<bool>{outcome == SaveMarker::Outcome::TakenBack} : QList<bool>());
+    QCOMPARE(QFile::exists(data.file(SaveMarker::FileName + QStringLiteral(".ecarte-1"))), outcome == SaveMarker::Outcome::SetAside);
     QCOMPARE(resolution.outcome, outcome);
     QCOMPARE(resolution.error, QString());
     QCOMPARE(resolution.mark.kind, kind);
@@ -195,17 +237,153 @@ void TstSaveMarker::archiveRewrittenSinceStillHoldsTheRecord()
     QCOMPARE(data.read(QStringLiteral("Journal.txt")), OldJournal + Entry);
 }
 
-void TstSaveMarker::noMarkOrAnUnreadableOne()
+void TstSaveMarker::noMark()
 {
     const DataFolder data;
     QCOMPARE(SaveMarker::resolve(data.path()).outcome, SaveMarker::Outcome::None);
-    // A mark that names no document tells nothing to resolve: it goes, and nothing else is touched.
-    QVERIFY(writeAll(data.file(SaveMarker::FileName), "[ENREGISTREMENT]\r\nDocument=Lettre\r\n"));
+    QCOMPARE(QDir(data.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 4);
+}
+
+void TstSaveMarker::markThatProvesNothingIsSetAside_data()
+{
+    QTest::addColumn<QString>("form");  // "file" holding `mark`, or "folder" or "pipe" in its place
+    QTest::addColumn<QByteArray>("mark");
+    QTest::addColumn<QByteArray>("journalAdded");  // since the mark's sizes
+    QTest::addColumn<QByteArray>("archiveAdded");
+    QTest::addColumn<bool>("damaged");  // not a mark; else a mark that does not match the files
+
+    const QString other = QStringLiteral("FACTURE N° 2024-03-8");
+    const QByteArray otherRecord = "|8| |FACTURE N\xB0 2024-03-8 du 6 mars 2024| |Atelier Bleu|\r\n";
+    QTest::newRow("a folder") << "folder" << QByteArray() << QByteArray() << QByteArray() << true;
+    QTest::newRow("a pipe") << "pipe" << QByteArray() << QByteArray() << QByteArray() << true;
+    QTest::newRow("larger than a mark") << "file" << InvoiceMark + QByteArray(64 * 1024, '\n') << QByteArray() << QByteArray() << true;
+    QTest::newRow("an empty file") << "file" << QByteArray() << QByteArray() << QByteArray() << true;
+    QTest::newRow("no document named") << "file" << QByteArray("[ENREGISTREMENT]\r\nDocument=Lettre\r\n") << QByteArray()
+                                       << QByteArray() << true;
+    QTest::newRow("a title of another kind") << "file" << markText("FactAv", "7", Title, OldArchiveSize, OldJournalSize)
+                                             << QByteArray() << QByteArray() << true;
+    QTest::newRow("a negative size") << "file" << markText("Factu", "7", Title, "-1", OldJournalSize) << QByteArray()
+                                     << QByteArray() << true;
+    QTest::newRow("a number out of the counters' range") << "file" << markText("Factu", "0", Title, OldArchiveSize, OldJournalSize)
+                                                         << QByteArray() << QByteArray() << true;
+    QTest::newRow("a journal size that is no number") << "file" << markText("Factu", "7", Title, OldArchiveSize, "7x")
+                                                      << QByteArray() << QByteArray() << true;
+    QTest::newRow("a quote with a journal size")
+        << "file" << markText("Devis", "4", QStringLiteral("DEVIS N° 2024-03-4"), "0", OldJournalSize) << QByteArray()
+        << QByteArray() << true;
+    QTest::newRow("another invoice saved since") << "file" << InvoiceMark << entryOf(other) << otherRecord << false;
+    QTest::newRow("its entry, and another after it")
+        << "file" << InvoiceMark << entryOf(Title) + entryOf(other) << QByteArray() << false;
+    QTest::newRow("its entry, and more lines than an entry has")
+        << "file" << InvoiceMark << entryOf(Title) + "\r\n" << QByteArray() << false;
+    QTest::newRow("its entry cut, then another entry")
+        << "file" << InvoiceMark << entryOf(Title).left(200) + "\r\n" + entryOf(other) << QByteArray() << false;
+    QTest::newRow("a size beyond the archive") << "file" << markText("Factu", "7", Title, "5000", OldJournalSize)
+                                               << entryOf(Title) << QByteArray() << false;
+    QTest::newRow("its record with another number")
+        << "file" << markText("Factu", "1", Title, OldArchiveSize, OldJournalSize) << entryOf(Title) << Record << false;
+}
+
+// Nothing is cut, nothing is raised: the mark goes aside under its name followed by ".ecarte-1",
+// kept as it was, and the take-back's teller hears of it once it went.
+void TstSaveMarker::markThatProvesNothingIsSetAside()
+{
+    QFETCH(QString, form);
+    QFETCH(QByteArray, mark);
+    QFETCH(QByteArray, journalAdded);
+    QFETCH(QByteArray, archiveAdded);
+    QFETCH(bool, damaged);
+    const DataFolder data;
+    data.add(QStringLiteral("Journal.txt"), journalAdded);
+    data.add(QStringLiteral("Factures.tbq"), archiveAdded);
+    const QString path = data.file(SaveMarker::FileName);
+    if (form == u"folder")
+        QVERIFY(QDir().mkdir(path));
+    else if (form == u"pipe")
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else
+        QVERIFY(writeAll(path, mark));
+    const QByteArray journal = data.read(QStringLiteral("Journal.txt"));
+    const QByteArray archive = data.read(QStringLiteral("Factures.tbq"));
+
+    QList<bool> told;
+    const SaveMarker::Resolution resolution = SaveMarker::resolve(data.path(), [&](const SaveMarker::Resolution &telling) {
+        QCOMPARE(telling.outcome, SaveMarker::Outcome::SetAside);
+        told << data.marked();
+    });
+    QCOMPARE(told, QList<bool>{false});
+    QCOMPARE(resolution.outcome, SaveMarker::Outcome::SetAside);
+    QCOMPARE(resolution.damaged, damaged);
+    QVERIFY(!resolution.pending());
+    const QString aside = path + QStringLiteral(".ecarte-1");
+    QCOMPARE(resolution.setAsideAs, aside);
+    QCOMPARE(resolution.error, QString());
+    if (!damaged)
+        QCOMPARE(resolution.mark.title, Title);
+    struct stat status{};
+    QCOMPARE(::lstat(QFile::encodeName(aside).constData(), &status), 0);
+    QCOMPARE(S_ISDIR(status.st_mode), form == u"folder");
+    QCOMPARE(S_ISFIFO(status.st_mode), form == u"pipe");
+    if (form == u"file")
+        QCOMPARE(readAll(aside), mark);
+    QCOMPARE(data.read(QStringLiteral("Journal.txt")), journal);
+    QCOMPARE(data.read(QStringLiteral("Factures.tbq")), archive);
+    QCOMPARE(data.read(QStringLiteral("Data.ini")), Ini);
+    QCOMPARE(SaveMarker::resolve(data.path()).outcome, SaveMarker::Outcome::None);
+}
+
+// Marks set aside before, or a file of the user's under the first name, stay as they are.
+void TstSaveMarker::markSetAsideUnderTheNextFreeName()
+{
+    const DataFolder data;
+    const QString path = data.file(SaveMarker::FileName);
+    QVERIFY(writeAll(path + QStringLiteral(".ecarte-1"), "mis de côté avant"));
+    QVERIFY(writeAll(path, "abîmé"));
     const SaveMarker::Resolution resolution = SaveMarker::resolve(data.path());
-    QCOMPARE(resolution.outcome, SaveMarker::Outcome::None);
+    QCOMPARE(resolution.setAsideAs, path + QStringLiteral(".ecarte-2"));
+    QCOMPARE(readAll(path + QStringLiteral(".ecarte-1")), QByteArray("mis de côté avant"));
+    QCOMPARE(readAll(path + QStringLiteral(".ecarte-2")), QByteArray("abîmé"));
+}
+
+// A mark that proves nothing and cannot be moved aside stays where it is, with the reason: no save
+// writes anything meanwhile. Once it can be moved, the next save moves it aside first.
+void TstSaveMarker::markThatCannotBeSetAsideBlocksTheSaves()
+{
+    const DataFolder data;
+    const QString path = data.file(SaveMarker::FileName);
+    const QByteArray mark = markText("Factu", "7", Title, "-1", OldJournalSize);
+    QVERIFY(writeAll(path, mark));
+    int refusal = EIO;
+    WriteSteps::setTestHook([&](WriteSteps::Step step, const QString &file) {
+        return step == WriteSteps::Step::SettingAside && file == path ? refusal : 0;
+    });
+    const auto noHook = qScopeGuard([] { WriteSteps::setTestHook({}); });
+    const QString failure = QStringLiteral("Impossible de mettre de côté le fichier « %1 » en « %1.ecarte-1 » : %2")
+                                .arg(path, qt_error_string(EIO));
+    int told = 0;
+    const auto tell = [&](const SaveMarker::Resolution &) { ++told; };
+
+    const SaveMarker::Resolution resolution = SaveMarker::resolve(data.path(), tell);
+    QCOMPARE(resolution.outcome, SaveMarker::Outcome::SetAside);
+    QCOMPARE(resolution.setAsideAs, QString());
+    QCOMPARE(resolution.error, failure);
+    QVERIFY(resolution.pending());
+    QCOMPARE(told, 1);
+    const auto quote = [&] {
+        SaveMarker::run(data.path(), Kind::Devis, 4, QStringLiteral("DEVIS N° 2024-03-4"), false,
+                        [&] { QVERIFY(TextFile::appendBytes(data.file(QStringLiteral("Devis.tbq")), QuoteRecord)); }, tell);
+    };
+    QCOMPARE(refusalOf(quote), failure);
+    QCOMPARE(told, 2);
+    QCOMPARE(readAll(path), mark);
+    QCOMPARE(data.read(QStringLiteral("Devis.tbq")), QByteArray());
+
+    refusal = 0;
+    QCOMPARE(refusalOf(quote), QString());
+    QCOMPARE(told, 3);
+    QCOMPARE(readAll(path + QStringLiteral(".ecarte-1")), mark);
+    QCOMPARE(data.read(QStringLiteral("Devis.tbq")), QuoteRecord);
     QVERIFY(!data.marked());
-    QCOMPARE(data.read(QStringLiteral("Journal.txt")), OldJournal);
-    QCOMPARE(data.read(QStringLiteral("Factures.tbq")), OldArchive);
 }
 
 void TstSaveMarker::unreadableFileIsLeftAsItIs_data()
@@ -218,7 +396,6 @@ void TstSaveMarker::unreadableFileIsLeftAsItIs_data()
     QTest::newRow("archive, record written") << "Factures.tbq" << Entry << Record << SaveMarker::Outcome::Completed;
     QTest::newRow("archive, part of the record") << "Factures.tbq" << Entry << Record.left(20) << SaveMarker::Outcome::TakenBack;
     QTest::newRow("journal, entry written") << "Journal.txt" << Entry << QByteArray() << SaveMarker::Outcome::TakenBack;
-    QTest::newRow("mark") << SaveMarker::FileName << Entry << QByteArray() << SaveMarker::Outcome::TakenBack;
 }
 
 // A file that the resolution cannot open is no file without the save's bytes: nothing is cut,
@@ -239,7 +416,7 @@ void TstSaveMarker::unreadableFileIsLeftAsItIs()
     const QByteArray journal = data.read(QStringLiteral("Journal.txt"));
     const QByteArray archive = data.read(QStringLiteral("Factures.tbq"));
     int told = 0;
-    const auto tell = [&](const SaveMarker::Mark &) { ++told; };
+    const auto tell = [&](const SaveMarker::Resolution &) { ++told; };
 
     UnreadableFile file(data.file(unreadable));
     QVERIFY(file.isActive());

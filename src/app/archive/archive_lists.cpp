@@ -3,7 +3,7 @@
 #include "archive/archive_page.h"
 
 #include "archive/list_pair.h"
-#include "archive/taken_back.h"
+#include "archive/save_repairs.h"
 #include "controls/cues.h"
 #include "controls/event_hook.h"
 #include "controls/events.h"
@@ -78,7 +78,7 @@ void ArchivePage::ListBoxVisibleDblClick()
     // A save still marked is resolved first, while the archive is as that save left it: once
     // rewritten (without its record, above all) it could tell the save as never archived. While
     // the mark cannot be resolved, nothing is deleted.
-    SaveMarker::resolvePending(m_folder.dataPath(QString()), tellTakenBack);
+    SaveMarker::resolvePending(m_folder.dataPath(QString()), tellSaveRepair);
     // The file is rewritten whole from the lines the lists hold, through a safe save; a failed
     // write leaves it and the lists as they were. The lists then show the lines written.
     lblNbr->setText(kind.countText(ListPair{listVisible, listHidden}.deleteRow(archivePath(), row)));

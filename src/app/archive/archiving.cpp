@@ -5,7 +5,7 @@
 
 #include "archive/archive_page.h"
 #include "archive/clients_page.h"
-#include "archive/taken_back.h"
+#include "archive/save_repairs.h"
 #include "controls/cues.h"
 #include "controls/event_hook.h"
 #include "controls/events.h"
@@ -130,7 +130,7 @@ void Archiving::writeSave(Kind kind, SaveCommand sender, const std::function<voi
                             m_journal->WriteJournal(sender);
                         archive();
                     },
-                    tellTakenBack);
+                    tellSaveRepair);
 }
 
 void Archiving::saveInvoice(Kind kind, SaveCommand sender)

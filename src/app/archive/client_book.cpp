@@ -93,25 +93,36 @@ void ClientsPage::btnNewClientClick()
     for (const QLineEdit *edit : BlocClient)
         fields.append(edit->text());
     edtMemClients->setText(BarRecord::FormatBarres(fields));
-    // The success cue and the end of the offer follow only a line that reached the file.
-    GetClientsAdd();
+    // The success cue and the end of the offer follow only a line that reached the file; what
+    // could not be done after it is told beside them.
+    QStringList notDone;
+    if (const QString markLeft = GetClientsAdd(); !markLeft.isEmpty())
+        notDone << markLeft;
     m_cues.JouerSon(Cue::Son011);
     hideNewClientOffer();
-    LoadDelClientsSeparators();
+    try {
+        LoadDelClientsSeparators();
+    } catch (const ProgramError &failure) {
+        // The book cannot be read again: the lists show the line added all the same.
+        lblNbrClients->setText(ClientRecord::countText(clientPair(this).add(edtMemClients->text())));
+        notDone << failure.message();
+    }
     m_entry.lblNomDocu->show();
+    if (!notDone.isEmpty())
+        Ui::warn(QStringLiteral("Tambourelle - Ajout adresse client"),
+                 QStringLiteral("Le client \"%1\" a bien été ajouté au carnet d'adresses clients.\r\n\r\n").arg(fields[0])
+                     + notDone.join(QStringLiteral(".\r\n\r\n")) + u'.');
 }
 
-void ClientsPage::GetClientsAdd()
+QString ClientsPage::GetClientsAdd()
 {
-    QString error;
-    if (!MarkedAppend::append(m_folder.dataPath(ClientRecord::AdditionMark), m_folder.dataPath(ClientRecord::BookFile),
-                              Cp1252::encode(edtMemClients->text() + QStringLiteral("\r\n")), &error))
-        throw ProgramError(error);
-}
-
-MarkedAppend::Resolution ClientsPage::resolveInterruptedAddition()
-{
-    return MarkedAppend::resolve(m_folder.dataPath(ClientRecord::AdditionMark), m_folder.dataPath(ClientRecord::BookFile));
+    settlePendingAddition();
+    const MarkedAppend::Appended added =
+        MarkedAppend::append(m_folder.dataPath(ClientRecord::AdditionMark), m_folder.dataPath(ClientRecord::BookFile),
+                             Cp1252::encode(edtMemClients->text() + QStringLiteral("\r\n")));
+    if (!added.written)
+        throw ProgramError(added.error);
+    return added.error;
 }
 
 void ClientsPage::LoadDelClientsSeparators()
@@ -191,7 +202,19 @@ void ClientsPage::ListBoxVisibleClientsDblClick()
             + ListBoxVisibleClients->item(row));
     if (answer != Ui::Button::Yes)
         return;
-    clientPair(this).deleteRow(m_folder.dataPath(ClientRecord::BookFile), row);
+    // An addition still marked is settled first, while the book is as that addition left it: once
+    // rewritten, the book could be judged by a mark that never saw it. While the mark stays,
+    // nothing is deleted. A book that the settling changed is read again, and the client asked
+    // about is deleted where it now stands.
+    const QString line = ListBoxHiddenClients->item(row);
+    int at = row;
+    if (settlePendingAddition().outcome != MarkedAppend::Outcome::None) {
+        LoadDelClientsSeparators();
+        at = int(ListBoxHiddenClients->lines().texts().indexOf(line));
+        if (at < 0)
+            return;
+    }
+    clientPair(this).deleteRow(m_folder.dataPath(ClientRecord::BookFile), at);
     LoadDelClientsSeparators();
     m_cues.JouerSon(Cue::Son011);
 }

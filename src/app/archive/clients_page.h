@@ -64,16 +64,23 @@ public:
     void listAtStart();
 
     // The start, before the client book is read: an addition that a failure or the program's
-    // death interrupted leaves the book with the whole client line or without any of it. A book
-    // that cannot be read keeps the mark of that addition; the resolution says why, for the start
-    // to report.
+    // death interrupted leaves the book with the whole client line or without any of it, and a
+    // take-back is told; a mark that proves nothing is moved aside, the book left as it is, and
+    // told. A book that cannot be read keeps the mark of that addition; the resolution says why,
+    // for the start to report.
     MarkedAppend::Resolution resolveInterruptedAddition();
+    // The same before the book is changed (an addition, a deletion), so that the mark of an
+    // addition is never judged against a book changed since. While the mark stays, raises
+    // ProgramError with the reason.
+    MarkedAppend::Resolution settlePendingAddition();
 
     // --- Client book: records, list pairs, the page's handlers ---
     // Adds the client of the eleven edits to Clients.tbq, after a question.
     void btnNewClientClick();
-    // Appends the record of edtMemClients as the last line of Clients.tbq, whole or not at all.
-    void GetClientsAdd();
+    // Appends the record of edtMemClients as the last line of Clients.tbq, whole or not at all:
+    // raises ProgramError when the line is not in the book. Returns why the addition's mark could
+    // not be removed, when it could not.
+    QString GetClientsAdd();
     // Reloads both client lists from Clients.tbq and sets their count.
     void LoadDelClientsSeparators();
     void SynchroCheckedsClients();

@@ -204,8 +204,10 @@ void TMainForm::FormShow()
     Sound::stop();
 
     const std::optional<SaveMarker::Mark> pending = resolveInterruptedSave();
-    const MarkedAppend::Resolution addition = clients->resolveInterruptedAddition();
-    reportRepairFailure(addition.unreadable, addition.error);
+    // A mark set aside is told by its own box.
+    if (const MarkedAppend::Resolution addition = clients->resolveInterruptedAddition();
+        addition.outcome != MarkedAppend::Outcome::SetAside)
+        reportRepairFailure(addition.unreadable, addition.error);
     clients->keepBookAtStart(loadDataFile(ClientRecord::BookFile));
     for (const DocumentKind &kind : DocumentKinds::all())
         loadArchive(kind.kind);

@@ -162,8 +162,9 @@ private:
     // reason (an error box).
     void reportRepairFailure(const QString &unreadable, const QString &error);
     // A save that a failure or the program's death interrupted, resolved before anything reads
-    // the journal, the archives or the settings. The mark that could not be resolved, if any (a
-    // mark that could not be read names no number): its save may have reached its archive.
+    // the journal, the archives or the settings. The mark that could not be resolved, if any: its
+    // save may have reached its archive. A mark that could not be read, or that proved nothing and
+    // was set aside, names no number.
     std::optional<SaveMarker::Mark> resolveInterruptedSave();
     void loadArchive(Kind kind);
     // The keys of Data.ini read at the start and written at the close, with the steps of the

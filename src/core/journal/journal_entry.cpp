@@ -97,7 +97,7 @@ QStringList EcrireJournalLignes(const EcritureJournal &entry, int lastLine)
     // the shape its readers cut it by.
     const TitleFrame *frame = frameOf(entry.title);
     QStringList block;
-    block.reserve(61 + 2 * lastLine);
+    block.reserve(EntryLines + 2 * lastLine);
     block.append(oneLineText(entry.title) + QStringLiteral(" du ") + FrenchDate::format(entry.day, QStringLiteral("ddddd")).left(32));
     block.append(oneLineText(entry.client[0]));
     for (std::size_t i = 1; i < entry.client.size(); ++i)
@@ -116,7 +116,7 @@ QStringList EcrireJournalLignes(const EcritureJournal &entry, int lastLine)
     }
     for (int k = lastLine; k < LineCount; ++k)
         block.append(EmptyField);
-    block.append(QStringLiteral("TOTAL HT : ") + Amounts::total(entry.totalHT));
+    block.append(QString::fromLatin1(TotalMarker) + Amounts::total(entry.totalHT));
     block.append(depositLine(entry, frame));
     block.append(netLine(entry.net, frame));
     block.append({QString(), QString(), QString()});

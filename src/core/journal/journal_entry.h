@@ -10,6 +10,15 @@
 #include <array>
 #include <optional>
 
+namespace Journal {
+
+// Entry lines of a document, and so item slots of every entry.
+inline constexpr int LineCount = 48;
+// The client's lines of every entry: the name and five address lines.
+inline constexpr int ClientLines = 6;
+
+} // namespace Journal
+
 // One entry line of the page, as the journal reads it.
 struct JournalLine
 {
@@ -26,7 +35,8 @@ struct EcritureJournal
 {
     QString title;                  // lblNomDocu
     QDate day;                      // the day the entry is written (not the document's date)
-    std::array<QString, 6> client;  // edtAdresseClient1 (the name) to edtAdresseClient6
+    // edtAdresseClient1 (the name) to edtAdresseClient6
+    std::array<QString, Journal::ClientLines> client;
     QList<JournalLine> lines;       // the entry lines from line 1, at least up to the last filled one
     bool descriptions = true;       // cbLinesDescriptif, checked at design
     Decimal totalHT;                // MontantTotalHT
@@ -38,8 +48,9 @@ struct EcritureJournal
 
 namespace Journal {
 
-// Entry lines of a document, and so item slots of every entry.
-inline constexpr int LineCount = 48;
+// The lines of every entry, its description lines aside: the header, the client's lines, the item
+// slots, TOTAL HT, the deposit, NET and three empty lines.
+inline constexpr int EntryLines = 1 + ClientLines + LineCount + 3 + 3;
 
 // The last filled line (counted from 1): the highest line whose description A begins with "$"
 // or whose unit price text is anything but exactly "0,00" ("0", "0,0" and "" count as filled).

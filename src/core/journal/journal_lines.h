@@ -11,6 +11,7 @@ namespace Journal {
 inline constexpr char EmptyFieldMarker[] = ". . .";  // an empty field of an entry
 inline constexpr char EntryMarker[] = "FACTURE";     // in the header, which starts each entry
 inline constexpr char DescriptionMarker[] = "* ";    // starts the description lines
+inline constexpr char TotalMarker[] = "TOTAL HT : ";  // starts the total line
 
 // True when the needle occurs anywhere in the line (exact case).
 inline bool holds(QByteArrayView line, QByteArrayView needle)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/text/one_line_text.h"
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -22,6 +24,8 @@ namespace ArchiveRecord {
 inline constexpr int FieldCount = 267;
 inline constexpr int LineCount = 48;
 inline constexpr int CentredLineCount = 8;
+// The longest record line: each field at its longest, with its bars and the blank after them.
+inline constexpr qsizetype LongestLine = FieldCount * (LongestOneLineText + 3);
 
 // One entry line; the defaults are those of an untouched line.
 struct Line

@@ -1,11 +1,15 @@
 #include "core/records/save_marker.h"
 
 #include "core/document/document_number.h"
+#include "core/journal/entry_shape.h"
 #include "core/journal/journal_file.h"
 #include "core/program_error.h"
+#include "core/records/archive_record.h"
 #include "core/settings/document_counter.h"
 #include "core/text/cp1252.h"
+#include "core/text/file_tail.h"
 #include "core/text/ini_file.h"
+#include "core/text/mark_file.h"
 #include "core/text/text_file.h"
 
 #include <QFileInfo>
@@ -44,22 +48,30 @@ bool write(const QString &path, const Mark &mark, QString *error)
     return ini.save(path, error);
 }
 
-std::optional<Mark> read(const IniFile &ini)
+// The mark that a save writes, or nothing when the text holds anything else: a kind, a number in
+// the counters' range, a title of that kind, the archive's size and, for an invoice alone, the
+// journal's, none of them negative.
+std::optional<Mark> markIn(const IniFile &ini)
 {
-    const std::optional<Kind> kind = DocumentKinds::fromCode(ini.readString(Section, QStringLiteral("Document"), QString()));
+    const auto value = [&ini](const QString &key) { return ini.readString(Section, key, QString()); };
+    const std::optional<Kind> kind = DocumentKinds::fromCode(value(QStringLiteral("Document")));
+    if (!kind)
+        return std::nullopt;
     bool numbered = false;
     bool sized = false;
-    Mark mark;
-    mark.number = ini.readString(Section, QStringLiteral("Num"), QString()).toInt(&numbered);
-    mark.title = ini.readString(Section, QStringLiteral("Titre"), QString());
-    mark.archiveSize = ini.readString(Section, QStringLiteral("Archive"), QString()).toLongLong(&sized);
-    if (!kind || !numbered || !sized)
+    Mark mark{*kind, value(QStringLiteral("Num")).toInt(&numbered), value(QStringLiteral("Titre")),
+              value(QStringLiteral("Archive")).toLongLong(&sized), std::nullopt};
+    if (const QString journal = value(QStringLiteral("Journal")); !journal.isEmpty()) {
+        bool journalSized = false;
+        mark.journalSize = journal.toLongLong(&journalSized);
+        // A quote is never journaled.
+        if (!journalSized || *kind == Kind::Devis)
+            return std::nullopt;
+    }
+    if (!numbered || mark.number < DocumentNumber::First || mark.number > DocumentNumber::Last || !sized
+        || mark.archiveSize < 0 || mark.journalSize.value_or(0) < 0
+        || !mark.title.startsWith(DocumentKinds::of(*kind).titlePrefix))
         return std::nullopt;
-    mark.kind = *kind;
-    const QString journal = ini.readString(Section, QStringLiteral("Journal"), QString());
-    bool journalSized = false;
-    if (const qint64 size = journal.toLongLong(&journalSized); journalSized)
-        mark.journalSize = size;
     return mark;
 }
 
@@ -70,12 +82,12 @@ struct Unreadable
     QString error;
 };
 
-// What the file holds after its first `size` bytes, as an append of lines that begin with `start`
-// leaves it. A file that cannot be opened or read raises Unreadable.
-TextFile::Appended appendedAfter(const QString &path, qint64 size, const QByteArray &start)
+// What the file holds after its first `size` bytes, judged against the shape of the save's own
+// append. A file that cannot be opened or read raises Unreadable.
+FileTail::Found after(const QString &path, qint64 size, FileTail::Shape &&shape)
 {
     QString error;
-    const std::optional<TextFile::Appended> tail = TextFile::appendedAfter(path, size, start, &error);
+    const std::optional<FileTail::Found> tail = FileTail::after(path, size, shape, &error);
     if (!tail)
         throw Unreadable{path, error};
     return *tail;
@@ -110,27 +122,37 @@ QByteArray entryStart(const Mark &mark)
 
 // What the files hold of the save that the mark tells of, all read before anything is changed.
 // Raises Unreadable.
-struct Found
+struct Held
 {
-    bool archived = false;    // the archive holds the record whole
+    enum class Verdict {
+        Archived,     // the archive holds the record whole
+        NotArchived,  // the archive ends, at most, with the first part of the record
+        Unproven,     // the files hold what this save did not write: the mark proves nothing
+    };
+    Verdict verdict = Verdict::NotArchived;
     bool recordPart = false;  // the archive ends with the first part of the record
     bool entry = false;       // the journal ends with the entry, or its first part
 };
 
-Found find(const QString &dataFolder, const Mark &mark)
+Held find(const QString &dataFolder, const Mark &mark)
 {
+    using enum FileTail::Found;
     const QString archive = archivePath(dataFolder, mark.kind);
     const QByteArray start = recordStart(mark);
-    using TextFile::Appended;
-    const Appended record = appendedAfter(archive, mark.archiveSize, start);
-    if (record == Appended::Whole || (record == Appended::Other && holdsLine(archive, start)))
-        return {.archived = true};
-    Found found{.recordPart = record == Appended::Part};
+    const FileTail::Found record = after(archive, mark.archiveSize, FileTail::OneLine(start, ArchiveRecord::LongestLine));
+    // An archive rewritten since the mark (a deletion sorts it) may hold the record elsewhere.
+    if (record == Whole || (record == Other && holdsLine(archive, start)))
+        return {.verdict = Held::Verdict::Archived};
+    if (record == Other)
+        return {.verdict = Held::Verdict::Unproven};
+    Held held{.recordPart = record == Part};
     if (mark.journalSize) {
-        const Appended entry = appendedAfter(journalPath(dataFolder), *mark.journalSize, entryStart(mark));
-        found.entry = entry == Appended::Whole || entry == Appended::Part;
+        const FileTail::Found entry = after(journalPath(dataFolder), *mark.journalSize, Journal::EntryShape(entryStart(mark)));
+        if (entry == Other)
+            return {.verdict = Held::Verdict::Unproven};
+        held.entry = entry != Nothing;
     }
-    return found;
+    return held;
 }
 
 Mark markFor(const QString &dataFolder, Kind kind, int number, const QString &title, bool journaled)
@@ -143,11 +165,9 @@ Mark markFor(const QString &dataFolder, Kind kind, int number, const QString &ti
 
 } // namespace
 
-Resolution resolve(const QString &dataFolder, const TellTakenBack &tell)
+Resolution resolve(const QString &dataFolder, const Tell &tell)
 {
     const QString path = dataFolder + FileName;
-    if (!QFileInfo::exists(path))
-        return {};
     Resolution resolution;
     QString error;
     // Fails with the mark left as it is.
@@ -157,48 +177,70 @@ Resolution resolve(const QString &dataFolder, const TellTakenBack &tell)
         resolution.unreadable = unreadable;
         return resolution;
     };
-    const std::optional<IniFile> ini = IniFile::load(path, &error);
-    if (!ini)
+    // Every file left as it is; the mark moved aside, and told.
+    const auto setAside = [&](bool damaged) {
+        resolution.outcome = Outcome::SetAside;
+        resolution.damaged = damaged;
+        resolution.setAsideAs = MarkFile::setAside(path, &resolution.error).value_or(QString());
+        if (tell)
+            tell(resolution);
+        return resolution;
+    };
+    const MarkFile::Read read = MarkFile::read(path);
+    switch (read.state) {
+    case MarkFile::Read::State::Missing:
+        return resolution;
+    case MarkFile::Read::State::Unreadable:
+        error = read.error;
         return failed(path);
-    const std::optional<Mark> mark = read(*ini);
+    case MarkFile::Read::State::NotAMark:
+        return setAside(true);
+    case MarkFile::Read::State::Bytes:
+        break;
+    }
+    const std::optional<Mark> mark = markIn(IniFile(read.bytes));
     if (!mark)
-        return TextFile::remove(path, &error) ? resolution : failed();
+        return setAside(true);
     resolution.mark = *mark;
 
-    Found found;
+    Held held;
     try {
-        found = find(dataFolder, *mark);
+        held = find(dataFolder, *mark);
     } catch (const Unreadable &file) {
         error = file.error;
         return failed(file.path);
     }
-    if (found.archived) {
+    switch (held.verdict) {
+    case Held::Verdict::Unproven:
+        return setAside(false);
+    case Held::Verdict::Archived:
         // Saved: the number is never given again, even when the save died before keeping it.
         resolution.outcome = Outcome::Completed;
         DocumentCounter::raise(dataFolder + QStringLiteral("Data.ini"), mark->kind, DocumentNumber::next(mark->number),
                                &resolution.error);
-    } else {
-        const bool cut = (!found.recordPart || TextFile::cutBack(archivePath(dataFolder, mark->kind), mark->archiveSize, &error))
-                         && (!found.entry || TextFile::cutBack(journalPath(dataFolder), *mark->journalSize, &error));
-        if (!cut)
+        break;
+    case Held::Verdict::NotArchived:
+        if ((held.recordPart && !TextFile::cutBack(archivePath(dataFolder, mark->kind), mark->archiveSize, &error))
+            || (held.entry && !TextFile::cutBack(journalPath(dataFolder), *mark->journalSize, &error)))
             return failed();
         resolution.outcome = Outcome::TakenBack;
         // Told before the mark goes: a death meanwhile leaves the mark, and the next resolution
         // takes back nothing more and tells it again.
         if (tell)
-            tell(*mark);
+            tell(resolution);
+        break;
     }
     return TextFile::remove(path, &error) ? resolution : failed();
 }
 
-void resolvePending(const QString &dataFolder, const TellTakenBack &tell)
+void resolvePending(const QString &dataFolder, const Tell &tell)
 {
-    if (const Resolution pending = resolve(dataFolder, tell); pending.outcome == Outcome::Failed)
+    if (const Resolution pending = resolve(dataFolder, tell); pending.pending())
         throw ProgramError(pending.error);
 }
 
 void run(const QString &dataFolder, Kind kind, int number, const QString &title, bool journaled,
-         const std::function<void()> &steps, const TellTakenBack &tell)
+         const std::function<void()> &steps, const Tell &tell)
 {
     // A save whose take-back failed is still pending: nothing more is written until it is resolved.
     resolvePending(dataFolder, tell);
@@ -211,7 +253,7 @@ void run(const QString &dataFolder, Kind kind, int number, const QString &title,
     } catch (const ProgramError &failure) {
         // The failure's own box tells of this take-back.
         const Resolution undone = resolve(dataFolder);
-        if (undone.outcome == Outcome::Failed)
+        if (undone.pending())
             throw ProgramError(failure.message() + QStringLiteral("\r\n\r\n") + undone.error);
         throw;
     }

@@ -28,34 +28,50 @@ struct Mark
 enum class Outcome {
     None,       // no mark
     Completed,  // the archive holds the record: the counter is raised beyond its number, the mark removed
-    TakenBack,  // the archive lacks the record: whatever part of the record and of the journal entry
-                // reached the files is cut away, the take-back told, then the mark removed
+    TakenBack,  // the archive lacks the record, and what follows the sizes noted is no more than the
+                // beginning of the record and of the journal entry: that is cut away, the take-back
+                // told, then the mark removed
+    SetAside,   // the mark proves nothing: it does not match the files (left from another time,
+                // changed by hand) or cannot be read as a mark. Every file is left as it is, no
+                // number is taken from it, and it is moved aside (MarkFile::setAside) and told
     Failed,     // a file could not be read, or a cut or the mark's removal failed: the mark stays
 };
 
 struct Resolution
 {
     Outcome outcome = Outcome::None;
-    Mark mark;
-    QString error;       // why it failed; for Completed, why the counter could not be raised
-    QString unreadable;  // the file that could not be read, when that is why it failed
+    Mark mark;             // the mark as read (none of a damaged one)
+    bool damaged = false;  // SetAside: the mark could not be read as one; else it matched no file
+    QString setAsideAs;    // SetAside: where the mark went; empty when it could not be moved
+    QString error;         // why it failed; for Completed, why the counter could not be raised;
+                           // for SetAside, why the mark could not be moved
+    QString unreadable;    // the file that could not be read, when that is why it failed
+
+    // Whether the mark stays where it is: no save writes anything until it is resolved.
+    bool pending() const { return outcome == Outcome::Failed || (outcome == Outcome::SetAside && setAsideAs.isEmpty()); }
 };
 
-// Tells the user of a save taken back.
-using TellTakenBack = std::function<void(const Mark &)>;
+// Tells the user of a save taken back (before its mark goes), and of a mark set aside (once it
+// was moved, or could not be).
+using Tell = std::function<void(const Resolution &)>;
 
 // Resolves the mark that the data folder (Syst/Data, with its trailing '/') holds, if any. The
-// resolution judges by what it read: when the mark, the archive or the journal cannot be opened or
-// read (a missing one included), nothing is changed and the mark stays. Only the bytes that this
-// save appended are cut: a journal or an archive changed by hand since keeps what it holds. A
-// take-back is told (`tell`, when given) before the mark is removed, so that a death in between
-// leaves the mark and the next resolution, which finds nothing more to take back, tells it again.
-// A mark that cannot be read as one is removed.
-Resolution resolve(const QString &dataFolder, const TellTakenBack &tell = {});
+// resolution judges by what it read: when the archive or the journal cannot be opened or read
+// (a missing one included), nothing is changed and the mark stays. It cuts only the bytes that it
+// proves are this save's own: after the archive's size noted, the beginning of the record that
+// bears the mark's number and title, and after the journal's, the beginning of the one entry that
+// bears its title. Anything else there (another document's record or entry, lines typed by hand,
+// a file shorter than the size noted) sets the mark aside, as does a mark that is no mark of the
+// program (MarkFile::read) or that does not hold a kind, a number, a title of that kind and sizes
+// that a save writes. A take-back is told (`tell`, when given) before the mark is removed, so that
+// a death in between leaves the mark and the next resolution, which finds nothing more to take
+// back, tells it again.
+Resolution resolve(const QString &dataFolder, const Tell &tell = {});
 
 // Resolves a mark left by an earlier save, as every write of a save or rewrite of an archive does
-// first: while it cannot be resolved, raises ProgramError with the reason, and nothing is written.
-void resolvePending(const QString &dataFolder, const TellTakenBack &tell = {});
+// first: while it stays (Resolution::pending), raises ProgramError with the reason, and nothing is
+// written.
+void resolvePending(const QString &dataFolder, const Tell &tell = {});
 
 // The writing steps of a save between its mark and the mark's removal. A mark left by an earlier
 // save is resolved first (resolvePending, its take-back told by `tell`); then the mark of this
@@ -65,6 +81,6 @@ void resolvePending(const QString &dataFolder, const TellTakenBack &tell = {});
 // of it); when that fails too, both reasons go on together and the mark stays for the next save
 // or start to resolve.
 void run(const QString &dataFolder, Kind kind, int number, const QString &title, bool journaled,
-         const std::function<void()> &steps, const TellTakenBack &tell = {});
+         const std::function<void()> &steps, const Tell &tell = {});
 
 } // namespace SaveMarker

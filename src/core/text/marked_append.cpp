@@ -1,5 +1,7 @@
 #include "core/text/marked_append.h"
 
+#include "core/text/file_tail.h"
+#include "core/text/mark_file.h"
 #include "core/text/text_file.h"
 
 #include <QFileInfo>
@@ -10,99 +12,126 @@ namespace MarkedAppend {
 
 namespace {
 
-void setError(QString *error, const QString &text)
-{
-    if (error)
-        *error = text;
-}
-
-// The mark: the file's size before the append on a line of its own, then the bytes appended.
+// The mark: the file's size before the append on a line of its own, then the line appended.
 struct Mark
 {
     qint64 size = 0;
-    QByteArray bytes;
+    QByteArray line;
 };
 
 QByteArray markText(const Mark &mark)
 {
-    return QByteArray::number(mark.size) + "\r\n" + mark.bytes;
+    return QByteArray::number(mark.size) + "\r\n" + mark.line;
 }
 
-std::optional<Mark> read(const QByteArray &text)
+// Whether the bytes are one line ended by CR LF, and nothing more.
+bool isOneLine(QByteArrayView bytes)
+{
+    return bytes.size() > 2 && bytes.endsWith("\r\n") && !bytes.chopped(2).contains('\r') && !bytes.chopped(2).contains('\n');
+}
+
+// The mark that an append writes, or nothing when the text holds anything else: a size that is
+// not negative, then one line ended by CR LF.
+std::optional<Mark> markIn(const QByteArray &text)
 {
     const qsizetype end = text.indexOf("\r\n");
     if (end < 0)
         return std::nullopt;
     bool sized = false;
     const Mark mark{text.left(end).toLongLong(&sized), text.mid(end + 2)};
-    if (!sized || mark.size < 0 || mark.bytes.isEmpty())
+    if (!sized || mark.size < 0 || !isOneLine(mark.line))
         return std::nullopt;
     return mark;
 }
 
 } // namespace
 
-Resolution resolve(const QString &markPath, const QString &path)
+Resolution resolve(const QString &markPath, const QString &path, const Tell &tell)
 {
-    if (!QFileInfo::exists(markPath))
+    Resolution resolution;
+    resolution.outcome = Outcome::Failed;
+    // The file left as it is; the mark moved aside, and told.
+    const auto setAside = [&](bool damaged) {
+        resolution.outcome = Outcome::SetAside;
+        resolution.damaged = damaged;
+        resolution.setAsideAs = MarkFile::setAside(markPath, &resolution.error).value_or(QString());
+        if (tell)
+            tell(resolution);
+        return resolution;
+    };
+    const MarkFile::Read read = MarkFile::read(markPath);
+    switch (read.state) {
+    case MarkFile::Read::State::Missing:
         return {};
-    Resolution resolution{Outcome::Failed, QString(), QString()};
-    const std::optional<QByteArray> text = TextFile::loadBytes(markPath, &resolution.error);
-    if (!text) {
+    case MarkFile::Read::State::Unreadable:
+        resolution.error = read.error;
         resolution.unreadable = markPath;
         return resolution;
+    case MarkFile::Read::State::NotAMark:
+        return setAside(true);
+    case MarkFile::Read::State::Bytes:
+        break;
     }
-    const std::optional<Mark> mark = read(*text);
-    if (!mark) {
-        resolution.outcome = TextFile::remove(markPath, &resolution.error) ? Outcome::None : Outcome::Failed;
-        return resolution;
-    }
-    const std::optional<TextFile::Appended> tail = TextFile::appendedAfter(path, mark->size, mark->bytes, &resolution.error);
+    const std::optional<Mark> mark = markIn(read.bytes);
+    if (!mark)
+        return setAside(true);
+    resolution.line = mark->line;
+    // The line, and no other: its own bytes as the start, and no more.
+    FileTail::OneLine line(mark->line.chopped(2), mark->line.size() - 2);
+    const std::optional<FileTail::Found> tail = FileTail::after(path, mark->size, line, &resolution.error);
     if (!tail) {
         resolution.unreadable = path;
         return resolution;
     }
     switch (*tail) {
-    case TextFile::Appended::Part:
+    case FileTail::Found::Part:
         if (!TextFile::cutBack(path, mark->size, &resolution.error))
             return resolution;
         [[fallthrough]];
-    case TextFile::Appended::Nothing:
+    case FileTail::Found::Nothing:
         resolution.outcome = Outcome::TakenBack;
+        // Told before the mark goes: a death meanwhile leaves the mark, and the next resolution
+        // takes back nothing more and tells it again.
+        if (tell)
+            tell(resolution);
         break;
-    case TextFile::Appended::Whole:
-    case TextFile::Appended::Other:
+    case FileTail::Found::Whole:
         resolution.outcome = Outcome::Kept;
         break;
+    case FileTail::Found::Other:
+        return setAside(false);
     }
     if (!TextFile::remove(markPath, &resolution.error))
         resolution.outcome = Outcome::Failed;
     return resolution;
 }
 
-bool append(const QString &markPath, const QString &path, const QByteArray &bytes, QString *error)
+Appended append(const QString &markPath, const QString &path, const QByteArray &line)
 {
-    if (const Resolution pending = resolve(markPath, path); pending.outcome == Outcome::Failed) {
-        setError(error, pending.error);
-        return false;
+    Appended appended;
+    if (const Resolution pending = resolve(markPath, path); pending.pending()) {
+        appended.error = pending.error;
+        return appended;
     }
     const QFileInfo file(path);
     // A file that is not there is refused by the append itself: there is nothing to mark.
-    if (!file.isFile())
-        return TextFile::appendBytes(path, bytes, error);
-    if (!TextFile::saveBytes(markPath, markText({file.size(), bytes}), error))
-        return false;
-    if (!TextFile::appendBytes(path, bytes, error)) {
-        // The append takes back what it wrote; the mark makes sure of it.
-        const Resolution undone = resolve(markPath, path);
-        if (undone.outcome == Outcome::Failed && error)
-            *error += QStringLiteral("\r\n\r\n") + undone.error;
-        return false;
+    if (!file.isFile()) {
+        appended.written = TextFile::appendBytes(path, line, &appended.error);
+        return appended;
     }
-    // The bytes are whole in the file and flushed to disk. A mark that cannot be removed is
-    // resolved as kept by the next resolution, which tries again and tells why it fails.
-    TextFile::remove(markPath);
-    return true;
+    if (!TextFile::saveBytes(markPath, markText({file.size(), line}), &appended.error))
+        return appended;
+    if (!TextFile::appendBytes(path, line, &appended.error)) {
+        // The append takes back what it wrote; the mark makes sure of it.
+        if (const Resolution undone = resolve(markPath, path); undone.pending())
+            appended.error += QStringLiteral("\r\n\r\n") + undone.error;
+        return appended;
+    }
+    // The line is whole in the file and flushed to disk. A mark that cannot be removed stays, and
+    // the next resolution finds the line kept.
+    appended.written = true;
+    TextFile::remove(markPath, &appended.error);
+    return appended;
 }
 
 } // namespace MarkedAppend

@@ -10,3 +10,7 @@
 // when it is read back), and the characters outside Windows-1252 are dropped.
 QString oneLineText(QStringView text);
 
+// The longest text that a one-line field holds: a line edit takes no more (one byte a character
+// in Windows-1252).
+inline constexpr qsizetype LongestOneLineText = 32767;
+

@@ -291,37 +291,6 @@ bool cutBack(const QString &path, qint64 size, QString *error)
     return true;
 }
 
-std::optional<Appended> appendedAfter(const QString &path, qint64 size, const QByteArray &start, QString *error)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        setError(error, failure(QStringLiteral("Impossible d'ouvrir le fichier"), path, file.errorString()));
-        return std::nullopt;
-    }
-    const auto unread = [&] {
-        setError(error, failure(QStringLiteral("Impossible de lire le fichier"), path, file.errorString()));
-        return std::nullopt;
-    };
-    if (file.size() < size)
-        return Appended::Other;
-    if (file.size() == size)
-        return Appended::Nothing;
-    // The byte before them tells which line end the append put first.
-    QByteArray expected = start;
-    if (size > 0) {
-        char last = 0;
-        if (!file.seek(size - 1) || !file.getChar(&last))
-            return unread();
-        expected.prepend(lineEndAfter(last));
-    }
-    const QByteArray tail = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return unread();
-    if (tail.startsWith(expected))
-        return tail.endsWith("\r\n") ? Appended::Whole : Appended::Part;
-    return expected.startsWith(tail) ? Appended::Part : Appended::Other;
-}
-
 bool remove(const QString &path, QString *error)
 {
     QFile file(path);

@@ -95,19 +95,6 @@ QByteArray lineEndAfter(char last);
 // flushes it to disk; false with *error when it cannot.
 bool cutBack(const QString &path, qint64 size, QString *error = nullptr);
 
-// What a file holds after its first `size` bytes, as an append (appendBytes) of lines that begin
-// with `start` leaves it.
-enum class Appended {
-    Nothing,  // nothing after them
-    Whole,    // those lines, ended
-    Part,     // the first part of those lines: the rest never reached the file
-    Other,    // bytes that such an append did not write, or fewer bytes than `size`: the file was
-              // changed since
-};
-// Read before anything is judged by it: nothing, with *error, when the file cannot be opened or
-// read.
-std::optional<Appended> appendedAfter(const QString &path, qint64 size, const QByteArray &start, QString *error = nullptr);
-
 // Removes the file; false with *error when it cannot.
 bool remove(const QString &path, QString *error = nullptr);
 

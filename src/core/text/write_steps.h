@@ -17,10 +17,11 @@ enum class Step {
     CuttingBack,  // a file about to be cut back to its former size
     Removing,     // a file about to be removed
     Removed,      // a file removed
+    SettingAside, // a mark about to be moved aside
 };
 
-// At Flushing, CuttingBack and Removing, a non-zero answer of the hook is taken as the system's error
-// number of that call failing; elsewhere the answer is not looked at.
+// At Flushing, CuttingBack, Removing and SettingAside, a non-zero answer of the hook is taken as the
+// system's error number of that call failing; elsewhere the answer is not looked at.
 using Hook = std::function<int(Step step, const QString &path)>;
 
 // For the tests alone.

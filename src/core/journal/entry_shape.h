@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/text/file_tail.h"
+
+#include <QByteArray>
+
+namespace Journal {
+
+// One entry block as EcrireJournalLignes writes it, for judging the end of the journal line by
+// line: its header begins with `header` (the title and " du "); then the client's lines, the item
+// slots (each after at most two description lines), TOTAL HT, the deposit, NET and three empty
+// lines, and nothing more. A line past them is another entry's.
+class EntryShape : public FileTail::Shape
+{
+public:
+    explicit EntryShape(QByteArray header) : m_header(std::move(header)) {}
+    // No line of an entry holds more than three fields' texts (a price's and an amount's grouped
+    // digits a third longer) and a few words.
+    qsizetype longestLine() const override;
+    bool takes(QByteArrayView line, bool ended) override;
+    bool complete() const override;
+
+private:
+    QByteArray m_header;
+    int m_line = 0;          // the lines taken, description lines aside
+    int m_descriptions = 0;  // the description lines taken since the last item line
+};
+
+} // namespace Journal

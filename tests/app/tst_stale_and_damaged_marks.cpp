@@ -1,0 +1,435 @@
+// Marks that prove nothing, through the real window: a save's mark or a client addition's mark
+// that no longer matches the files (left from another time, copied back, changed by hand) or
+// that cannot be read as a mark at all (damaged, too large, no plain file). The data folder is
+// made by the program itself (saves, deletions, additions), and the marks are the program's own,
+// taken while it wrote them, then changed as the row says. The start leaves every data file as it
+// was, moves the mark aside where the user finds it, says so, and takes no number from it.
+
+#include "testkit/kind_setup.h"
+#include "testkit/test_app.h"
+
+#include "archive/archive_page.h"
+#include "controls/list_box.h"
+#include "controls/pages.h"
+#include "controls/up_down.h"
+#include "core/format/french_date.h"
+#include "core/records/client_record.h"
+#include "core/records/save_marker.h"
+#include "core/text/write_steps.h"
+#include "entry/entry_page.h"
+#include "file_bytes.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+#include <cerrno>
+#include <sys/stat.h>
+
+namespace {
+
+using WriteSteps::Step;
+using Files = QMap<QString, QByteArray>;
+
+const QString SaveCaption = QStringLiteral("Tambourelle - Enregistrement interrompu");
+const QString AdditionCaption = QStringLiteral("Tambourelle - Ajout de client interrompu");
+const QString Invoices = QStringLiteral("Factures.tbq");
+
+// The data folder's plain files (its folder of logo copies aside), by name: their bytes, or for
+// a large one the digest of its bytes.
+Files dataFiles(const TestApp &app)
+{
+    Files files;
+    const QDir folder(app.dataPath(QString()));
+    for (const QFileInfo &file : folder.entryInfoList(QDir::Files | QDir::Hidden)) {
+        if (file.size() <= 1024 * 1024) {
+            files.insert(file.fileName(), readAll(file.filePath()));
+            continue;
+        }
+        QFile bytes(file.filePath());
+        QCryptographicHash digest(QCryptographicHash::Sha256);
+        if (!bytes.open(QIODevice::ReadOnly) || !digest.addData(&bytes))
+            qFatal("cannot read %s", qPrintable(file.filePath()));
+        files.insert(file.fileName(), "SHA-256 " + digest.result().toHex());
+    }
+    return files;
+}
+
+// What a start may change in them by itself: the rotating backups of the settings take a copy at
+// every start.
+Files withoutBackups(Files files)
+{
+    files.remove(QStringLiteral("SaveParam1.tbq"));
+    files.remove(QStringLiteral("SaveParam2.tbq"));
+    return files;
+}
+
+void writeFiles(const TestApp &app, const Files &files)
+{
+    for (auto file = files.begin(); file != files.end(); ++file)
+        app.writeData(file.key(), file.value());
+}
+
+QString invoiceTitle(int number)
+{
+    return DocumentKinds::of(Kind::Facture).title(FrenchDate::format(QDate::currentDate(), QStringLiteral("yyyy-mm-")), number);
+}
+
+// The next invoice saved with the tool bar's command and Yes to the journal's question.
+void saveInvoice(TestApp &app)
+{
+    writeUnsaved(app, Kind::Facture);
+    app.entry().lblNomDocu->setText(invoiceTitle(app.control<TUpDown>("UpDownFacture")->position()));
+    app.seam().answers = {Ui::Button::Yes};
+    app.form()->btnToolBarEnregistrer->click();
+}
+
+// The same; returns the save's mark as it stood while the save wrote the journal.
+QByteArray saveInvoiceTakingItsMark(TestApp &app)
+{
+    QByteArray mark;
+    const QString journal = app.dataPath(QStringLiteral("Journal.txt"));
+    WriteSteps::setTestHook([&](Step step, const QString &path) {
+        if (step == Step::Appended && path == journal)
+            mark = readAll(app.dataPath(SaveMarker::FileName));
+        return 0;
+    });
+    saveInvoice(app);
+    WriteSteps::setTestHook({});
+    return mark;
+}
+
+// The invoice of that number deleted from the invoices page, Yes to the question.
+void deleteInvoice(TestApp &app, int number)
+{
+    app.form()->showPage(Page::Factures);
+    ArchivePage &page = app.archive(Kind::Facture);
+    page.rbSuppr->click();
+    const QStringList lines = page.listHidden->lines().texts();
+    const int row = int(std::find_if(lines.begin(), lines.end(),
+                                     [&](const QString &line) { return line.startsWith(QStringLiteral("|%1| |").arg(number)); })
+                        - lines.begin());
+    QVERIFY(row < lines.size());
+    const QPoint centre = page.listVisible->visualRect(page.listVisible->model()->index(row, 0)).center();
+    app.seam().answers = {Ui::Button::Yes};
+    QTest::mouseClick(page.listVisible->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(page.listVisible->viewport(), Qt::LeftButton, {}, centre);
+}
+
+// The client of the three required lines added from the Clients page, Yes to the question;
+// returns the addition's mark as it stood when the book was opened for the line.
+QByteArray addClient(TestApp &app, const QStringList &lines)
+{
+    QByteArray mark;
+    const QString book = app.dataPath(ClientRecord::BookFile);
+    WriteSteps::setTestHook([&](Step step, const QString &path) {
+        if (step == Step::Opened && path == book)
+            mark = readAll(app.dataPath(ClientRecord::AdditionMark));
+        return 0;
+    });
+    app.form()->showPage(Page::Clients);
+    for (int i = 0; i < lines.size(); ++i)
+        app.control<QLineEdit>(QStringLiteral("edtAdresseClient%1").arg(i + 1))->setText(lines[i]);
+    app.seam().answers = {Ui::Button::Yes};
+    QTest::mouseClick(app.control<QPushButton>("btnNewClient"), Qt::LeftButton);
+    WriteSteps::setTestHook({});
+    return mark;
+}
+
+// The mark with its key's value replaced.
+QByteArray withValue(QByteArray mark, const QByteArray &key, const QByteArray &value)
+{
+    const qsizetype at = mark.indexOf("\n" + key + "=") + key.size() + 2;
+    if (at < key.size() + 2)
+        qFatal("no key %s in the mark", key.constData());
+    return mark.replace(at, mark.indexOf("\r\n", at) - at, value);
+}
+
+// The client line that an addition of those three lines writes.
+QByteArray clientLine(const QStringList &lines)
+{
+    return cp1252(QStringLiteral("|%1| |%2| |%3| || || || || || || || ||").arg(lines[0], lines[1], lines[2])) + "\r\n";
+}
+
+const QStringList FirstClient = {"Bernard", "2 rue Basse", "69000 Lyon"};
+const QStringList SecondClient = {"Chevalier", "3 quai Vert", "44000 Nantes"};
+// A client typed into the book by another program, its line left without its end.
+const QByteArray HandWrittenClient = "|Aubert| |1 place Haute| |21000 Dijon| || || || || || || || ||";
+
+// The texts of the boxes, with the path where the mark went.
+QString savesMarkText(const QString &title, const QString &aside)
+{
+    const QString about = title.isEmpty()
+        ? QStringLiteral("Le fichier \"Enregistrement.tbq\", qui marque un enregistrement inachevé, est illisible ou endommagé")
+        : QStringLiteral("Le fichier \"Enregistrement.tbq\" marque l'enregistrement inachevé du document %1, mais il ne "
+                         "correspond pas au contenu des archives et du journal des écritures")
+              .arg(title);
+    return about + QStringLiteral(" : aucun fichier n'a été modifié.\r\n\r\nCe fichier a été mis de côté en :\r\n") + aside;
+}
+
+QString additionsMarkText(const QString &name, const QString &aside)
+{
+    const QString about = name.isEmpty()
+        ? QStringLiteral("Le fichier \"AjoutClient.tbq\", qui marque un ajout de client inachevé, est illisible ou endommagé")
+        : QStringLiteral("Le fichier \"AjoutClient.tbq\" marque l'ajout inachevé du client \"%1\", mais il ne correspond "
+                         "pas au contenu du carnet d'adresses clients")
+              .arg(name);
+    return about + QStringLiteral(" : aucun fichier n'a été modifié.\r\n\r\nCe fichier a été mis de côté en :\r\n") + aside;
+}
+
+} // namespace
+
+class TestStaleAndDamagedMarks : public QObject
+{
+    Q_OBJECT
+    TestEnvironment environment;
+
+    // The data folder as the program left it, at each stage of its making.
+    QMap<QString, Files> m_stages;
+    // The program's own marks: of the saves of invoices 1 to 3, and of the additions of the two
+    // clients.
+    QMap<int, QByteArray> m_saveMarks;
+    QByteArray m_firstAddition;
+    QByteArray m_secondAddition;
+
+private slots:
+    void initTestCase();
+    void markThatProvesNothingChangesNoFile_data();
+    void markThatProvesNothingChangesNoFile();
+    void markThatCannotBeMovedAsideGivesNoNumber();
+};
+
+// Invoices 1, 2 and 3 saved; then invoice 1 deleted; then invoice 3 deleted and invoices 4 and 5
+// saved. A client book begun by another program, then two clients added.
+void TestStaleAndDamagedMarks::initTestCase()
+{
+    TestApp app;
+    app.writeData(ClientRecord::BookFile, HandWrittenClient);
+    QVERIFY(app.start());
+    for (int number = 1; number <= 3; ++number)
+        m_saveMarks.insert(number, saveInvoiceTakingItsMark(app));
+    m_stages.insert(QStringLiteral("invoices 1 to 3"), dataFiles(app));
+    deleteInvoice(app, 1);
+    m_stages.insert(QStringLiteral("invoice 1 deleted"), dataFiles(app));
+    deleteInvoice(app, 3);
+    saveInvoice(app);
+    saveInvoice(app);
+    m_stages.insert(QStringLiteral("invoice 3 deleted, 4 and 5 saved"), dataFiles(app));
+    m_firstAddition = addClient(app, FirstClient);
+    m_secondAddition = addClient(app, SecondClient);
+    m_stages.insert(QStringLiteral("two clients added"), dataFiles(app));
+    app.destroy();
+
+    // What the rows below rely on.
+    for (int number = 1; number <= 3; ++number)
+        QVERIFY2(m_saveMarks[number].contains(cp1252(QStringLiteral("Num=%1\r\nTitre=%2\r\n").arg(number).arg(invoiceTitle(number)))),
+                 m_saveMarks[number].constData());
+    QVERIFY(m_saveMarks[1].endsWith("Archive=0\r\nJournal=0\r\n"));
+    const Files last = m_stages.value(QStringLiteral("invoice 3 deleted, 4 and 5 saved"));
+    QVERIFY(!last[Invoices].contains(cp1252(invoiceTitle(3))));
+    QVERIFY(last[QStringLiteral("Journal.txt")].contains(cp1252(invoiceTitle(5))));
+    QCOMPARE(m_firstAddition,
+             QByteArray::number(HandWrittenClient.size()) + "\r\n" + clientLine(FirstClient));
+    QCOMPARE(m_stages.value(QStringLiteral("two clients added"))[ClientRecord::BookFile],
+             HandWrittenClient + "\r\n" + clientLine(FirstClient) + clientLine(SecondClient));
+}
+
+void TestStaleAndDamagedMarks::markThatProvesNothingChangesNoFile_data()
+{
+    QTest::addColumn<QString>("stage");      // the data folder as the program left it
+    QTest::addColumn<QString>("chopped");    // a file whose last line end was then taken away by hand
+    QTest::addColumn<QString>("markName");   // the mark's file
+    QTest::addColumn<QString>("form");       // "file" holding `mark`, or "pipe" or "folder" in its place
+    QTest::addColumn<QByteArray>("mark");
+    QTest::addColumn<int>("lineEnds");       // line ends written after the mark
+    QTest::addColumn<QString>("caption");    // of the box that tells of it; none: a mark that the start removes
+    QTest::addColumn<QString>("text");       // %1: where the mark went
+
+    const QString Saves = SaveMarker::FileName;
+    const QString Additions = ClientRecord::AdditionMark;
+    const QString Start = QStringLiteral("invoices 1 to 3");
+    const QString Deleted = QStringLiteral("invoice 1 deleted");
+    const QString Later = QStringLiteral("invoice 3 deleted, 4 and 5 saved");
+    const QString Clients = QStringLiteral("two clients added");
+    const QByteArray first = m_saveMarks[1];
+    const QByteArray third = m_saveMarks[3];
+    const QString damaged = savesMarkText(QString(), QStringLiteral("%1"));
+
+    QTest::newRow("a save's mark, its invoice deleted and two more saved")
+        << Later << QString() << Saves << "file" << third << 0 << SaveCaption << savesMarkText(invoiceTitle(3), "%1");
+    QTest::newRow("the same, the archive without its last line end")
+        << Later << Invoices << Saves << "file" << third << 0 << SaveCaption << savesMarkText(invoiceTitle(3), "%1");
+    QTest::newRow("the first save's mark, its invoice deleted")
+        << Deleted << QString() << Saves << "file" << first << 0 << SaveCaption << savesMarkText(invoiceTitle(1), "%1");
+    QTest::newRow("invoice 1's title under a credit note's kind, sizes 0")
+        << Start << QString() << Saves << "file" << withValue(first, "Document", "FactAv") << 0 << SaveCaption << damaged;
+    QTest::newRow("invoice 1's title under another number, sizes 0")
+        << Start << QString() << Saves << "file" << withValue(first, "Num", "5") << 0 << SaveCaption
+        << savesMarkText(invoiceTitle(1), "%1");
+    QTest::newRow("a completed save's mark, one digit changed")
+        << Start << QString() << Saves << "file" << withValue(third, "Num", "1") << 0 << SaveCaption
+        << savesMarkText(invoiceTitle(3), "%1");
+    QTest::newRow("a negative size")
+        << Start << QString() << Saves << "file" << withValue(third, "Archive", "-5") << 0 << SaveCaption << damaged;
+    QTest::newRow("a negative journal size")
+        << Start << QString() << Saves << "file" << withValue(third, "Journal", "-1") << 0 << SaveCaption << damaged;
+    QTest::newRow("a size beyond the archive")
+        << Later << QString() << Saves << "file" << withValue(third, "Archive", "999999") << 0 << SaveCaption
+        << savesMarkText(invoiceTitle(3), "%1");
+    QTest::newRow("a number that is no number")
+        << Start << QString() << Saves << "file" << withValue(third, "Num", "trois") << 0 << SaveCaption << damaged;
+    QTest::newRow("a mark of 100 MiB") << Start << QString() << Saves << "file" << third << 100 * 1024 * 1024 << SaveCaption
+                                       << damaged;
+    QTest::newRow("a pipe in the mark's place")
+        << Start << QString() << Saves << "pipe" << QByteArray() << 0 << SaveCaption << damaged;
+    QTest::newRow("a folder in the mark's place")
+        << Start << QString() << Saves << "folder" << QByteArray() << 0 << SaveCaption << damaged;
+    // The mark of a save that completed, left behind: the save is in its archive and its journal.
+    QTest::newRow("a completed save's own mark")
+        << Start << QString() << Saves << "file" << third << 0 << QString() << QString();
+
+    const QString damagedAddition = additionsMarkText(QString(), QStringLiteral("%1"));
+    const QByteArray secondLine = clientLine(SecondClient);
+    QTest::newRow("a client's mark with one more line end")
+        << Clients << QString() << Additions << "file" << m_secondAddition + "\r\n" << 0 << AdditionCaption << damagedAddition;
+    QTest::newRow("a client's mark of size 0 holding the whole book and one byte more")
+        << Clients << QString() << Additions << "file"
+        << "0\r\n" + m_stages.value(Clients)[ClientRecord::BookFile] + "x" << 0 << AdditionCaption << damagedAddition;
+    QTest::newRow("a client's mark, the book since left without its last line end")
+        << Clients << ClientRecord::BookFile << Additions << "file" << m_firstAddition << 0 << AdditionCaption
+        << additionsMarkText(FirstClient[0], "%1");
+    QTest::newRow("a client's mark of a negative size")
+        << Clients << QString() << Additions << "file" << "-5\r\n" + secondLine << 0 << AdditionCaption << damagedAddition;
+    QTest::newRow("a client's mark beyond the book")
+        << Clients << QString() << Additions << "file" << "999999\r\n" + secondLine << 0 << AdditionCaption
+        << additionsMarkText(SecondClient[0], "%1");
+    QTest::newRow("a pipe in a client's mark's place")
+        << Clients << QString() << Additions << "pipe" << QByteArray() << 0 << AdditionCaption << damagedAddition;
+    QTest::newRow("a completed addition's own mark")
+        << Clients << QString() << Additions << "file" << m_secondAddition << 0 << QString() << QString();
+}
+
+// The start leaves every data file as it was; the mark goes aside, kept as it was, or, the mark of
+// a save or an addition that completed, is removed.
+void TestStaleAndDamagedMarks::markThatProvesNothingChangesNoFile()
+{
+    QFETCH(QString, stage);
+    QFETCH(QString, chopped);
+    QFETCH(QString, markName);
+    QFETCH(QString, form);
+    QFETCH(QByteArray, mark);
+    QFETCH(int, lineEnds);
+    QFETCH(QString, caption);
+    QFETCH(QString, text);
+    TestApp app;
+    writeFiles(app, m_stages.value(stage));
+    if (!chopped.isEmpty()) {
+        const QByteArray bytes = app.readData(chopped);
+        QVERIFY(bytes.endsWith("\r\n"));
+        app.writeData(chopped, bytes.chopped(2));
+    }
+    const QString path = app.dataPath(markName);
+    if (form == u"pipe")
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else if (form == u"folder")
+        QVERIFY(QDir().mkdir(path));
+    else
+        app.writeData(markName, mark);
+    if (lineEnds > 0) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::Append));
+        const QByteArray block(1024 * 1024, '\n');
+        for (int written = 0; written < lineEnds; written += block.size())
+            QCOMPARE(file.write(block), block.size());
+    }
+    const Files before = withoutBackups(dataFiles(app));
+
+    QVERIFY(app.start());
+    const QString aside = path + QStringLiteral(".ecarte-1");
+    if (caption.isEmpty()) {
+        QCOMPARE(app.seam().captions(), QStringList());
+        QVERIFY(!QFileInfo::exists(path));
+        QVERIFY(!QFileInfo::exists(aside));
+        Files expected = before;
+        expected.remove(markName);
+        QCOMPARE(withoutBackups(dataFiles(app)), expected);
+        app.destroy();
+        return;
+    }
+    QCOMPARE(app.seam().captions(), QStringList{caption});
+    QCOMPARE(app.seam().messages.first().icon, Ui::Icon::Warning);
+    QCOMPARE(app.seam().messages.first().text, text.arg(aside));
+    QVERIFY(!QFileInfo::exists(path));
+    if (form == u"pipe") {
+        struct stat status{};
+        QCOMPARE(::lstat(QFile::encodeName(aside).constData(), &status), 0);
+        QVERIFY(S_ISFIFO(status.st_mode));
+    } else {
+        QCOMPARE(QFileInfo(aside).isDir(), form == u"folder");
+    }
+    // Every data file as it was; the mark kept aside as it was.
+    Files expected = before;
+    if (form == u"file")
+        expected.insert(QFileInfo(aside).fileName(), expected.take(markName));
+    QCOMPARE(withoutBackups(dataFiles(app)), expected);
+    // Resolved once and for all: the next start says nothing.
+    app.destroy();
+    QVERIFY(app.start());
+    QCOMPARE(app.seam().captions(), QStringList());
+    app.destroy();
+}
+
+// A mark that matches no file and cannot be moved aside: it stays as it was and says why, the
+// start takes no number from it, and no save writes anything while it stays. Once it can be
+// moved, the next save moves it aside and saves.
+void TestStaleAndDamagedMarks::markThatCannotBeMovedAsideGivesNoNumber()
+{
+    TestApp app;
+    writeFiles(app, m_stages.value(QStringLiteral("invoices 1 to 3")));
+    const QByteArray mark = withValue(m_saveMarks[3], "Num", "20");
+    app.writeData(SaveMarker::FileName, mark);
+    const Files before = withoutBackups(dataFiles(app));
+    const QString path = app.dataPath(SaveMarker::FileName);
+    int refusal = EIO;
+    WriteSteps::setTestHook([&](Step step, const QString &file) { return step == Step::SettingAside && file == path ? refusal : 0; });
+    const auto noHook = qScopeGuard([] { WriteSteps::setTestHook({}); });
+    const QString aside = path + QStringLiteral(".ecarte-1");
+    const QString failure = QStringLiteral("Impossible de mettre de côté le fichier « %1 » en « %2 » : %3")
+                                .arg(path, aside, qt_error_string(EIO));
+
+    QVERIFY(app.start());
+    QCOMPARE(app.seam().captions(), QStringList{SaveCaption});
+    QCOMPARE(app.seam().messages.first().text,
+             QStringLiteral("Le fichier \"Enregistrement.tbq\" marque l'enregistrement inachevé du document %1, mais il ne "
+                            "correspond pas au contenu des archives et du journal des écritures : aucun fichier n'a été "
+                            "modifié.\r\n\r\n%2.\r\n\r\nTant que ce fichier reste en place, les enregistrements et les "
+                            "suppressions d'archives sont refusés.")
+                 .arg(invoiceTitle(3), failure));
+    QCOMPARE(withoutBackups(dataFiles(app)), before);
+    QCOMPARE(app.control<TUpDown>("UpDownFacture")->position(), 4);
+
+    app.seam().messages.clear();
+    saveInvoice(app);
+    QCOMPARE(app.seam().captions(), QStringList({"Tambourelle - Journal des Écritures", SaveCaption, "Tambourelle"}));
+    QCOMPARE(app.seam().messages.last().text, failure + u'.');
+    QVERIFY(app.seam().notices.isEmpty());
+    QCOMPARE(withoutBackups(dataFiles(app)), before);
+
+    refusal = 0;
+    app.seam().messages.clear();
+    saveInvoice(app);
+    QCOMPARE(app.seam().captions(), QStringList({"Tambourelle - Journal des Écritures", SaveCaption}));
+    QCOMPARE(app.seam().messages.last().text, savesMarkText(invoiceTitle(3), aside));
+    QCOMPARE(readAll(aside), mark);
+    QVERIFY(app.readData(Invoices).contains(cp1252(QStringLiteral("|4| |%1 du ").arg(invoiceTitle(4)))));
+    QCOMPARE(app.seam().notices.size(), 1);
+    app.destroy();
+}
+
+QTEST_MAIN(TestStaleAndDamagedMarks)
+#include "tst_stale_and_damaged_marks.moc"
