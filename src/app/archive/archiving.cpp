@@ -123,7 +123,7 @@ void Archiving::save(Kind kind, SaveCommand sender)
 
 void Archiving::writeSave(Kind kind, SaveCommand sender, const std::function<void()> &archive)
 {
-    const bool journaled = kind != Kind::Devis && m_journal;
+    const bool journaled = DocumentKinds::of(kind).journaled && m_journal;
     SaveMarker::run(m_folder.dataPath(QString()), kind, m_kinds.counter(kind)->position(), m_pages.entry.lblNomDocu->text(),
                     journaled, [&] {
                         if (journaled)

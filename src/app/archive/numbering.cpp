@@ -21,7 +21,7 @@ int Archiving::highestArchived(Kind kind) const
     const QString yearMonth = m_pages.service.lblDateAnMois->text();
     int highest = 0;
     for (const DocumentKind &sharing : DocumentKinds::all())
-        if (m_kinds.counter(sharing.kind) == m_kinds.counter(kind))
+        if (DocumentKinds::shareCounter(sharing.kind, kind))
             highest = std::max(highest, ArchiveNumbers::highest(page(sharing.kind)->listHidden->lines(),
                                                                 sharing.titlePrefix + yearMonth));
     return highest;
@@ -42,18 +42,18 @@ void Archiving::raiseCountersAtStart(const std::optional<SaveMarker::Mark> &pend
 {
     const QString yearMonth = m_pages.service.lblDateAnMois->text();
     for (const DocumentKind &owner : DocumentKinds::all()) {
-        if (!owner.ownsCounter)
+        if (!owner.ownsCounter())
             continue;
         TUpDown *counter = m_kinds.counter(owner.kind);
         int highest = highestArchived(owner.kind);
-        if (pending && m_kinds.counter(pending->kind) == counter)
+        if (pending && DocumentKinds::shareCounter(pending->kind, owner.kind))
             highest = std::max(highest, pending->number);
         const int raised = DocumentNumber::pastArchived(counter->position(), highest);
         if (raised == counter->position())
             continue;
         Events::setPosition(counter, raised);
         for (const DocumentKind &sharing : DocumentKinds::all()) {
-            if (m_kinds.counter(sharing.kind) != counter)
+            if (!DocumentKinds::shareCounter(sharing.kind, owner.kind))
                 continue;
             QString &title = m_document.titre(sharing.kind);
             const bool shown = m_pages.entry.lblNomDocu->text() == title;

@@ -127,9 +127,8 @@ void TMainForm::buildPages()
         m_kinds.radios[std::size_t(kind.kind)] = archive(kind.kind)->rbKind;
         m_kinds.numbers[std::size_t(kind.kind)] = archive(kind.kind)->edtNum;
         m_kinds.lines[std::size_t(kind.kind)] = archive(kind.kind)->lines;
+        m_kinds.counters[std::size_t(kind.kind)] = archive(kind.kind)->upDown;
     }
-    m_kinds.quoteCounter = archive(Kind::Devis)->upDown;
-    m_kinds.invoiceCounter = archive(Kind::Facture)->upDown;
     saisie->connectKinds(m_kinds);
 }
 
