@@ -12,6 +12,7 @@
 #include "controls/pages.h"
 #include "controls/tab_headers.h"
 #include "core/format/french_date.h"
+#include "core/journal/journal_file.h"
 #include "core/records/client_record.h"
 #include "entry/entry_page.h"
 #include "entry/navette.h"
@@ -214,7 +215,8 @@ void TMainForm::FormShow()
 
     INI_Read_Show();
     // Whatever Data.ini held, and whether it could be read or not.
-    archiving->raiseCountersAtStart(pending);
+    if (const QString journalError = archiving->raiseCountersAtStart(pending); !journalError.isEmpty())
+        reportUnreadable(Journal::FileName, journalError);
     clients->listAtStart();
 
     clients->hideNewClientOffer();
