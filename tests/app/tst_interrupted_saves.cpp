@@ -327,18 +327,29 @@ void TestInterruptedSaves::counterReachesTheFileAtEachSave()
 void TestInterruptedSaves::counterThatCannotBeKept_data()
 {
     QTest::addColumn<QString>("fault");
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<bool>("onQuit");  // saved by the close query's Yes, else by the save command
     QTest::addColumn<QString>("reason");
-    QTest::newRow("missing Data.ini") << "missing" << "Impossible d'ouvrir le fichier « %1 » : " + qt_error_string(ENOENT);
-    QTest::newRow("Data.ini unread at the start")
-        << "unreadable" << "Impossible d'écrire le fichier « %1 » : le fichier n'avait pas pu être lu au démarrage et il est laissé tel quel";
-    QTest::newRow("flush to disk fails") << "flush" << "Impossible d'écrire le fichier « %1 » : " + qt_error_string(EIO);
+    const QString ioError = "Impossible d'écrire le fichier « %1 » : " + qt_error_string(EIO);
+    QTest::newRow("missing Data.ini, invoice") << "missing" << Kind::Facture << false
+                                               << "Impossible d'ouvrir le fichier « %1 » : " + qt_error_string(ENOENT);
+    QTest::newRow("Data.ini unread at the start, quote")
+        << "unreadable" << Kind::Devis << false
+        << "Impossible d'écrire le fichier « %1 » : le fichier n'avait pas pu être lu au démarrage et il est laissé tel quel";
+    QTest::newRow("flush to disk fails, credit note") << "flush" << Kind::FactureAv << false << ioError;
+    QTest::newRow("flush to disk fails, invoice saved on quit") << "flush" << Kind::Facture << true << ioError;
+    QTest::newRow("flush to disk fails, quote saved on quit") << "flush" << Kind::Devis << true << ioError;
 }
 
-// The invoice is saved (archived, journaled, the page cleared), but its number could not be kept:
-// the file error box says why in place of the notice, and Data.ini is left as it was.
+// The document is saved (archived, and journaled for an invoice kind), but its number could not be
+// kept in Data.ini: its notice tells that it is saved all the same, then a box says that the
+// settings file could not be written and why. Data.ini is left as it was, and the next save
+// takes a number of its own.
 void TestInterruptedSaves::counterThatCannotBeKept()
 {
     QFETCH(QString, fault);
+    QFETCH(Kind, kind);
+    QFETCH(bool, onQuit);
     QFETCH(QString, reason);
     TestApp app;
     const QString path = app.dataPath(SettingsFile);
@@ -349,25 +360,48 @@ void TestInterruptedSaves::counterThatCannotBeKept()
         QVERIFY(QDir().mkdir(path));
     }
     QVERIFY(app.start());
-    app.control<TUpDown>("UpDownFacture")->setValue(7);
+    counterOf(app, kind)->setValue(7);
     const QByteArray settings = app.readData(SettingsFile);
     const int boxes = app.seam().messages.size();
-    WriteSteps::setTestHook([&](Step step, const QString &file) { return step == Step::Flushing && file == path ? EIO : 0; });
+    // Only the rewrite of the counter fails: the close that follows a save on quit writes the file.
+    int failures = 1;
+    WriteSteps::setTestHook([&](Step step, const QString &file) {
+        return step == Step::Flushing && file == path && failures-- > 0 ? EIO : 0;
+    });
     const auto noHook = qScopeGuard([] { WriteSteps::setTestHook({}); });
-    saveDocument(app, Kind::Facture);
+    const QString heading = titleOf(app, kind, 7) + QStringLiteral(" du ") + app.control<QLabel>("lblDate")->text();
+    if (onQuit) {
+        writeDocument(app, kind);
+        app.seam().answers = {Ui::Button::Yes};
+        QVERIFY(app.form()->close());
+    } else {
+        saveDocument(app, kind);
+    }
 
-    QCOMPARE(archivedNumbers(app, Kind::Facture), QList<int>{7});
-    QCOMPARE(journaledNumbers(app, Kind::Facture), QList<int>{7});
+    QCOMPARE(archivedNumbers(app, kind), QList<int>{7});
+    QCOMPARE(journaledNumbers(app, kind), kind == Kind::Devis ? QList<int>() : QList<int>{7});
     QVERIFY(app.document().bRecord);
+    QCOMPARE(app.seam().notices.size(), 1);
+    QCOMPARE(app.seam().notices.first().text, DocumentKinds::of(kind).savedNotice(heading));
+    // The save's question, then the box.
     QCOMPARE(app.seam().messages.size(), boxes + 2);
     const Ui::MessageBox &box = app.seam().messages.last();
     QCOMPARE(box.caption, QStringLiteral("Tambourelle"));
-    QCOMPARE(box.icon, Ui::Icon::Error);
-    QCOMPARE(box.text, reason.arg(path) + u'.');
-    QVERIFY(app.seam().notices.isEmpty());
-    QCOMPARE(app.readData(SettingsFile), settings);
+    QCOMPARE(box.icon, Ui::Icon::Warning);
+    QCOMPARE(box.text, QStringLiteral("Le document %1 est bien enregistré.\r\n\r\nMais le fichier des paramètres n'a pas pu être "
+                                      "écrit :\r\n%2.")
+                           .arg(heading, reason.arg(path)));
+    if (!onQuit)
+        QCOMPARE(app.readData(SettingsFile), settings);
     QCOMPARE(QFileInfo(path).isDir(), fault == u"unreadable");
     QCOMPARE(QFileInfo::exists(path), fault != u"missing");
+
+    if (onQuit) {
+        app.destroy();
+        QVERIFY(app.start());
+    }
+    saveDocument(app, kind);
+    QCOMPARE(archivedNumbers(app, kind), QList<int>({7, 8}));
     app.destroy();
 }
 

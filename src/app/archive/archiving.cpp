@@ -253,16 +253,18 @@ void Archiving::archiveDocument(Kind kind)
 
 void Archiving::savedNotice(Kind kind, const QString &heading, const QString &numberFailure, int width, int passes) const
 {
-    if (!numberFailure.isEmpty()) {
-        Ui::error(QStringLiteral("Tambourelle"), numberFailure + u'.');
-        return;
-    }
     successNotice(m_cues, {.text = DocumentKinds::of(kind).savedNotice(heading),
                            .caption = QStringLiteral("Tambourelle"),
                            .size = QSize(width, 110),
                            .background = QColor(Qt::yellow),
                            .textColour = QColor(0, 0, 128),
                            .passes = passes});
+    // The document is in its archive (and its journal): only its counter could not be kept, and
+    // the next start counts its number as taken all the same.
+    if (!numberFailure.isEmpty())
+        Ui::warn(QStringLiteral("Tambourelle"), QStringLiteral("Le document %1 est bien enregistré.\r\n\r\n"
+                                                               "Mais le fichier des paramètres n'a pas pu être écrit :\r\n%2.")
+                                                    .arg(heading, numberFailure));
 }
 
 void Archiving::clearPage()

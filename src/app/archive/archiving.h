@@ -150,8 +150,8 @@ private:
     // The quit writers: record, number and notice, the page kept.
     void archiveOnQuit(Kind kind);
     bool ClasserQUIT();
-    // The notice of the saved document; in its place, the error box when its number could not be
-    // kept.
+    // The notice of the saved document; then, when its number could not be kept in the settings
+    // file (`numberFailure`, why), a box that says so and that the document is saved.
     void savedNotice(Kind kind, const QString &heading, const QString &numberFailure, int width, int passes) const;
     // The quote's No: the page emptied without archiving.
     void clearPage();
