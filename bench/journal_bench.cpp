@@ -4,14 +4,18 @@
 // building of one 48-line entry, the journal view's figures (read, lines kept, entries counted)
 // and the CSV export (read, rows built, then also the safe write of Journal.csv), each beside,
 // measured in the same run, the raw read of Journal.txt (its bytes, whole, into memory) or that
-// raw read followed by the safe rewrite of the same bytes.
+// raw read followed by the safe rewrite of the same bytes; and the start's count of the numbers
+// that the journal's entries of a month bear, which reads the journal from its end: for a month
+// that has no entry yet, and for the month of the last entries.
 
 #include "generate_data.h"
 #include "measure.h"
 
+#include "core/document/document_kind.h"
 #include "core/journal/journal_csv.h"
 #include "core/journal/journal_entry.h"
 #include "core/journal/journal_file.h"
+#include "core/journal/journal_numbers.h"
 #include "core/journal/journal_view.h"
 #include "core/text/text_file.h"
 
@@ -49,6 +53,14 @@ EcritureJournal fullInvoice()
     entry.depositKind = QStringLiteral("Acompte");
     entry.depositAmount = QStringLiteral("0,00");
     return entry;
+}
+
+// The year-month ("yyyy-mm-") in the title of the journal's last entry.
+QString lastMonth(const QByteArray &journal)
+{
+    const qsizetype header = journal.lastIndexOf("\r\nFACTURE") + 2;
+    const qsizetype number = journal.indexOf("\xB0 ", header) + 2;
+    return QString::fromLatin1(journal.mid(number, 8));
 }
 
 // The save of an invoice as the journal meets it: its 48-line entry appended to a journal of
@@ -102,6 +114,19 @@ void measure(const QString &folder, int entries)
         if (!TextFile::saveBytes(csvPath, Journal::csv(Measure::rawRead(journal), ';')))
             qFatal("cannot write Journal.csv");
     }, rereadAndRewrite);
+    // The start's count: a month whose entries would follow the last ones, then the last entries' month.
+    QStringList prefixes;
+    for (const DocumentKind &kind : DocumentKinds::all())
+        if (kind.journaled)
+            prefixes << kind.titlePrefix;
+    const auto countFor = [&](const QString &month) {
+        return [&journal, &prefixes, month] {
+            if (!JournalNumbers::highest(journal, prefixes, month))
+                qFatal("cannot read the journal");
+        };
+    };
+    const auto [newMonth, newMonthBaseline] = Measure::pairedMedians(Runs, countFor(QStringLiteral("2099-12-")), reread);
+    const auto [lastEntries, lastEntriesBaseline] = Measure::pairedMedians(Runs, countFor(lastMonth(bytes)), reread);
 
     std::printf("Journal of %d entries, %lld lines, %.1f MB (Journal.csv %.1f MB), median of %d runs:\n", entries,
                 qlonglong(lines), double(bytes.size()) / 1e6, double(QFile(csvPath).size()) / 1e6, Runs);
@@ -109,6 +134,8 @@ void measure(const QString &folder, int entries)
     report("view: read, lines kept, count", view, "raw read of Journal.txt", viewBaseline);
     report("CSV export: read, rows built", csv, "raw read of Journal.txt", csvBaseline);
     report("CSV export written to Journal.csv", csvWritten, "raw read + rewrite", csvWrittenBaseline);
+    report("start: numbers of a month not begun", newMonth, "raw read of Journal.txt", newMonthBaseline);
+    report("start: numbers of the last month", lastEntries, "raw read of Journal.txt", lastEntriesBaseline);
     std::printf("  peak memory of the process so far: %ld KiB\n", Measure::peakKiB());
 }
 

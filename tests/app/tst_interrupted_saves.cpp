@@ -16,6 +16,7 @@
 #include "core/records/archive_record.h"
 #include "core/records/bar_record.h"
 #include "core/records/save_marker.h"
+#include "core/text/cp1252.h"
 #include "core/text/write_steps.h"
 #include "entry/document.h"
 #include "entry/entry_page.h"
@@ -52,9 +53,15 @@ void setCounters(TestApp &app)
     app.writeData(SettingsFile, ini);
 }
 
+// The counter that numbers the kind.
+TUpDown *counterOf(TestApp &app, Kind kind)
+{
+    return app.control<TUpDown>(kind == Kind::Devis ? "UpDownDevis" : "UpDownFacture");
+}
+
 int counter(TestApp &app, Kind kind)
 {
-    return app.control<TUpDown>(kind == Kind::Devis ? "UpDownDevis" : "UpDownFacture")->position();
+    return counterOf(app, kind)->position();
 }
 
 // The numbers of the documents in the kind's archive, from the first field of each record.
@@ -89,6 +96,16 @@ QList<int> journaledNumbers(TestApp &app, Kind kind)
     return numbers;
 }
 
+// The titles of the journal's entries, in the journal's order: each header up to its " du ".
+QStringList journaledTitles(TestApp &app)
+{
+    QStringList titles;
+    for (const QByteArray &line : app.readData(JournalFile).split('\n'))
+        if (line.startsWith("FACTURE"))
+            titles << Cp1252::decode(line.left(line.indexOf(" du ")));
+    return titles;
+}
+
 // The titles' year-month, as the program's start set it.
 QString yearMonth(TestApp &app)
 {
@@ -101,14 +118,34 @@ QString titleOf(TestApp &app, Kind kind, int number)
     return DocumentKinds::of(kind).title(yearMonth(app), number);
 }
 
-// An unsaved document of the kind on the page under the counter's number, saved with the tool
-// bar's command and Yes to its question.
-void saveDocument(TestApp &app, Kind kind)
+// An unsaved document of the kind on the page under the counter's number.
+void writeDocument(TestApp &app, Kind kind)
 {
     writeUnsaved(app, kind);
     app.entry().lblNomDocu->setText(titleOf(app, kind, counter(app, kind)));
+}
+
+// The same, saved with the tool bar's command and Yes to its question.
+void saveDocument(TestApp &app, Kind kind)
+{
+    writeDocument(app, kind);
     app.seam().answers = {Ui::Button::Yes};
     app.form()->btnToolBarEnregistrer->click();
+}
+
+// The kind's document of that number deleted as the user does it: its archive page in "Supprimer"
+// mode, a double click on its row and Yes to the question.
+void deleteDocument(TestApp &app, Kind kind, int number)
+{
+    app.form()->showPage(Page::archive(kind));
+    ArchivePage &page = app.archive(kind);
+    page.rbSuppr->click();
+    const int row = page.listVisible->findPrefix(QString::number(number) + u' ');
+    QVERIFY(row >= 0);
+    const QPoint point = page.listVisible->visualRect(page.listVisible->model()->index(row, 0)).center();
+    app.seam().answers = {Ui::Button::Yes};
+    QTest::mouseClick(page.listVisible->viewport(), Qt::LeftButton, {}, point);
+    QTest::mouseDClick(page.listVisible->viewport(), Qt::LeftButton, {}, point);
 }
 
 // The child: the program started on its parent's folder saves a document of the kind and is
@@ -186,6 +223,8 @@ private slots:
     void counterReachesTheFileAtEachSave();
     void counterThatCannotBeKept_data();
     void counterThatCannotBeKept();
+    void deletedNumberNeverGivenAgain_data();
+    void deletedNumberNeverGivenAgain();
     void failedFlushToDiskStopsTheSave_data();
     void failedFlushToDiskStopsTheSave();
     void failedTakeBackBlocksTheSaves();
@@ -196,7 +235,7 @@ private slots:
     void completedSaveIsNeverTakenBack();
     void archivesDecideTheNumbers_data();
     void archivesDecideTheNumbers();
-    void counterSetByHandAdvancesPastTheArchives();
+    void counterSetByHandAdvancesPastTheNumbersTaken();
 };
 
 void TestInterruptedSaves::deathDuringASave_data()
@@ -288,18 +327,29 @@ void TestInterruptedSaves::counterReachesTheFileAtEachSave()
 void TestInterruptedSaves::counterThatCannotBeKept_data()
 {
     QTest::addColumn<QString>("fault");
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<bool>("onQuit");  // saved by the close query's Yes, else by the save command
     QTest::addColumn<QString>("reason");
-    QTest::newRow("missing Data.ini") << "missing" << "Impossible d'ouvrir le fichier « %1 » : " + qt_error_string(ENOENT);
-    QTest::newRow("Data.ini unread at the start")
-        << "unreadable" << "Impossible d'écrire le fichier « %1 » : le fichier n'avait pas pu être lu au démarrage et il est laissé tel quel";
-    QTest::newRow("flush to disk fails") << "flush" << "Impossible d'écrire le fichier « %1 » : " + qt_error_string(EIO);
+    const QString ioError = "Impossible d'écrire le fichier « %1 » : " + qt_error_string(EIO);
+    QTest::newRow("missing Data.ini, invoice") << "missing" << Kind::Facture << false
+                                               << "Impossible d'ouvrir le fichier « %1 » : " + qt_error_string(ENOENT);
+    QTest::newRow("Data.ini unread at the start, quote")
+        << "unreadable" << Kind::Devis << false
+        << "Impossible d'écrire le fichier « %1 » : le fichier n'avait pas pu être lu au démarrage et il est laissé tel quel";
+    QTest::newRow("flush to disk fails, credit note") << "flush" << Kind::FactureAv << false << ioError;
+    QTest::newRow("flush to disk fails, invoice saved on quit") << "flush" << Kind::Facture << true << ioError;
+    QTest::newRow("flush to disk fails, quote saved on quit") << "flush" << Kind::Devis << true << ioError;
 }
 
-// The invoice is saved (archived, journaled, the page cleared), but its number could not be kept:
-// the file error box says why in place of the notice, and Data.ini is left as it was.
+// The document is saved (archived, and journaled for an invoice kind), but its number could not be
+// kept in Data.ini: its notice tells that it is saved all the same, then a box says that the
+// settings file could not be written and why. Data.ini is left as it was, and the next save
+// takes a number of its own.
 void TestInterruptedSaves::counterThatCannotBeKept()
 {
     QFETCH(QString, fault);
+    QFETCH(Kind, kind);
+    QFETCH(bool, onQuit);
     QFETCH(QString, reason);
     TestApp app;
     const QString path = app.dataPath(SettingsFile);
@@ -310,25 +360,97 @@ void TestInterruptedSaves::counterThatCannotBeKept()
         QVERIFY(QDir().mkdir(path));
     }
     QVERIFY(app.start());
-    app.control<TUpDown>("UpDownFacture")->setValue(7);
+    counterOf(app, kind)->setValue(7);
     const QByteArray settings = app.readData(SettingsFile);
     const int boxes = app.seam().messages.size();
-    WriteSteps::setTestHook([&](Step step, const QString &file) { return step == Step::Flushing && file == path ? EIO : 0; });
+    // Only the rewrite of the counter fails: the close that follows a save on quit writes the file.
+    int failures = 1;
+    WriteSteps::setTestHook([&](Step step, const QString &file) {
+        return step == Step::Flushing && file == path && failures-- > 0 ? EIO : 0;
+    });
     const auto noHook = qScopeGuard([] { WriteSteps::setTestHook({}); });
-    saveDocument(app, Kind::Facture);
+    const QString heading = titleOf(app, kind, 7) + QStringLiteral(" du ") + app.control<QLabel>("lblDate")->text();
+    if (onQuit) {
+        writeDocument(app, kind);
+        app.seam().answers = {Ui::Button::Yes};
+        QVERIFY(app.form()->close());
+    } else {
+        saveDocument(app, kind);
+    }
 
-    QCOMPARE(archivedNumbers(app, Kind::Facture), QList<int>{7});
-    QCOMPARE(journaledNumbers(app, Kind::Facture), QList<int>{7});
+    QCOMPARE(archivedNumbers(app, kind), QList<int>{7});
+    QCOMPARE(journaledNumbers(app, kind), kind == Kind::Devis ? QList<int>() : QList<int>{7});
     QVERIFY(app.document().bRecord);
+    QCOMPARE(app.seam().notices.size(), 1);
+    QCOMPARE(app.seam().notices.first().text, DocumentKinds::of(kind).savedNotice(heading));
+    // The save's question, then the box.
     QCOMPARE(app.seam().messages.size(), boxes + 2);
     const Ui::MessageBox &box = app.seam().messages.last();
     QCOMPARE(box.caption, QStringLiteral("Tambourelle"));
-    QCOMPARE(box.icon, Ui::Icon::Error);
-    QCOMPARE(box.text, reason.arg(path) + u'.');
-    QVERIFY(app.seam().notices.isEmpty());
-    QCOMPARE(app.readData(SettingsFile), settings);
+    QCOMPARE(box.icon, Ui::Icon::Warning);
+    QCOMPARE(box.text, QStringLiteral("Le document %1 est bien enregistré.\r\n\r\nMais le fichier des paramètres n'a pas pu être "
+                                      "écrit :\r\n%2.")
+                           .arg(heading, reason.arg(path)));
+    if (!onQuit)
+        QCOMPARE(app.readData(SettingsFile), settings);
     QCOMPARE(QFileInfo(path).isDir(), fault == u"unreadable");
     QCOMPARE(QFileInfo::exists(path), fault != u"missing");
+
+    if (onQuit) {
+        app.destroy();
+        QVERIFY(app.start());
+    }
+    saveDocument(app, kind);
+    QCOMPARE(archivedNumbers(app, kind), QList<int>({7, 8}));
+    app.destroy();
+}
+
+void TestInterruptedSaves::deletedNumberNeverGivenAgain_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<Kind>("deleted");  // the kind of the last document, deleted
+    QTest::newRow("last invoice deleted, then Data.ini lost") << "lost" << Kind::Facture;
+    QTest::newRow("last credit note deleted, then Data.ini put back from an older copy") << "older" << Kind::FactureAv;
+    QTest::newRow("counter not kept, the deposit invoice deleted, then a death") << "not kept" << Kind::FactureAc;
+}
+
+// An invoice, then a document of the kind that shares its counter, are saved and journaled; the
+// second is deleted from its archive page. Whatever became of Data.ini, the next start gives
+// neither number again: the journal keeps both.
+void TestInterruptedSaves::deletedNumberNeverGivenAgain()
+{
+    QFETCH(QString, way);
+    QFETCH(Kind, deleted);
+    TestApp app;
+    QVERIFY(app.start());
+    saveDocument(app, Kind::Facture);
+    const QByteArray older = app.readData(SettingsFile);
+    const QString settings = app.dataPath(SettingsFile);
+    WriteSteps::setTestHook([&](Step step, const QString &path) {
+        return way == u"not kept" && step == Step::Flushing && path == settings ? EIO : 0;
+    });
+    auto noHook = qScopeGuard([] { WriteSteps::setTestHook({}); });
+    saveDocument(app, deleted);
+    WriteSteps::setTestHook({});
+    QCOMPARE(archivedNumbers(app, deleted).last(), 2);
+    deleteDocument(app, deleted, 2);
+    QVERIFY(!archivedNumbers(app, deleted).contains(2));
+    if (way == u"not kept") {
+        app.destroy();
+    } else {
+        app.closeWithEscape();
+        if (way == u"lost")
+            app.removeData(SettingsFile);
+        else
+            app.writeData(SettingsFile, older);
+    }
+
+    QVERIFY(app.start());
+    QCOMPARE(counter(app, Kind::Facture), 3);
+    saveDocument(app, Kind::Facture);
+    QCOMPARE(archivedNumbers(app, Kind::Facture), QList<int>({1, 3}));
+    const QStringList titles = journaledTitles(app);
+    QCOMPARE(titles, QStringList({titleOf(app, Kind::Facture, 1), titleOf(app, deleted, 2), titleOf(app, Kind::Facture, 3)}));
     app.destroy();
 }
 
@@ -545,24 +667,16 @@ void TestInterruptedSaves::completedSaveIsNeverTakenBack()
     QCOMPARE(app.seam().messages.last().text, removal);
     QVERIFY(QFile::exists(mark));
 
-    app.form()->showPage(Page::Factures);
-    ArchivePage &page = app.archive(Kind::Facture);
-    page.rbSuppr->click();
-    const auto deleteFirstRow = [&] {
-        app.seam().messages.clear();
-        app.seam().answers = {Ui::Button::Yes};
-        const QPoint row = page.listVisible->visualRect(page.listVisible->model()->index(0, 0)).center();
-        QTest::mouseClick(page.listVisible->viewport(), Qt::LeftButton, {}, row);
-        QTest::mouseDClick(page.listVisible->viewport(), Qt::LeftButton, {}, row);
-    };
-    deleteFirstRow();
+    app.seam().messages.clear();
+    deleteDocument(app, Kind::Facture, 7);
     QCOMPARE(app.seam().captions(), QStringList({"Tambourelle - Supprimer une facture archivée", "Tambourelle"}));
     QCOMPARE(app.seam().messages.last().text, removal);
     QCOMPARE(archivedNumbers(app, Kind::Facture), QList<int>{7});
-    QCOMPARE(page.listVisible->count(), 1);
+    QCOMPARE(app.archive(Kind::Facture).listVisible->count(), 1);
 
     failure = 0;
-    deleteFirstRow();
+    app.seam().messages.clear();
+    deleteDocument(app, Kind::Facture, 7);
     QCOMPARE(app.seam().captions(), QStringList{"Tambourelle - Supprimer une facture archivée"});
     QCOMPARE(archivedNumbers(app, Kind::Facture), QList<int>());
     QVERIFY(!QFile::exists(mark));
@@ -643,23 +757,25 @@ void TestInterruptedSaves::archivesDecideTheNumbers()
 }
 
 // A counter set back by hand onto a free number gives it, then the program's own counting goes
-// on past the numbers that the archives hold.
-void TestInterruptedSaves::counterSetByHandAdvancesPastTheArchives()
+// on past the numbers that the archives hold and those that the journal holds: a credit note
+// journaled and then deleted from its archive.
+void TestInterruptedSaves::counterSetByHandAdvancesPastTheNumbersTaken()
 {
     TestApp app;
     const QString month = FrenchDate::format(QDate::currentDate(), QStringLiteral("yyyy-mm-"));
     app.writeData(QStringLiteral("FacturesAc.tbq"), recordOf(Kind::FactureAc, month, 1) + recordOf(Kind::FactureAc, month, 2));
     app.writeData(QStringLiteral("Factures.tbq"), recordOf(Kind::Facture, month, 4));
+    app.writeData(JournalFile, cp1252(DocumentKinds::of(Kind::FactureAv).title(month, 5) + QStringLiteral(" du 01/12/2026\r\n")));
     QVERIFY(app.start());
     TUpDown *invoices = app.control<TUpDown>("UpDownFacture");
-    QCOMPARE(invoices->position(), 5);
-    QTest::keyClick(invoices, Qt::Key_Down);
-    QTest::keyClick(invoices, Qt::Key_Down);
+    QCOMPARE(invoices->position(), 6);
+    for (int step = 0; step < 3; ++step)
+        QTest::keyClick(invoices, Qt::Key_Down);
     QCOMPARE(invoices->position(), 3);
     saveDocument(app, Kind::Facture);
     QCOMPARE(archivedNumbers(app, Kind::Facture), QList<int>({4, 3}));
-    QCOMPARE(invoices->position(), 5);
-    QCOMPARE(app.entry().lblNomDocu->text(), titleOf(app, Kind::Facture, 5));
+    QCOMPARE(invoices->position(), 6);
+    QCOMPARE(app.entry().lblNomDocu->text(), titleOf(app, Kind::Facture, 6));
     app.destroy();
 }
 

@@ -1,5 +1,6 @@
 #include "core/document/document_kind.h"
 #include "core/document/document_number.h"
+#include "core/settings/document_counter.h"
 
 #include <QtTest>
 
@@ -24,6 +25,8 @@ private slots:
     void kindOfTitle();
     void nextNumber_data();
     void nextNumber();
+    void counters_data();
+    void counters();
 };
 
 void TstArchiveKinds::countText_data()
@@ -203,6 +206,34 @@ void TstArchiveKinds::nextNumber()
     QFETCH(int, number);
     QFETCH(int, next);
     QCOMPARE(DocumentNumber::next(number), next);
+}
+
+void TstArchiveKinds::counters_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<Kind>("owner");
+    QTest::addColumn<QString>("section");  // of Data.ini, where the counter is kept
+    QTest::addColumn<bool>("journaled");
+    QTest::newRow("quote") << Kind::Devis << Kind::Devis << "DEVIS" << false;
+    QTest::newRow("invoice") << Kind::Facture << Kind::Facture << "FACTURE" << true;
+    QTest::newRow("deposit invoice") << Kind::FactureAc << Kind::Facture << "FACTURE" << true;
+    QTest::newRow("credit note") << Kind::FactureAv << Kind::Facture << "FACTURE" << true;
+}
+
+// Quotes have their counter; the three invoice kinds share the invoices', which Data.ini keeps in
+// the FACTURE section, and only they reach the journal.
+void TstArchiveKinds::counters()
+{
+    QFETCH(Kind, kind);
+    QFETCH(Kind, owner);
+    QFETCH(QString, section);
+    QFETCH(bool, journaled);
+    QCOMPARE(DocumentKinds::counterOwner(kind), owner);
+    QCOMPARE(DocumentKinds::of(kind).ownsCounter(), kind == owner);
+    QCOMPARE(DocumentCounter::section(kind), section);
+    QCOMPARE(DocumentKinds::of(kind).journaled, journaled);
+    for (const DocumentKind &other : DocumentKinds::all())
+        QCOMPARE(DocumentKinds::shareCounter(kind, other.kind), (other.kind == Kind::Devis) == (kind == Kind::Devis));
 }
 
 QTEST_GUILESS_MAIN(TstArchiveKinds)

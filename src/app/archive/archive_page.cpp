@@ -54,12 +54,9 @@ ArchivePage::ArchivePage(const DocumentKind &documentKind, const ProgramFolder &
     // The four kind radios lie on four pages; the program unchecks the others itself.
     rbKind->setAutoExclusive(false);
 
-    const QString numberName = QStringLiteral("edtNum") + (kind.kind == Kind::Devis ? QStringLiteral("Devis")
-                                                                                    : QStringLiteral("Facture"));
-    if (kind.ownsCounter) {
-        upDown = new TUpDown(QStringLiteral("UpDown") + (kind.kind == Kind::Devis ? QStringLiteral("Devis")
-                                                                                  : QStringLiteral("Facture")),
-                             numberName, 1, 32500, pnl);
+    const QString numberName = QStringLiteral("edtNum") + kind.suffix;
+    if (kind.ownsCounter()) {
+        upDown = new TUpDown(QStringLiteral("UpDown") + kind.suffix, numberName, 1, 32500, pnl);
         upDown->setValue(1);
         edtNum = upDown->buddy();
         if (kind.kind == Kind::Facture)
@@ -67,7 +64,7 @@ ArchivePage::ArchivePage(const DocumentKind &documentKind, const ProgramFolder &
         upDown->setGeometry(770, 12, 80, 22);
     } else {
         edtNum = new QLineEdit(QStringLiteral("1"), pnl);
-        edtNum->setObjectName(QStringLiteral("edtNum") + kind.suffix);
+        edtNum->setObjectName(numberName);
         edtNum->setReadOnly(true);
         edtNum->setToolTip(QStringLiteral(" Numéro commun avec les factures "));
         edtNum->setGeometry(770, 12, 80, 22);

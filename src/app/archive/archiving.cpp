@@ -123,7 +123,7 @@ void Archiving::save(Kind kind, SaveCommand sender)
 
 void Archiving::writeSave(Kind kind, SaveCommand sender, const std::function<void()> &archive)
 {
-    const bool journaled = kind != Kind::Devis && m_journal;
+    const bool journaled = DocumentKinds::of(kind).journaled && m_journal;
     SaveMarker::run(m_folder.dataPath(QString()), kind, m_kinds.counter(kind)->position(), m_pages.entry.lblNomDocu->text(),
                     journaled, [&] {
                         if (journaled)
@@ -253,16 +253,18 @@ void Archiving::archiveDocument(Kind kind)
 
 void Archiving::savedNotice(Kind kind, const QString &heading, const QString &numberFailure, int width, int passes) const
 {
-    if (!numberFailure.isEmpty()) {
-        Ui::error(QStringLiteral("Tambourelle"), numberFailure + u'.');
-        return;
-    }
     successNotice(m_cues, {.text = DocumentKinds::of(kind).savedNotice(heading),
                            .caption = QStringLiteral("Tambourelle"),
                            .size = QSize(width, 110),
                            .background = QColor(Qt::yellow),
                            .textColour = QColor(0, 0, 128),
                            .passes = passes});
+    // The document is in its archive (and its journal): only its counter could not be kept, and
+    // the next start counts its number as taken all the same.
+    if (!numberFailure.isEmpty())
+        Ui::warn(QStringLiteral("Tambourelle"), QStringLiteral("Le document %1 est bien enregistré.\r\n\r\n"
+                                                               "Mais le fichier des paramètres n'a pas pu être écrit :\r\n%2.")
+                                                    .arg(heading, numberFailure));
 }
 
 void Archiving::clearPage()

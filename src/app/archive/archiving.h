@@ -79,10 +79,11 @@ public:
 
     // --- Numbers ---
     // The start, once the mark of an interrupted save is resolved and the archives are listed:
-    // each counter raised past the highest number that its archives hold under the titles'
-    // year-month, whatever Data.ini held, and past the number of a save whose mark could not be
-    // resolved (`pending`), which may have reached its archive. The next titles follow.
-    void raiseCountersAtStart(const std::optional<SaveMarker::Mark> &pending);
+    // each counter raised past the highest number that its archives and the journal hold under
+    // the titles' year-month (highestTaken), whatever Data.ini held, and past the number of a save
+    // whose mark could not be resolved (`pending`), which may have reached its archive. The next
+    // titles follow. An empty text, or why the journal could not be read.
+    QString raiseCountersAtStart(const std::optional<SaveMarker::Mark> &pending);
 
     // --- Quit ---
     // FormCloseQuery: offers to save an unsaved document, plays the quit sound; true lets the
@@ -135,20 +136,22 @@ private:
     // Builds the record into the kind's record edit and appends it to its file; a failed write
     // raises ProgramError and changes nothing else.
     Appended appendRecord(Kind kind);
-    // The kind's counter advanced past the saved number and the numbers its archives hold, the
+    // The kind's counter advanced past the saved number and the numbers taken (highestTaken), the
     // next title shown, then the counter kept in the settings file: an empty text, or why it
     // could not be kept (the counter stays advanced).
     QString advanceNumber(Kind kind);
-    // The highest number that the archives sharing the kind's counter hold under the titles'
-    // year-month, as their lists hold them; 0 when none.
-    int highestArchived(Kind kind) const;
+    // The highest number taken under the titles' year-month by the kinds that share the kind's
+    // counter: in their archives, as their lists hold them, and, for the journaled kinds, in the
+    // journal, which keeps the entries of the documents deleted since; 0 when none. A journal
+    // that cannot be read counts for nothing, and *journalError says why.
+    int highestTaken(Kind kind, QString *journalError = nullptr) const;
     // The archiving steps of a save: record, number, lists, page cleared, wait and notice.
     void archiveDocument(Kind kind);
     // The quit writers: record, number and notice, the page kept.
     void archiveOnQuit(Kind kind);
     bool ClasserQUIT();
-    // The notice of the saved document; in its place, the error box when its number could not be
-    // kept.
+    // The notice of the saved document; then, when its number could not be kept in the settings
+    // file (`numberFailure`, why), a box that says so and that the document is saved.
     void savedNotice(Kind kind, const QString &heading, const QString &numberFailure, int width, int passes) const;
     // The quote's No: the page emptied without archiving.
     void clearPage();

@@ -1,6 +1,7 @@
 // The document numbers that the program counts itself: the advance after a save and the raise at
-// the start. The archives decide which numbers are taken: the counting never makes a title that
-// an archive holds under the titles' year-month.
+// the start. The archives and the journal decide which numbers are taken: the counting never makes
+// a title that an archive holds under the titles' year-month, nor one that the journal holds,
+// whose entries stay when their documents are deleted from their archives.
 
 #include "archive/archiving.h"
 
@@ -9,6 +10,8 @@
 #include "controls/list_box.h"
 #include "controls/up_down.h"
 #include "core/document/document_number.h"
+#include "core/journal/journal_file.h"
+#include "core/journal/journal_numbers.h"
 #include "core/records/archive_numbers.h"
 #include "entry/document.h"
 #include "entry/entry_page.h"
@@ -16,21 +19,31 @@
 
 #include <QLabel>
 
-int Archiving::highestArchived(Kind kind) const
+int Archiving::highestTaken(Kind kind, QString *journalError) const
 {
     const QString yearMonth = m_pages.service.lblDateAnMois->text();
     int highest = 0;
-    for (const DocumentKind &sharing : DocumentKinds::all())
-        if (m_kinds.counter(sharing.kind) == m_kinds.counter(kind))
-            highest = std::max(highest, ArchiveNumbers::highest(page(sharing.kind)->listHidden->lines(),
-                                                                sharing.titlePrefix + yearMonth));
-    return highest;
+    QStringList journaled;
+    for (const DocumentKind &sharing : DocumentKinds::all()) {
+        if (!DocumentKinds::shareCounter(sharing.kind, kind))
+            continue;
+        highest = std::max(highest, ArchiveNumbers::highest(page(sharing.kind)->listHidden->lines(),
+                                                            sharing.titlePrefix + yearMonth));
+        if (sharing.journaled)
+            journaled << sharing.titlePrefix;
+    }
+    if (journaled.isEmpty())
+        return highest;
+    // A journal that cannot be read gives no number: the archives and the counter decide.
+    const std::optional<int> journal =
+        JournalNumbers::highest(m_folder.dataPath(Journal::FileName), journaled, yearMonth, journalError);
+    return std::max(highest, journal.value_or(0));
 }
 
 QString Archiving::advanceNumber(Kind kind)
 {
     TUpDown *counter = m_kinds.counter(kind);
-    Events::setPosition(counter, DocumentNumber::pastArchived(DocumentNumber::next(counter->position()), highestArchived(kind)));
+    Events::setPosition(counter, DocumentNumber::pastArchived(DocumentNumber::next(counter->position()), highestTaken(kind)));
     m_document.titre(kind) = DocumentKinds::of(kind).title(m_pages.service.lblDateAnMois->text(), counter->position());
     m_pages.entry.lblNomDocu->setText(m_document.titre(kind));
     // Kept at once, not only at the close: a number given to an archived document is never given
@@ -38,22 +51,23 @@ QString Archiving::advanceNumber(Kind kind)
     return m_keepCounter(kind);
 }
 
-void Archiving::raiseCountersAtStart(const std::optional<SaveMarker::Mark> &pending)
+QString Archiving::raiseCountersAtStart(const std::optional<SaveMarker::Mark> &pending)
 {
     const QString yearMonth = m_pages.service.lblDateAnMois->text();
+    QString journalError;
     for (const DocumentKind &owner : DocumentKinds::all()) {
-        if (!owner.ownsCounter)
+        if (!owner.ownsCounter())
             continue;
         TUpDown *counter = m_kinds.counter(owner.kind);
-        int highest = highestArchived(owner.kind);
-        if (pending && m_kinds.counter(pending->kind) == counter)
+        int highest = highestTaken(owner.kind, &journalError);
+        if (pending && DocumentKinds::shareCounter(pending->kind, owner.kind))
             highest = std::max(highest, pending->number);
         const int raised = DocumentNumber::pastArchived(counter->position(), highest);
         if (raised == counter->position())
             continue;
         Events::setPosition(counter, raised);
         for (const DocumentKind &sharing : DocumentKinds::all()) {
-            if (m_kinds.counter(sharing.kind) != counter)
+            if (!DocumentKinds::shareCounter(sharing.kind, owner.kind))
                 continue;
             QString &title = m_document.titre(sharing.kind);
             const bool shown = m_pages.entry.lblNomDocu->text() == title;
@@ -62,4 +76,5 @@ void Archiving::raiseCountersAtStart(const std::optional<SaveMarker::Mark> &pend
                 m_pages.entry.lblNomDocu->setText(title);
         }
     }
+    return journalError;
 }

@@ -11,6 +11,7 @@
 #include "controls/list_box.h"
 #include "controls/pages.h"
 #include "core/format/french_date.h"
+#include "core/journal/journal_file.h"
 #include "core/records/client_record.h"
 #include "entry/entry_page.h"
 #include "entry/navette.h"
@@ -125,9 +126,8 @@ void TMainForm::buildPages()
         m_kinds.radios[std::size_t(kind.kind)] = archive(kind.kind)->rbKind;
         m_kinds.numbers[std::size_t(kind.kind)] = archive(kind.kind)->edtNum;
         m_kinds.lines[std::size_t(kind.kind)] = archive(kind.kind)->lines;
+        m_kinds.counters[std::size_t(kind.kind)] = archive(kind.kind)->upDown;
     }
-    m_kinds.quoteCounter = archive(Kind::Devis)->upDown;
-    m_kinds.invoiceCounter = archive(Kind::Facture)->upDown;
     saisie->connectKinds(m_kinds);
 }
 
@@ -214,7 +214,8 @@ void TMainForm::FormShow()
 
     INI_Read_Show();
     // Whatever Data.ini held, and whether it could be read or not.
-    archiving->raiseCountersAtStart(pending);
+    if (const QString journalError = archiving->raiseCountersAtStart(pending); !journalError.isEmpty())
+        reportUnreadable(Journal::FileName, journalError);
     clients->listAtStart();
 
     clients->hideNewClientOffer();

@@ -131,7 +131,7 @@ std::vector<Setting> TMainForm::settingsTable()
     // invoices and the credit notes show the invoice number.
     for (const DocumentKind &kind : DocumentKinds::all()) {
         const auto i = std::size_t(kind.kind);
-        if (kind.ownsCounter) {
+        if (kind.ownsCounter()) {
             TUpDown *counter = m_kinds.counter(kind.kind);
             table.push_back({DocumentCounter::section(kind.kind), DocumentCounter::Key, 0,
                              Setting::Range{DocumentNumber::First, DocumentNumber::Last},

@@ -26,7 +26,7 @@ JournalRecording::JournalRecording(EntryPage &entry, Document &document, const J
 
 void JournalRecording::WriteJournalFacture(Kind kind, SaveCommand sender)
 {
-    if (kind == Kind::Devis)
+    if (!DocumentKinds::of(kind).journaled)
         return;
     // The three kinds differ only by their name: "Facture", "Facture d'acompte", "Facture d'avoir".
     const QString name = DocumentKinds::of(kind).name;

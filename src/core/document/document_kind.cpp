@@ -41,6 +41,11 @@ QString DocumentKind::savedNotice(const QString &heading) const
     return archive.savedNotice.arg(heading);
 }
 
+bool DocumentKind::ownsCounter() const
+{
+    return DocumentKinds::counterOwner(kind) == kind;
+}
+
 namespace DocumentKinds {
 
 const std::array<DocumentKind, 4> &all()
@@ -51,7 +56,7 @@ const std::array<DocumentKind, 4> &all()
                                                       "Journal des Écritures, mais aussi classé en archives.");
     static const std::array<DocumentKind, 4> kinds{{
         {Kind::Devis, QStringLiteral("Devis"), QStringLiteral("Devis"), QStringLiteral("DEVIS N° "),
-         QStringLiteral("DEVIS"), QStringLiteral("Devis"), QStringLiteral("Devis.tbq"), true, false, QString(),
+         QStringLiteral("DEVIS"), QStringLiteral("Devis"), QStringLiteral("Devis.tbq"), Kind::Devis, false, false, QString(),
          {QStringLiteral(" devis classés"), QStringLiteral("Un seul devis classé"), QStringLiteral("Aucun devis n'est classé"),
           QStringLiteral("Tambourelle - Supprimer un devis archivé"),
           QStringLiteral("Souhaitez-vous supprimer ce devis archivé avec ses données visibles ci-dessous ?"),
@@ -60,7 +65,7 @@ const std::array<DocumentKind, 4> &all()
           unsavedQuestion(QStringLiteral("archiver le devis en cours de saisie ?")),
           replaceQuestion(QStringLiteral("du devis"))}},
         {Kind::Facture, QStringLiteral("Factu"), QStringLiteral("Facture"), QStringLiteral("FACTURE N° "),
-         QStringLiteral("FACTURE"), QStringLiteral("Facture"), QStringLiteral("Factures.tbq"), true, true,
+         QStringLiteral("FACTURE"), QStringLiteral("Facture"), QStringLiteral("Factures.tbq"), Kind::Facture, true, true,
          QStringLiteral("NET  À  PAYER"),
          {QStringLiteral(" factures classées"), QStringLiteral("Une seule facture classée"),
           QStringLiteral("Aucune facture n'est classée"), QStringLiteral("Tambourelle - Supprimer une facture archivée"),
@@ -69,7 +74,7 @@ const std::array<DocumentKind, 4> &all()
           replaceQuestion(QStringLiteral("de la facture"))}},
         {Kind::FactureAc, QStringLiteral("FactAc"), QStringLiteral("Facture d'acompte"),
          QStringLiteral("FACTURE D'ACOMPTE N° "), QStringLiteral("FACTURE ACOMPTE"), QStringLiteral("FactureAc"),
-         QStringLiteral("FacturesAc.tbq"), false, false, QString(),
+         QStringLiteral("FacturesAc.tbq"), Kind::Facture, true, false, QString(),
          {QStringLiteral(" factures d'acomptes classées"), QStringLiteral("Une seule facture d'acompte classée"),
           QStringLiteral("Aucune facture d'acompte n'est classée"),
           QStringLiteral("Tambourelle - Supprimer une facture d'acompte archivée"),
@@ -78,7 +83,7 @@ const std::array<DocumentKind, 4> &all()
           replaceQuestion(QStringLiteral("de la facture d'acompte"))}},
         {Kind::FactureAv, QStringLiteral("FactAv"), QStringLiteral("Facture d'avoir"),
          QStringLiteral("FACTURE D'AVOIR N° "), QStringLiteral("FACTURE AVOIR"), QStringLiteral("FactureAv"),
-         QStringLiteral("FacturesAv.tbq"), false, false, QStringLiteral("NET  À  DÉDUIRE"),
+         QStringLiteral("FacturesAv.tbq"), Kind::Facture, true, false, QStringLiteral("NET  À  DÉDUIRE"),
          {QStringLiteral(" factures d'avoirs classées"), QStringLiteral("Une seule facture d'avoir classée"),
           QStringLiteral("Aucune facture d'avoir n'est classée"),
           QStringLiteral("Tambourelle - Supprimer une facture d'avoir archivée"),
@@ -100,6 +105,16 @@ std::optional<Kind> fromCode(const QString &code)
         if (k.code == code)
             return k.kind;
     return std::nullopt;
+}
+
+Kind counterOwner(Kind kind)
+{
+    return of(kind).counterOwner;
+}
+
+bool shareCounter(Kind a, Kind b)
+{
+    return counterOwner(a) == counterOwner(b);
 }
 
 std::optional<Kind> ofTitle(const QString &title)

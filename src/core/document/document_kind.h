@@ -33,7 +33,8 @@ struct DocumentKind
     QString suffix;        // ends the names of the kind's controls: rbDevis, lblColorPageFactureAc...;
                            // also the name of its archive list once clicked (TypeArchiveChoisie)
     QString archiveFile;   // archive in Syst/Data
-    bool ownsCounter;      // quotes have their number; the three invoice kinds share one
+    Kind counterOwner;     // the kind whose counter numbers this one (DocumentKinds::counterOwner)
+    bool journaled;        // recorded in the journal: the three invoice kinds, not quotes
     bool depositLine;      // the deposit line of the totals is shown
     QString netCaption;    // the NET line's caption, empty when the line is hidden
     ArchiveTexts archive;
@@ -46,6 +47,9 @@ struct DocumentKind
 
     // The notice of a saved document; `heading` is its title, " du " and its date.
     QString savedNotice(const QString &heading) const;
+
+    // The kind's counter is its own, and the kinds that share it take their numbers from it.
+    bool ownsCounter() const;
 };
 
 namespace DocumentKinds {
@@ -53,6 +57,13 @@ namespace DocumentKinds {
 const std::array<DocumentKind, 4> &all();
 const DocumentKind &of(Kind kind);
 std::optional<Kind> fromCode(const QString &code);
+
+// The kind that owns the counter from which documents of the kind take their numbers: quotes have
+// their own, and the invoices, deposit invoices and credit notes share the invoices'. Every part of
+// the program that asks which counter numbers a kind, or which kinds share one, asks this.
+Kind counterOwner(Kind kind);
+// Documents of the two kinds take their numbers from one counter.
+bool shareCounter(Kind a, Kind b);
 
 // The first kind, in table order, whose title prefix the title holds anywhere.
 std::optional<Kind> ofTitle(const QString &title);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QByteArrayView>
+
 #include <algorithm>
+#include <optional>
 
 // Document numbers: the quote counter and the counter the three invoice kinds share both run from
 // First to Last.
@@ -23,6 +26,19 @@ constexpr int next(int number)
 constexpr int pastArchived(int number, int highestArchived)
 {
     return std::min(std::max(number, highestArchived + 1), Last);
+}
+
+// The number that the digits at the start of `text` write, as a title bears it after its kind's
+// prefix and year-month; a number beyond Last counts as Last. Nothing when `text` does not begin
+// with a digit.
+inline std::optional<int> read(QByteArrayView text)
+{
+    if (text.isEmpty() || text.front() < '0' || text.front() > '9')
+        return std::nullopt;
+    int number = 0;
+    for (qsizetype i = 0; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+        number = std::min(number * 10 + (text[i] - '0'), Last);
+    return number;
 }
 
 } // namespace DocumentNumber

@@ -19,12 +19,8 @@ int highest(const RecordLines &records, const QString &titleStart)
         const QByteArrayView title = line.sliced(field + separator.size());
         if (!title.startsWith(start))
             continue;
-        int number = 0;
-        qsizetype digits = 0;
-        for (qsizetype i = start.size(); i < title.size() && title[i] >= '0' && title[i] <= '9'; ++i, ++digits)
-            number = std::min(number * 10 + (title[i] - '0'), DocumentNumber::Last);
-        if (digits > 0)
-            highest = std::max(highest, number);
+        if (const std::optional<int> number = DocumentNumber::read(title.sliced(start.size())))
+            highest = std::max(highest, *number);
     }
     return highest;
 }

@@ -8,7 +8,7 @@ namespace DocumentCounter {
 
 QString section(Kind kind)
 {
-    return DocumentKinds::of(kind == Kind::Devis ? Kind::Devis : Kind::Facture).section;
+    return DocumentKinds::of(DocumentKinds::counterOwner(kind)).section;
 }
 
 bool store(const QString &iniPath, Kind kind, int position, QString *error)

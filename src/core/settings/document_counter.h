@@ -8,7 +8,7 @@
 // section FACTURE for the counter that the three invoice kinds share.
 namespace DocumentCounter {
 
-// The section of Data.ini that holds the counter of the kind.
+// The section of Data.ini that holds the counter of the kind: its counter owner's.
 QString section(Kind kind);
 
 inline const QString Key = QStringLiteral("Num");
