@@ -132,6 +132,13 @@ std::optional<QFont> fittingFont(const TextBox &box, const QFont &designed, int 
     return std::nullopt;
 }
 
+// The least size that a text of that content takes: an amount, which is never cut, goes under the
+// floor when it must; a free text stops there.
+int least(Content content)
+{
+    return content == Content::Amount ? 1 : Floor;
+}
+
 QFont atFloor(QFont font)
 {
     font.setPixelSize(Floor);
@@ -142,7 +149,7 @@ QFont atFloor(QFont font)
 // amount that not even the floor holds takes a smaller size still, a free text the floor.
 QFont fittedFont(const TextBox &box, const QFont &designed, Content content)
 {
-    if (std::optional<QFont> font = fittingFont(box, designed, content == Content::Amount ? 1 : Floor))
+    if (std::optional<QFont> font = fittingFont(box, designed, least(content)))
         return *font;
     return atFloor(designed);
 }
@@ -187,7 +194,7 @@ void takeRestLook(QLineEdit *edit, Content content)
     const QMargins own = designedMargins(edit);
     if (std::optional<QFont> font = fittingFont(editBox(edit, own), designed, Floor))
         return setLook(edit, *font, own);
-    const std::optional<QFont> font = fittingFont(editBox(edit, edgeless(own)), designed, content == Content::Amount ? 1 : Floor);
+    const std::optional<QFont> font = fittingFont(editBox(edit, edgeless(own)), designed, least(content));
     setLook(edit, font.value_or(atFloor(designed)), edgeless(own));
 }
 

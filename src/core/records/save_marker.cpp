@@ -177,30 +177,12 @@ Resolution resolve(const QString &dataFolder, const Tell &tell)
         resolution.unreadable = unreadable;
         return resolution;
     };
-    // Every file left as it is; the mark moved aside, and told.
-    const auto setAside = [&](bool damaged) {
-        resolution.outcome = Outcome::SetAside;
-        resolution.damaged = damaged;
-        resolution.setAsideAs = MarkFile::setAside(path, &resolution.error).value_or(QString());
-        if (tell)
-            tell(resolution);
+    const std::optional<QByteArray> bytes = MarkFile::bytesToJudge(path, resolution, tell);
+    if (!bytes)
         return resolution;
-    };
-    const MarkFile::Read read = MarkFile::read(path);
-    switch (read.state) {
-    case MarkFile::Read::State::Missing:
-        return resolution;
-    case MarkFile::Read::State::Unreadable:
-        error = read.error;
-        return failed(path);
-    case MarkFile::Read::State::NotAMark:
-        return setAside(true);
-    case MarkFile::Read::State::Bytes:
-        break;
-    }
-    const std::optional<Mark> mark = markIn(IniFile(read.bytes));
+    const std::optional<Mark> mark = markIn(IniFile(*bytes));
     if (!mark)
-        return setAside(true);
+        return MarkFile::setAsideAndTell(path, resolution, true, tell);
     resolution.mark = *mark;
 
     Held held;
@@ -212,7 +194,7 @@ Resolution resolve(const QString &dataFolder, const Tell &tell)
     }
     switch (held.verdict) {
     case Held::Verdict::Unproven:
-        return setAside(false);
+        return MarkFile::setAsideAndTell(path, resolution, false, tell);
     case Held::Verdict::Archived:
         // Saved: the number is never given again, even when the save died before keeping it.
         resolution.outcome = Outcome::Completed;

@@ -26,7 +26,7 @@ std::optional<Found> after(const QString &path, qint64 size, Shape &shape, QStri
     QFile file(path);
     const auto failed = [&](const QString &what) -> std::optional<Found> {
         if (error)
-            *error = QStringLiteral("%1 « %2 » : %3").arg(what, path, file.errorString());
+            *error = TextFile::failure(what, path, file.errorString());
         return std::nullopt;
     };
     if (!file.open(QIODevice::ReadOnly))

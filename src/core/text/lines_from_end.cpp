@@ -1,5 +1,7 @@
 #include "core/text/lines_from_end.h"
 
+#include "core/text/text_file.h"
+
 #include <QFile>
 
 #include <algorithm>
@@ -24,7 +26,7 @@ bool read(const QString &path, qsizetype headSize, const std::function<bool(QByt
     QFile file(path);
     const auto failed = [&](const QString &what) {
         if (error)
-            *error = QStringLiteral("%1 « %2 » : %3").arg(what, path, file.errorString());
+            *error = TextFile::failure(what, path, file.errorString());
         return false;
     };
     if (!file.open(QIODevice::ReadOnly))

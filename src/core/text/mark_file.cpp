@@ -1,5 +1,6 @@
 #include "core/text/mark_file.h"
 
+#include "core/text/text_file.h"
 #include "core/text/write_steps.h"
 
 #include <QFile>
@@ -14,11 +15,6 @@
 namespace MarkFile {
 
 namespace {
-
-QString failure(const QString &what, const QString &path, int reason)
-{
-    return QStringLiteral("%1 « %2 » : %3").arg(what, path, qt_error_string(reason));
-}
 
 // Renames `from` to `to` unless something stands there already: 0, or the system's error number
 // (EEXIST when the name is taken).
@@ -67,9 +63,9 @@ Read read(const QString &path)
     // Without waiting: a pipe put in the mark's place meanwhile does not hold the opening.
     const int handle = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (handle < 0)
-        return {State::Unreadable, {}, failure(QStringLiteral("Impossible d'ouvrir le fichier"), path, errno)};
+        return {State::Unreadable, {}, TextFile::failure(QStringLiteral("Impossible d'ouvrir le fichier"), path, qt_error_string(errno))};
     const auto unreadable = [&] {
-        return Read{State::Unreadable, {}, failure(QStringLiteral("Impossible de lire le fichier"), path, errno)};
+        return Read{State::Unreadable, {}, TextFile::failure(QStringLiteral("Impossible de lire le fichier"), path, qt_error_string(errno))};
     };
     Read mark{State::Bytes, {}, {}};
     struct stat status{};

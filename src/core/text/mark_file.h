@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 // The small files by which the program marks, in Syst/Data, a write under way: the save's mark
 // and the client addition's mark. A start that finds one judges the files by it. A mark is read
@@ -36,5 +37,45 @@ Read read(const QString &path);
 // first free number (Enregistrement.tbq.ecarte-1), never over another file. The new path, or
 // nothing with *error when it cannot be moved (it then stays where it is).
 std::optional<QString> setAside(const QString &path, QString *error = nullptr);
+
+// The resolution of a mark (a save's or a client addition's) that proves nothing, `damaged` when
+// it could not be read as one: every file left as it is, the mark moved aside, the resolution
+// saying where it went or why it could not be moved, then told (`tell`, when given).
+template<typename Resolution, typename Tell>
+Resolution setAsideAndTell(const QString &path, Resolution resolution, bool damaged, const Tell &tell)
+{
+    resolution.outcome = decltype(resolution.outcome)::SetAside;
+    resolution.damaged = damaged;
+    resolution.setAsideAs = setAside(path, &resolution.error).value_or(QString());
+    if (tell)
+        tell(resolution);
+    return resolution;
+}
+
+// The first step of a mark's resolution: the mark's bytes, for the resolution to judge; or
+// nothing, with `resolution` made already: none when there is no mark, a failure naming the mark
+// when it cannot be read, the mark set aside when it is no mark.
+template<typename Resolution, typename Tell>
+std::optional<QByteArray> bytesToJudge(const QString &path, Resolution &resolution, const Tell &tell)
+{
+    using Outcome = decltype(resolution.outcome);
+    Read mark = read(path);
+    switch (mark.state) {
+    case Read::State::Missing:
+        resolution.outcome = Outcome::None;
+        return std::nullopt;
+    case Read::State::Unreadable:
+        resolution.outcome = Outcome::Failed;
+        resolution.error = mark.error;
+        resolution.unreadable = path;
+        return std::nullopt;
+    case Read::State::NotAMark:
+        resolution = setAsideAndTell(path, resolution, true, tell);
+        return std::nullopt;
+    case Read::State::Bytes:
+        break;
+    }
+    return std::move(mark.bytes);
+}
 
 } // namespace MarkFile

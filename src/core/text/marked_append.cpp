@@ -49,32 +49,14 @@ std::optional<Mark> markIn(const QByteArray &text)
 Resolution resolve(const QString &markPath, const QString &path, const Tell &tell)
 {
     Resolution resolution;
+    const std::optional<QByteArray> bytes = MarkFile::bytesToJudge(markPath, resolution, tell);
+    if (!bytes)
+        return resolution;
+    // Every failure from here leaves the mark where it is.
     resolution.outcome = Outcome::Failed;
-    // The file left as it is; the mark moved aside, and told.
-    const auto setAside = [&](bool damaged) {
-        resolution.outcome = Outcome::SetAside;
-        resolution.damaged = damaged;
-        resolution.setAsideAs = MarkFile::setAside(markPath, &resolution.error).value_or(QString());
-        if (tell)
-            tell(resolution);
-        return resolution;
-    };
-    const MarkFile::Read read = MarkFile::read(markPath);
-    switch (read.state) {
-    case MarkFile::Read::State::Missing:
-        return {};
-    case MarkFile::Read::State::Unreadable:
-        resolution.error = read.error;
-        resolution.unreadable = markPath;
-        return resolution;
-    case MarkFile::Read::State::NotAMark:
-        return setAside(true);
-    case MarkFile::Read::State::Bytes:
-        break;
-    }
-    const std::optional<Mark> mark = markIn(read.bytes);
+    const std::optional<Mark> mark = markIn(*bytes);
     if (!mark)
-        return setAside(true);
+        return MarkFile::setAsideAndTell(markPath, resolution, true, tell);
     resolution.line = mark->line;
     // The line, and no other: its own bytes as the start, and no more.
     FileTail::OneLine line(mark->line.chopped(2), mark->line.size() - 2);
@@ -99,7 +81,7 @@ Resolution resolve(const QString &markPath, const QString &path, const Tell &tel
         resolution.outcome = Outcome::Kept;
         break;
     case FileTail::Found::Other:
-        return setAside(false);
+        return MarkFile::setAsideAndTell(markPath, resolution, false, tell);
     }
     if (!TextFile::remove(markPath, &resolution.error))
         resolution.outcome = Outcome::Failed;

@@ -18,17 +18,19 @@
 #include <sys/mman.h>
 #endif
 
+namespace TextFile {
+
+QString failure(const QString &what, const QString &path, const QString &reason)
+{
+    return QStringLiteral("%1 « %2 » : %3").arg(what, path, reason);
+}
+
 namespace {
 
 void setError(QString *error, const QString &text)
 {
     if (error)
         *error = text;
-}
-
-QString failure(const QString &what, const QString &path, const QString &reason)
-{
-    return QStringLiteral("%1 « %2 » : %3").arg(what, path, reason);
 }
 
 // Writes every byte, writing the rest again after a write that stopped short: the system tells
@@ -121,8 +123,6 @@ bool openToRead(QFile &file, QString *error)
 }
 
 } // namespace
-
-namespace TextFile {
 
 qsizetype ByteLineEnds::from(qsizetype start)
 {

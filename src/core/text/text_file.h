@@ -91,6 +91,10 @@ bool append(const QString &path, const QString &text, QString *error = nullptr);
 // LF, the LF that a lone CR lacks, else CR LF.
 QByteArray lineEndAfter(char last);
 
+// The text of a failure on a file, as every message of the program gives it: what could not be
+// done, the path between « », then the system's reason.
+QString failure(const QString &what, const QString &path, const QString &reason);
+
 // Cuts an existing file back to its first `size` bytes (what it held before an append) and
 // flushes it to disk; false with *error when it cannot.
 bool cutBack(const QString &path, qint64 size, QString *error = nullptr);
