@@ -12,6 +12,7 @@
 #include "controls/list_box.h"
 #include "controls/pages.h"
 #include "controls/up_down.h"
+#include "core/document/document_number.h"
 #include "core/format/french_date.h"
 #include "core/records/archive_record.h"
 #include "core/records/bar_record.h"
@@ -85,14 +86,30 @@ QByteArray recordOf(Kind kind, const QString &yearMonth, int number)
     return cp1252(ArchiveRecord::line(snapshot)) + "\r\n";
 }
 
+// The headers of the journal's entries, in the journal's order: its first line, and each line
+// after the three empty ones that end an entry. A client's line may read like a title: it is
+// none.
+QList<QByteArray> journalHeaders(TestApp &app)
+{
+    QList<QByteArray> headers;
+    int empty = 3;
+    for (const QByteArray &line : app.readData(JournalFile).split('\n')) {
+        const QByteArray text = line.endsWith('\r') ? line.chopped(1) : line;
+        if (!text.isEmpty() && empty >= 3)
+            headers << text;
+        empty = text.isEmpty() ? empty + 1 : 0;
+    }
+    return headers;
+}
+
 // The numbers in the headers of the journal's entries of that kind.
 QList<int> journaledNumbers(TestApp &app, Kind kind)
 {
     QList<int> numbers;
     const QByteArray prefix = cp1252(DocumentKinds::of(kind).titlePrefix);
-    for (const QByteArray &line : app.readData(JournalFile).split('\n'))
-        if (line.startsWith(prefix))
-            numbers << line.mid(prefix.size()).split(' ').first().split('-').last().toInt();
+    for (const QByteArray &header : journalHeaders(app))
+        if (header.startsWith(prefix))
+            numbers << header.mid(prefix.size()).split(' ').first().split('-').last().toInt();
     return numbers;
 }
 
@@ -100,9 +117,8 @@ QList<int> journaledNumbers(TestApp &app, Kind kind)
 QStringList journaledTitles(TestApp &app)
 {
     QStringList titles;
-    for (const QByteArray &line : app.readData(JournalFile).split('\n'))
-        if (line.startsWith("FACTURE"))
-            titles << Cp1252::decode(line.left(line.indexOf(" du ")));
+    for (const QByteArray &header : journalHeaders(app))
+        titles << Cp1252::decode(header.left(header.indexOf(" du ")));
     return titles;
 }
 
@@ -118,17 +134,18 @@ QString titleOf(TestApp &app, Kind kind, int number)
     return DocumentKinds::of(kind).title(yearMonth(app), number);
 }
 
-// An unsaved document of the kind on the page under the counter's number.
-void writeDocument(TestApp &app, Kind kind)
+// An unsaved document of the kind on the page under the counter's number, for the client of those
+// six lines.
+void writeDocument(TestApp &app, Kind kind, const QStringList &client = AtelierBleu)
 {
-    writeUnsaved(app, kind);
+    writeUnsaved(app, kind, QStringLiteral("120"), client);
     app.entry().lblNomDocu->setText(titleOf(app, kind, counter(app, kind)));
 }
 
 // The same, saved with the tool bar's command and Yes to its question.
-void saveDocument(TestApp &app, Kind kind)
+void saveDocument(TestApp &app, Kind kind, const QStringList &client = AtelierBleu)
 {
-    writeDocument(app, kind);
+    writeDocument(app, kind, client);
     app.seam().answers = {Ui::Button::Yes};
     app.form()->btnToolBarEnregistrer->click();
 }
@@ -232,6 +249,7 @@ private slots:
     void deathWhileATakeBackIsTold();
     void unreadableFileAtTheStart_data();
     void unreadableFileAtTheStart();
+    void markThatMustStayGivesNoNumber();
     void completedSaveIsNeverTakenBack();
     void archivesDecideTheNumbers_data();
     void archivesDecideTheNumbers();
@@ -409,28 +427,55 @@ void TestInterruptedSaves::deletedNumberNeverGivenAgain_data()
 {
     QTest::addColumn<QString>("way");
     QTest::addColumn<Kind>("deleted");  // the kind of the last document, deleted
-    QTest::newRow("last invoice deleted, then Data.ini lost") << "lost" << Kind::Facture;
-    QTest::newRow("last credit note deleted, then Data.ini put back from an older copy") << "older" << Kind::FactureAv;
-    QTest::newRow("counter not kept, the deposit invoice deleted, then a death") << "not kept" << Kind::FactureAc;
+    QTest::addColumn<int>("line");      // the client's line typed like a title (1 to 6), 0 for none
+    QTest::addColumn<int>("monthsAgo"); // the month of that title: 0 for the month, 1 for the last
+    QTest::addColumn<QString>("number");  // the title's number and what follows it
+    QTest::newRow("last invoice deleted, then Data.ini lost") << "lost" << Kind::Facture << 0 << 0 << QString();
+    QTest::newRow("last credit note deleted, then Data.ini put back from an older copy")
+        << "older" << Kind::FactureAv << 0 << 0 << QString();
+    QTest::newRow("counter not kept, the deposit invoice deleted, then a death")
+        << "not kept" << Kind::FactureAc << 0 << 0 << QString();
+    // The client's lines are written into the entries as typed: they tell no number.
+    QTest::newRow("a client line of last month's title, last invoice deleted, then Data.ini lost")
+        << "lost" << Kind::Facture << 4 << 1 << "5";
+    QTest::newRow("a client line of last month's title, then Data.ini put back from an older copy")
+        << "older" << Kind::Facture << 4 << 1 << "5";
+    QTest::newRow("a client line of last month's title, counter not kept, then a death")
+        << "not kept" << Kind::Facture << 4 << 1 << "5 du 30/11/2026";
+    QTest::newRow("a client's name of last month's credit note, the credit note deleted, then Data.ini lost")
+        << "lost" << Kind::FactureAv << 1 << 1 << "12";
+    QTest::newRow("a client line of a far title of the month, then Data.ini put back from an older copy")
+        << "older" << Kind::Facture << 6 << 0 << "40 du 01/12/2026";
+    QTest::newRow("a client line of a far title of the month, counter not kept, then a death")
+        << "not kept" << Kind::FactureAc << 4 << 0 << "40";
 }
 
 // An invoice, then a document of the kind that shares its counter, are saved and journaled; the
 // second is deleted from its archive page. Whatever became of Data.ini, the next start gives
-// neither number again: the journal keeps both.
+// neither number again: the journal keeps both, and only their headers tell their numbers,
+// whatever the client's lines say. No number is skipped either.
 void TestInterruptedSaves::deletedNumberNeverGivenAgain()
 {
     QFETCH(QString, way);
     QFETCH(Kind, deleted);
+    QFETCH(int, line);
+    QFETCH(int, monthsAgo);
+    QFETCH(QString, number);
     TestApp app;
     QVERIFY(app.start());
-    saveDocument(app, Kind::Facture);
+    QStringList client = AtelierBleu;
+    if (line > 0) {
+        const QString month = FrenchDate::format(QDate::currentDate().addMonths(-monthsAgo), QStringLiteral("yyyy-mm-"));
+        client[line - 1] = DocumentKinds::of(deleted).titlePrefix + month + number;
+    }
+    saveDocument(app, Kind::Facture, client);
     const QByteArray older = app.readData(SettingsFile);
     const QString settings = app.dataPath(SettingsFile);
     WriteSteps::setTestHook([&](Step step, const QString &path) {
         return way == u"not kept" && step == Step::Flushing && path == settings ? EIO : 0;
     });
     auto noHook = qScopeGuard([] { WriteSteps::setTestHook({}); });
-    saveDocument(app, deleted);
+    saveDocument(app, deleted, client);
     WriteSteps::setTestHook({});
     QCOMPARE(archivedNumbers(app, deleted).last(), 2);
     deleteDocument(app, deleted, 2);
@@ -594,7 +639,7 @@ void TestInterruptedSaves::unreadableFileAtTheStart_data()
 
 // An invoice's save killed, then a start that cannot open the archive or the journal: nothing is
 // cut or told, the mark stays, the file error box names the file and says why, and no save
-// writes anything; the save's number counts as taken all the same. A later start, or a save once
+// writes anything; the counter follows the files that can be read. A later start, or a save once
 // the file can be opened, resolves the save.
 void TestInterruptedSaves::unreadableFileAtTheStart()
 {
@@ -619,7 +664,9 @@ void TestInterruptedSaves::unreadableFileAtTheStart()
     QCOMPARE(box.text,
              QStringLiteral("Le fichier \"%1\" n'a pas pu être lu.\r\n\r\n%2\r\n\r\nVeuillez vérifier en :\r\n").arg(file, reason) + path);
     QVERIFY(!app.seam().captions().contains(InterruptedCaption));
-    QCOMPARE(counter(app, Kind::Facture), 8);
+    // The counter follows the files that can be read, the journal's entry 7 when it is the
+    // archive that cannot: the mark that stays gives no number.
+    QCOMPARE(counter(app, Kind::Facture), archived ? 8 : 7);
 
     // Refused as while a take-back is pending: a quote, whose files can be read.
     app.seam().messages.clear();
@@ -644,8 +691,49 @@ void TestInterruptedSaves::unreadableFileAtTheStart()
     QCOMPARE(app.seam().captions().count(InterruptedCaption), archived ? 0 : 1);
     QVERIFY(!QFile::exists(app.dataPath(SaveMarker::FileName)));
     const QList<int> resolved = archived ? QList<int>{7} : QList<int>();
-    QCOMPARE(archivedNumbers(app, Kind::Facture), laterStart ? resolved : resolved + QList<int>{8});
+    QCOMPARE(archivedNumbers(app, Kind::Facture), laterStart ? resolved : resolved + QList<int>{archived ? 8 : 7});
     QCOMPARE(journaledNumbers(app, Kind::Facture), archivedNumbers(app, Kind::Facture));
+    app.destroy();
+}
+
+// A mark of the month's last number whose sizes match the files, beside a journal that cannot be
+// read: it stays, and gives no number. The page offers the number that follows the files, and the
+// close keeps that one in Data.ini; once the journal can be read, the start takes the save back
+// and the next invoice still follows the files.
+void TestInterruptedSaves::markThatMustStayGivesNoNumber()
+{
+    TestApp app;
+    QVERIFY(app.start());
+    saveDocument(app, Kind::Facture);
+    saveDocument(app, Kind::Facture);
+    const QString last = titleOf(app, Kind::Facture, DocumentNumber::Last);
+    app.closeWithEscape();
+    app.writeData(SaveMarker::FileName,
+                  cp1252(QStringLiteral("[ENREGISTREMENT]\r\nDocument=Factu\r\nNum=%1\r\nTitre=%2\r\nArchive=%3\r\nJournal=%4\r\n")
+                             .arg(DocumentNumber::Last)
+                             .arg(last)
+                             .arg(app.readData(QStringLiteral("Factures.tbq")).size())
+                             .arg(app.readData(JournalFile).size())));
+    {
+        UnreadableFile unreadable(app.dataPath(JournalFile));
+        QVERIFY(unreadable.isActive());
+        QVERIFY(app.start());
+        QCOMPARE(app.seam().captions(), QStringList{"Tambourelle - Fichier illisible"});
+        QCOMPARE(counter(app, Kind::Facture), 3);
+        QCOMPARE(app.document().titre(Kind::Facture), titleOf(app, Kind::Facture, 3));
+        app.closeWithEscape();
+        QVERIFY(app.readData(SettingsFile).contains("Num=3\r\nColorPage=$00FAECE0"));
+        QVERIFY(QFile::exists(app.dataPath(SaveMarker::FileName)));
+    }
+
+    QVERIFY(app.start());
+    QCOMPARE(app.seam().captions(), QStringList{InterruptedCaption});
+    QCOMPARE(app.seam().messages.first().text, QStringLiteral("L'enregistrement du document ") + last + TakenBackText);
+    QVERIFY(!QFile::exists(app.dataPath(SaveMarker::FileName)));
+    QCOMPARE(counter(app, Kind::Facture), 3);
+    saveDocument(app, Kind::Facture);
+    QCOMPARE(archivedNumbers(app, Kind::Facture), QList<int>({1, 2, 3}));
+    QCOMPARE(journaledNumbers(app, Kind::Facture), QList<int>({1, 2, 3}));
     app.destroy();
 }
 

@@ -1,6 +1,8 @@
 // The numbers that the journal's entries bear under the month's titles, read from the journal's
 // end: the invoices, deposit invoices and credit notes of the month, whether their archives still
-// hold them or not, and nothing of the entries before an earlier month's.
+// hold them or not, and nothing of the entries before an earlier month's. Only the headers tell:
+// a client's line that reads like a title tells no number and stops nothing; lines that make no
+// whole entry (an entry cut short, left there) may each be a header.
 
 #include "core/document/document_kind.h"
 #include "core/document/document_number.h"
@@ -11,6 +13,8 @@
 #include "file_bytes.h"
 
 #include <QDir>
+
+#include <array>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -18,13 +22,16 @@ namespace {
 
 const QString Month = QStringLiteral("2026-12-");
 
-// The entry that the program writes for the document of that title on that day.
-QByteArray entry(const QString &title, QDate day = QDate(2026, 12, 15))
+using Client = std::array<QString, Journal::ClientLines>;
+const Client AtelierBleu = {"Atelier Bleu", "12 rue des Lilas", "69001 Lyon", "", "", ""};
+
+// The entry that the program writes for the document of that title, for that client.
+QByteArray entry(const QString &title, const Client &client = AtelierBleu)
 {
     EcritureJournal page;
     page.title = title;
-    page.day = day;
-    page.client = {"Atelier Bleu", "12 rue des Lilas", "69001 Lyon", "", "", ""};
+    page.day = QDate(2026, 12, 15);
+    page.client = client;
     page.lines = {{QStringLiteral("Portail"), QStringLiteral("FACTURE N° 2026-12-90 du 1 décembre 2026"), QStringLiteral("1"),
                    QStringLiteral("120,00"), QStringLiteral("120,00")}};
     page.totalHT = page.net = Decimal(120);
@@ -33,9 +40,26 @@ QByteArray entry(const QString &title, QDate day = QDate(2026, 12, 15))
     return Journal::entryBytes(Journal::EcrireJournalLignes(page, 1));
 }
 
-QByteArray invoice(const QString &yearMonth, int number)
+QByteArray invoice(const QString &yearMonth, int number, const Client &client = AtelierBleu)
 {
-    return entry(DocumentKinds::of(Kind::Facture).title(yearMonth, number));
+    return entry(DocumentKinds::of(Kind::Facture).title(yearMonth, number), client);
+}
+
+// Atelier Bleu with its line `line` (1 being the name) as typed.
+Client typed(int line, const char *text)
+{
+    Client client = AtelierBleu;
+    client[std::size_t(line - 1)] = QString::fromUtf8(text);
+    return client;
+}
+
+// The first `lines` lines of an entry: a save that died while it wrote it.
+QByteArray cut(const QByteArray &entry, int lines)
+{
+    qsizetype end = 0;
+    for (int line = 0; line < lines; ++line)
+        end = entry.indexOf("\r\n", end) + 2;
+    return entry.first(end);
 }
 
 QByteArray deposit(int number)
@@ -106,6 +130,38 @@ void TstJournalNumbers::highest_data()
     QTest::newRow("last line without its end") << invoice(Month, 2) + cp1252Line("FACTURE D'AVOIR N° 2026-12-11 du 15/12/2026").chopped(2)
                                                << 11;
     QTest::newRow("one long line, edited by hand") << invoice(Month, 3) + QByteArray(300 * 1024, 'F') << 3;
+    // The client's lines are written as typed: whatever they say, only the header tells.
+    QTest::newRow("a client line that reads like an earlier month's title")
+        << invoice(Month, 7, typed(4, "FACTURE N° 2026-11-5")) << 7;
+    QTest::newRow("the same, with its day") << invoice(Month, 3) + invoice(Month, 7, typed(6, "FACTURE N° 2026-11-5 du 30/11/2026"))
+                                            << 7;
+    QTest::newRow("a client line that reads like a far title of the month")
+        << invoice(Month, 2, typed(4, "FACTURE N° 2026-12-40 du 01/12/2026")) << 2;
+    QTest::newRow("a client's name that reads like a credit note of the month")
+        << invoice(Month, 2, typed(1, "FACTURE D'AVOIR N° 2026-12-40 du 01/12/2026")) << 2;
+    QTest::newRow("every client line a title")
+        << invoice(Month, 5,
+                   {"FACTURE N° 2026-12-41 du 01/12/2026", "FACTURE N° 2026-12-42", "FACTURE D'ACOMPTE N° 2026-12-43",
+                    "FACTURE N° 2026-11-44", "FACTURE N° 2025-12-45", "FACTURE N° 2026-12-46 du 01/12/2026"})
+        << 5;
+    QTest::newRow("client lines that read like titles, with empty ones")
+        << invoice("2026-11-", 9, typed(4, "FACTURE N° 2026-12-40")) + invoice(Month, 1, {"", "", "", "", "", ""})
+               + invoice(Month, 3, typed(5, "* FACTURE N° 2026-12-50"))
+        << 3;
+    // An entry cut short by a death, left there by a mark that proved nothing: its lines may each
+    // be a header, and none stops the reading; the whole entry written after it still tells its
+    // own header alone.
+    QTest::newRow("an entry cut short at the end") << invoice(Month, 5) + cut(invoice(Month, 9), 4) << 9;
+    QTest::newRow("an entry cut short within its header") << invoice(Month, 5) + invoice(Month, 9).first(17) << 5;
+    QTest::newRow("an entry cut short within its client lines, then a whole one")
+        << invoice(Month, 5) + cut(invoice(Month, 7), 3) + invoice(Month, 8, typed(1, "FACTURE N° 2026-12-40 du 01/12/2026"))
+        << 8;
+    QTest::newRow("an entry cut short within its items, then a whole one")
+        << invoice(Month, 5) + cut(invoice(Month, 7), 20) + invoice(Month, 8, typed(4, "FACTURE N° 2026-12-40")) << 8;
+    QTest::newRow("an entry cut short within its three empty lines, then a whole one")
+        << invoice(Month, 7) + invoice(Month, 8).chopped(4) + invoice(Month, 6) << 8;
+    QTest::newRow("a cut entry's client line of an earlier month stops nothing")
+        << invoice(Month, 6) + cut(invoice(Month, 3, typed(3, "FACTURE N° 2026-11-1 du 01/11/2026")), 5) << 6;
     QTest::newRow("NUL bytes and line ends only") << QByteArray(1000, '\0') + QByteArray("\r\r\n\n").repeated(500) + invoice(Month, 5)
                                                   << 5;
 }

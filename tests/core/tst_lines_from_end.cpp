@@ -1,7 +1,9 @@
-// The lines of a file read from its end, in blocks: every block size gives the same lines, the
-// last first, each cut to its first bytes; the reading stops where the reader says.
+// The lines of a file read from its end, in blocks: every block size gives the same lines as the
+// file read from its start, empty ones included, the last first, each cut to its first bytes; the
+// reading stops where the reader says.
 
 #include "core/text/lines_from_end.h"
+#include "core/text/text_file.h"
 #include "file_bytes.h"
 
 #include <QTemporaryDir>
@@ -32,6 +34,7 @@ class TstLinesFromEnd : public QObject
 private slots:
     void lines_data();
     void lines();
+    void sameLinesAsFromTheStart();
     void stopsWhereTold();
     void missingFile();
 };
@@ -45,7 +48,14 @@ void TstLinesFromEnd::lines_data()
     QTest::newRow("one line without end") << QByteArray("abc") << 10 << QByteArrayList{"abc"};
     QTest::newRow("CR LF") << QByteArray("abc\r\ndef\r\n") << 10 << QByteArrayList{"def", "abc"};
     QTest::newRow("CR, LF and CR LF mixed") << QByteArray("a\rb\nc\r\nd") << 10 << QByteArrayList{"d", "c", "b", "a"};
-    QTest::newRow("empty lines left out") << QByteArray("\r\n\r\nabc\r\n\n\r\r\n\r\n") << 10 << QByteArrayList{"abc"};
+    // An entry's three empty lines, then the next one's header.
+    QTest::newRow("empty lines given") << QByteArray("NET\r\n\r\n\r\n\r\nFACTURE\r\n") << 10
+                                       << QByteArrayList{"FACTURE", "", "", "", "NET"};
+    QTest::newRow("empty lines of every end") << QByteArray("\r\n\r\nabc\r\n\n\r\r\n\r\n") << 10
+                                              << QByteArrayList{"", "", "", "", "abc", "", ""};
+    QTest::newRow("line ends only") << QByteArray("\r\n") << 10 << QByteArrayList{""};
+    QTest::newRow("LF then CR") << QByteArray("\n\r") << 10 << QByteArrayList{"", ""};
+    QTest::newRow("a lone CR before CR LF") << QByteArray("a\r\r\nb") << 10 << QByteArrayList{"b", "", "a"};
     QTest::newRow("lines cut to their heads") << QByteArray("FACTURE N\xB0 2026-12-7 du 15/12/2026\r\nAtelier Bleu\r\n") << 12
                                               << QByteArrayList{"Atelier Bleu", "FACTURE N\xB0 2"};
     QTest::newRow("a long first line") << QByteArray(20000, 'x') + "\r\nyz" << 4 << QByteArrayList{"yz", "xxxx"};
@@ -68,6 +78,32 @@ void TstLinesFromEnd::lines()
                                    &error, blockSize));
         QCOMPARE(read, heads);
         QVERIFY(error.isEmpty());
+    }
+}
+
+// Texts of every mix of CR, LF and one letter, up to six bytes: read from the end in blocks of
+// every size, they give the lines that TextFile reads from their start, in the other order.
+void TstLinesFromEnd::sameLinesAsFromTheStart()
+{
+    const QByteArray alphabet = "\r\na";
+    for (int length = 0; length <= 6; ++length) {
+        int texts = 1;
+        for (int i = 0; i < length; ++i)
+            texts *= int(alphabet.size());
+        for (int index = 0; index < texts; ++index) {
+            QByteArray text;
+            for (int i = 0, rest = index; i < length; ++i, rest /= int(alphabet.size()))
+                text += alphabet[rest % alphabet.size()];
+            QByteArrayList expected;
+            TextFile::forEachLine(QByteArrayView(text), [&](QByteArrayView line, QByteArrayView) { expected.prepend(line.toByteArray()); });
+            const QString path = fileWith(text);
+            for (const qint64 blockSize : BlockSizes) {
+                QByteArrayList read;
+                QVERIFY(LinesFromEnd::read(path, 10, [&](QByteArrayView head) { read.append(head.toByteArray()); return true; },
+                                           nullptr, blockSize));
+                QVERIFY2(read == expected, text.toPercentEncoding().constData());
+            }
+        }
     }
 }
 

@@ -4,7 +4,6 @@
 #include "controls/program_folder.h"
 #include "core/document/document_kind.h"
 #include "core/records/archive_record.h"
-#include "core/records/save_marker.h"
 #include "entry/kind_controls.h"
 #include "entry/save_command.h"
 
@@ -80,10 +79,10 @@ public:
     // --- Numbers ---
     // The start, once the mark of an interrupted save is resolved and the archives are listed:
     // each counter raised past the highest number that its archives and the journal hold under
-    // the titles' year-month (highestTaken), whatever Data.ini held, and past the number of a save
-    // whose mark could not be resolved (`pending`), which may have reached its archive. The next
-    // titles follow. An empty text, or why the journal could not be read.
-    QString raiseCountersAtStart(const std::optional<SaveMarker::Mark> &pending);
+    // the titles' year-month (highestTaken), whatever Data.ini held. A mark that stays gives no
+    // number: no save writes while it stays. The next titles follow. An empty text, or why the
+    // journal could not be read.
+    QString raiseCountersAtStart();
 
     // --- Quit ---
     // FormCloseQuery: offers to save an unsaved document, plays the quit sound; true lets the

@@ -51,7 +51,7 @@ QString Archiving::advanceNumber(Kind kind)
     return m_keepCounter(kind);
 }
 
-QString Archiving::raiseCountersAtStart(const std::optional<SaveMarker::Mark> &pending)
+QString Archiving::raiseCountersAtStart()
 {
     const QString yearMonth = m_pages.service.lblDateAnMois->text();
     QString journalError;
@@ -59,10 +59,7 @@ QString Archiving::raiseCountersAtStart(const std::optional<SaveMarker::Mark> &p
         if (!owner.ownsCounter())
             continue;
         TUpDown *counter = m_kinds.counter(owner.kind);
-        int highest = highestTaken(owner.kind, &journalError);
-        if (pending && DocumentKinds::shareCounter(pending->kind, owner.kind))
-            highest = std::max(highest, pending->number);
-        const int raised = DocumentNumber::pastArchived(counter->position(), highest);
+        const int raised = DocumentNumber::pastArchived(counter->position(), highestTaken(owner.kind, &journalError));
         if (raised == counter->position())
             continue;
         Events::setPosition(counter, raised);

@@ -203,7 +203,7 @@ void TMainForm::FormShow()
 
     Sound::stop();
 
-    const std::optional<SaveMarker::Mark> pending = resolveInterruptedSave();
+    resolveInterruptedSave();
     // A mark set aside is told by its own box.
     if (const MarkedAppend::Resolution addition = clients->resolveInterruptedAddition();
         addition.outcome != MarkedAppend::Outcome::SetAside)
@@ -214,7 +214,7 @@ void TMainForm::FormShow()
 
     INI_Read_Show();
     // Whatever Data.ini held, and whether it could be read or not.
-    if (const QString journalError = archiving->raiseCountersAtStart(pending); !journalError.isEmpty())
+    if (const QString journalError = archiving->raiseCountersAtStart(); !journalError.isEmpty())
         reportUnreadable(Journal::FileName, journalError);
     clients->listAtStart();
 

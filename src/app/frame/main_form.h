@@ -6,7 +6,6 @@
 #include "controls/program_folder.h"
 #include "core/document/document_kind.h"
 #include "core/records/record_lines.h"
-#include "core/records/save_marker.h"
 #include "entry/document.h"
 #include "entry/kind_controls.h"
 
@@ -162,10 +161,9 @@ private:
     // reason (an error box).
     void reportRepairFailure(const QString &unreadable, const QString &error);
     // A save that a failure or the program's death interrupted, resolved before anything reads
-    // the journal, the archives or the settings. The mark that could not be resolved, if any: its
-    // save may have reached its archive. A mark that could not be read, or that proved nothing and
-    // was set aside, names no number.
-    std::optional<SaveMarker::Mark> resolveInterruptedSave();
+    // the journal, the archives or the settings. A mark that stays names no number: the saves
+    // wait for it, and the start that resolves it raises the counters from the files.
+    void resolveInterruptedSave();
     void loadArchive(Kind kind);
     // The keys of Data.ini read at the start and written at the close, with the steps of the
     // start between them, in their order.

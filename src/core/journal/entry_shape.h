@@ -7,9 +7,9 @@
 namespace Journal {
 
 // One entry block as EcrireJournalLignes writes it, for judging the end of the journal line by
-// line: its header begins with `header` (the title and " du "); then the client's lines, the item
-// slots (each after at most two description lines), TOTAL HT, the deposit, NET and three empty
-// lines, and nothing more. A line past them is another entry's.
+// line: its header begins with `header` (the title and " du "; an empty one takes any header);
+// then the client's lines, the item slots (each after at most two description lines), TOTAL HT,
+// the deposit, NET and three empty lines, and nothing more. A line past them is another entry's.
 class EntryShape : public FileTail::Shape
 {
 public:

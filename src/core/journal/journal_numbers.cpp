@@ -1,6 +1,7 @@
 #include "core/journal/journal_numbers.h"
 
 #include "core/document/document_number.h"
+#include "core/journal/entry_headers.h"
 #include "core/text/cp1252.h"
 
 #include <QFileInfo>
@@ -26,6 +27,28 @@ bool isYearMonth(QByteArrayView text)
     return isDigit(text[0]) && isDigit(text[1]) && isDigit(text[2]) && isDigit(text[3]) && isDigit(text[5]) && isDigit(text[6]);
 }
 
+// What a header tells of its title: its year-month, and the number after it, if any.
+struct Title
+{
+    QByteArrayView yearMonth;
+    std::optional<int> number;
+};
+
+// The title that begins the line after one of the prefixes; nothing when no prefix begins it, or
+// when no year-month follows it.
+std::optional<Title> titleIn(QByteArrayView line, const QList<QByteArray> &prefixes)
+{
+    for (const QByteArray &prefix : prefixes) {
+        if (!line.startsWith(prefix))
+            continue;
+        const QByteArrayView title = line.sliced(prefix.size());
+        if (!isYearMonth(title))
+            return std::nullopt;
+        return Title{title.first(YearMonthSize), DocumentNumber::read(title.sliced(YearMonthSize))};
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<int> highest(const QString &path, const QStringList &titlePrefixes, const QString &yearMonth, QString *error,
@@ -41,28 +64,20 @@ std::optional<int> highest(const QString &path, const QStringList &titlePrefixes
     }
     const QByteArray month = Cp1252::encode(yearMonth);
     int highest = 0;
-    const bool read = LinesFromEnd::read(
-        path, headSize,
-        [&](QByteArrayView line) {
-            for (const QByteArray &prefix : prefixes) {
-                if (!line.startsWith(prefix))
-                    continue;
-                const QByteArrayView title = line.sliced(prefix.size());
-                if (!isYearMonth(title))
-                    return true;
-                const QByteArrayView entryMonth = title.first(YearMonthSize);
-                if (entryMonth == month) {
-                    if (const std::optional<int> number = DocumentNumber::read(title.sliced(YearMonthSize)))
-                        highest = std::max(highest, *number);
-                    return true;
-                }
-                // An entry of an earlier month: the month's entries are all behind.
-                return entryMonth > QByteArrayView(month);
-            }
+    using Journal::EntryHeaders::Heading;
+    const auto onHeader = [&](QByteArrayView head, Heading heading, int) {
+        const std::optional<Title> title = titleIn(head, prefixes);
+        if (!title)
             return true;
-        },
-        error, blockSize);
-    if (!read)
+        if (title->yearMonth == month) {
+            if (title->number)
+                highest = std::max(highest, *title->number);
+            return true;
+        }
+        // A whole entry of an earlier month: the month's entries are all behind.
+        return heading == Heading::Possible || title->yearMonth > QByteArrayView(month);
+    };
+    if (!Journal::EntryHeaders::read(path, headSize, onHeader, error, blockSize))
         return std::nullopt;
     return highest;
 }

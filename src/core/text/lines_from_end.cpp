@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <utility>
 
 namespace LinesFromEnd {
 
@@ -32,9 +33,16 @@ bool read(const QString &path, qsizetype headSize, const std::function<bool(QByt
     if (!file.open(QIODevice::ReadOnly))
         return failed(QStringLiteral("Impossible d'ouvrir le fichier"));
     blockSize = std::max<qint64>(blockSize, 1);
+    headSize = std::max<qsizetype>(headSize, 1);
     QByteArray block;
     // The first bytes of the line that runs on from the start of the block read last.
     QByteArray runningOn;
+    // Whether the line sought is the bytes after the file's last line end: no line when there
+    // are none.
+    bool afterLastEnd = true;
+    // Whether the byte after the one looked at is an LF that ends a line: a CR before it is the
+    // same line end.
+    bool afterLineFeed = false;
     for (qint64 end = file.size(); end > 0;) {
         const qint64 start = std::max<qint64>(end - blockSize, 0);
         block.resize(end - start);
@@ -44,20 +52,28 @@ bool read(const QString &path, qsizetype headSize, const std::function<bool(QByt
         // runs on into the blocks read before.
         qsizetype lineEnd = block.size();
         for (qsizetype i = block.size(); i-- > 0;) {
-            if (block[i] != '\r' && block[i] != '\n')
+            const char byte = block[i];
+            if (byte != '\r' && byte != '\n') {
+                afterLineFeed = false;
                 continue;
+            }
+            if (byte == '\r' && std::exchange(afterLineFeed, false)) {
+                lineEnd = i;
+                continue;
+            }
             const QByteArray head = headOf(QByteArrayView(block).sliced(i + 1, lineEnd - i - 1),
                                            lineEnd == block.size() ? QByteArrayView(runningOn) : QByteArrayView(), headSize);
-            if (!head.isEmpty() && !onLine(head))
+            if (!(std::exchange(afterLastEnd, false) && head.isEmpty()) && !onLine(head))
                 return true;
             lineEnd = i;
+            afterLineFeed = byte == '\n';
         }
         runningOn = headOf(QByteArrayView(block).first(lineEnd),
                            lineEnd == block.size() ? QByteArrayView(runningOn) : QByteArrayView(), headSize);
         end = start;
     }
-    // The file's first line.
-    if (!runningOn.isEmpty())
+    // The file's first line, which no line end comes before.
+    if (!(afterLastEnd && runningOn.isEmpty()))
         onLine(runningOn);
     return true;
 }

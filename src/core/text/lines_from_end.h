@@ -12,10 +12,11 @@ namespace LinesFromEnd {
 
 inline constexpr qint64 BlockSize = 64 * 1024;
 
-// Calls onLine(head) for each line of the file that is not empty, from the last to the first,
+// Calls onLine(head) for each line of the file, empty ones included, from the last to the first,
 // until it returns false; `head` is the line's first bytes (at most `headSize`), without its end.
-// Lines end at CR LF, a lone CR or a lone LF, and a last line without an end counts. false, with
-// *error, when the file cannot be opened or read.
+// Lines end at CR LF, a lone CR or a lone LF, as TextFile reads them: a last line without an end
+// counts, and the file's last line end begins no line. false, with *error, when the file cannot
+// be opened or read.
 bool read(const QString &path, qsizetype headSize, const std::function<bool(QByteArrayView head)> &onLine,
           QString *error = nullptr, qint64 blockSize = BlockSize);
 

@@ -15,6 +15,7 @@
 #include <QRadioButton>
 
 const QStringList KindRadios = {"rbDevis", "rbFacture", "rbFactureAc", "rbFactureAv"};
+const QStringList AtelierBleu = {"Atelier Bleu", "12 rue des Lilas", "69001 Lyon", "", "", ""};
 
 bool startWith(TestApp &app, const QByteArray &code)
 {
@@ -44,12 +45,11 @@ void checkOnly(TestApp &app, Kind kind)
         Events::setChecked(app.control<QRadioButton>(KindRadios[int(other.kind)]), other.kind == kind);
 }
 
-void writeUnsaved(TestApp &app, Kind kind, const QString &price)
+void writeUnsaved(TestApp &app, Kind kind, const QString &price, const QStringList &client)
 {
     const DocumentKind &k = DocumentKinds::of(kind);
     checkOnly(app, kind);
     app.entry().lblNomDocu->setText(k.title(QStringLiteral("2024-03-"), kind == Kind::Devis ? 4 : 7));
-    const QStringList client = {"Atelier Bleu", "12 rue des Lilas", "69001 Lyon", "", "", ""};
     for (int i = 1; i <= 6; ++i)
         app.clients().edtAdresseClient[std::size_t(i)]->setText(client[i - 1]);
     putClient();

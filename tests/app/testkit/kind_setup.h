@@ -17,10 +17,13 @@ extern const QStringList KindRadios;
 // The kind's radio checked and the others not, as a click on it leaves them.
 void checkOnly(TestApp &app, Kind kind);
 
+// The six lines of the client Atelier Bleu, the last three empty.
+extern const QStringList AtelierBleu;
+
 // An unsaved document of that kind on the page, under the number that startWith's counters give
-// (4 for a quote, 7 for an invoice kind): the client Atelier Bleu and line 1 "Portail | côté rue"
-// at `price`.
-void writeUnsaved(TestApp &app, Kind kind, const QString &price = QStringLiteral("120"));
+// (4 for a quote, 7 for an invoice kind): the client's six lines (Atelier Bleu) and line 1
+// "Portail | côté rue" at `price`.
+void writeUnsaved(TestApp &app, Kind kind, const QString &price = QStringLiteral("120"), const QStringList &client = AtelierBleu);
 
 // The archive line of document 3 of that kind, dated 14 novembre 2023 (November 2023's numbering):
 // the client Atelier Bleu, line 1 "Portail | chêne", 2 m at 60,00, the object "OBJET : clôture".

@@ -1,0 +1,134 @@
+#include "core/journal/entry_headers.h"
+
+#include "core/journal/entry_shape.h"
+#include "core/journal/journal_entry.h"
+#include "core/journal/journal_lines.h"
+
+#include <QList>
+
+#include <algorithm>
+#include <cstring>
+
+namespace Journal::EntryHeaders {
+
+namespace {
+
+// The empty lines that end every entry.
+constexpr int EndLines = 3;
+// The lines of an entry before its end: the fewest, without description lines, and the most.
+constexpr int FewestLines = EntryLines - EndLines;
+constexpr int MostLines = FewestLines + 2 * LineCount;
+
+// Whether lines[from] to the group's last line, then an entry's end, make one whole entry.
+bool wholeEntry(const QList<QByteArray> &lines, qsizetype from)
+{
+    EntryShape shape{QByteArray()};
+    for (qsizetype i = from; i < lines.size(); ++i)
+        if (!shape.takes(lines[i], true))
+            return false;
+    for (int i = 0; i < EndLines; ++i)
+        if (!shape.takes({}, true))
+            return false;
+    return shape.complete();
+}
+
+// The journal's lines, from its last, gathered into groups between entry ends.
+class Groups
+{
+public:
+    explicit Groups(const OnHeader &onHeader) : m_onHeader(onHeader) {}
+
+    // The next line towards the journal's start; false once the reader stops.
+    bool line(QByteArrayView head)
+    {
+        if (head.isEmpty()) {
+            ++m_empty;
+            return true;
+        }
+        const int empty = std::exchange(m_empty, 0);
+        if (empty >= EndLines) {
+            if (!close())
+                return false;
+            m_ended = true;
+        } else if (m_size > 0) {
+            // Empty lines within the group; at the journal's end, they end no entry.
+            for (int i = 0; i < empty; ++i)
+                if (!add({}))
+                    return false;
+        }
+        return add(head);
+    }
+
+    // The journal's start: the last group is complete.
+    void start() { close(); }
+
+private:
+    bool add(QByteArrayView head)
+    {
+        ++m_size;
+        if (m_lines.size() < MostLines) {
+            m_lines.append(head.toByteArray());
+            return true;
+        }
+        // Before the group's last lines that an entry can hold: no line of the whole entry that
+        // may end the group.
+        return head.isEmpty() || m_onHeader(head, Heading::Possible, m_group);
+    }
+
+    // Tells the headers of the group read, and begins the next one.
+    bool close()
+    {
+        if (m_size == 0)
+            return true;
+        QList<QByteArray> lines = std::move(m_lines);
+        std::reverse(lines.begin(), lines.end());
+        const bool whole = m_size == lines.size();  // the lines reach the group's first
+        const bool ended = std::exchange(m_ended, false);
+        const int group = m_group++;
+        m_lines.clear();
+        m_size = 0;
+        if (ended && whole && wholeEntry(lines, 0))
+            return m_onHeader(lines.front(), Heading::Proven, group);
+        // The whole entry that ends the group, if any: the one that begins first, so that none of
+        // the lines before it can be one of its own.
+        qsizetype entry = lines.size();
+        for (qsizetype from = whole ? 1 : 0; ended && from + FewestLines <= lines.size(); ++from) {
+            if (wholeEntry(lines, from)) {
+                entry = from;
+                break;
+            }
+        }
+        for (qsizetype i = 0; i <= entry && i < lines.size(); ++i)
+            if (!lines[i].isEmpty() && !m_onHeader(lines[i], Heading::Possible, group))
+                return false;
+        return true;
+    }
+
+    const OnHeader &m_onHeader;
+    QList<QByteArray> m_lines;  // the group's lines read, from its last, no more than an entry holds
+    qsizetype m_size = 0;       // the group's lines read
+    int m_empty = 0;            // the empty lines read since the last line that is not
+    bool m_ended = false;       // the group read is followed by an entry's end
+    int m_group = 0;            // the group read, from the journal's end
+};
+
+} // namespace
+
+bool read(const QString &path, qsizetype headSize, const OnHeader &onHeader, QString *error, qint64 blockSize)
+{
+    // Enough of each line for the entry's shape.
+    headSize = std::max<qsizetype>({headSize, qsizetype(std::strlen(TotalMarker)), qsizetype(std::strlen(DescriptionMarker))});
+    Groups groups(onHeader);
+    bool stopped = false;
+    const auto onLine = [&](QByteArrayView head) {
+        stopped = !groups.line(head);
+        return !stopped;
+    };
+    if (!LinesFromEnd::read(path, headSize, onLine, error, blockSize))
+        return false;
+    if (!stopped)
+        groups.start();
+    return true;
+}
+
+} // namespace Journal::EntryHeaders

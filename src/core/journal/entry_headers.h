@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/text/lines_from_end.h"
+
+#include <QByteArrayView>
+#include <QString>
+
+#include <functional>
+
+// The headers of the journal's entries, read from the journal's end. A header is the first line
+// of an entry, found by the entry's own shape (EntryShape), never by what a line says: the
+// client's lines and the descriptions are written as typed, and may read like any title.
+//
+// The three empty lines that end every entry part the journal into groups of lines: a group is
+// one whole entry, whose first line is its header. A group that is not (an entry cut short by a
+// death and left there, with the whole entry that a later save wrote after it; lines written by
+// hand) cannot be read by its shape alone: every line of it may be a header, but for the lines of
+// the whole entry that ends it, found by its shape, which only its first line heads.
+namespace Journal::EntryHeaders {
+
+enum class Heading {
+    Proven,    // the first line of a group that is one whole entry
+    Possible,  // a line of a group that is not: the header of an entry there, or any other line
+};
+
+// Calls onHeader(head, heading, group) for the headers of the journal at `path`, group by group
+// from the journal's end (`group` 0 being the last entry, or the lines after it that make none),
+// until it returns false: `head` is the line's first bytes (at least `headSize`, as long as the
+// entry's shape reads them). Empty lines are never headers. false, with *error, when the file
+// cannot be opened or read.
+using OnHeader = std::function<bool(QByteArrayView head, Heading heading, int group)>;
+bool read(const QString &path, qsizetype headSize, const OnHeader &onHeader, QString *error = nullptr,
+          qint64 blockSize = LinesFromEnd::BlockSize);
+
+} // namespace Journal::EntryHeaders
