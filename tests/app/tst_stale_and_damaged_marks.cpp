@@ -3,8 +3,10 @@
 // that cannot be read as a mark at all (damaged, too large, no plain file). The data folder is
 // made by the program itself (saves, deletions, additions), and the marks are the program's own,
 // taken while it wrote them, then changed as the row says. The start leaves every data file as it
-// was, moves the mark aside where the user finds it, says so, and takes no number from it.
+// was, moves the mark aside where the user finds it, says so before it moves it, and takes no
+// number from it.
 
+#include "testkit/child_process.h"
 #include "testkit/kind_setup.h"
 #include "testkit/test_app.h"
 
@@ -28,7 +30,10 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
+#include <cstdlib>
 #include <sys/stat.h>
 
 namespace {
@@ -36,6 +41,7 @@ namespace {
 using WriteSteps::Step;
 using Files = QMap<QString, QByteArray>;
 
+const QString ChildArgument = QStringLiteral("--child");
 const QString SaveCaption = QStringLiteral("Tambourelle - Enregistrement interrompu");
 const QString AdditionCaption = QStringLiteral("Tambourelle - Ajout de client interrompu");
 const QString Invoices = QStringLiteral("Factures.tbq");
@@ -141,13 +147,46 @@ QByteArray addClient(TestApp &app, const QStringList &lines)
     return mark;
 }
 
+// Where the line of the mark's key begins.
+qsizetype lineOf(const QByteArray &mark, const QByteArray &key)
+{
+    const qsizetype at = mark.indexOf("\n" + key + "=");
+    if (at < 0)
+        qFatal("no key %s in the mark", key.constData());
+    return at + 1;
+}
+
 // The mark with its key's value replaced.
 QByteArray withValue(QByteArray mark, const QByteArray &key, const QByteArray &value)
 {
-    const qsizetype at = mark.indexOf("\n" + key + "=") + key.size() + 2;
-    if (at < key.size() + 2)
-        qFatal("no key %s in the mark", key.constData());
+    const qsizetype at = lineOf(mark, key) + key.size() + 1;
     return mark.replace(at, mark.indexOf("\r\n", at) - at, value);
+}
+
+// The mark without its key's line.
+QByteArray withoutKey(QByteArray mark, const QByteArray &key)
+{
+    const qsizetype at = lineOf(mark, key);
+    return mark.remove(at, mark.indexOf("\r\n", at) + 2 - at);
+}
+
+// The mark with its key's name misspelt.
+QByteArray withKeyNamed(QByteArray mark, const QByteArray &key, const QByteArray &name)
+{
+    return mark.replace(lineOf(mark, key), key.size(), name);
+}
+
+// The mark cut short after the first `size` bytes of its key's line.
+QByteArray cutInKey(const QByteArray &mark, const QByteArray &key, qsizetype size)
+{
+    return mark.first(lineOf(mark, key) + size);
+}
+
+// The size that the mark notes under its key.
+qint64 sizeIn(const QByteArray &mark, const QByteArray &key)
+{
+    const qsizetype at = lineOf(mark, key) + key.size() + 1;
+    return mark.mid(at, mark.indexOf("\r\n", at) - at).toLongLong();
 }
 
 // The client line that an addition of those three lines writes.
@@ -169,7 +208,7 @@ QString savesMarkText(const QString &title, const QString &aside)
         : QStringLiteral("Le fichier \"Enregistrement.tbq\" marque l'enregistrement inachevé du document %1, mais il ne "
                          "correspond pas au contenu des archives et du journal des écritures")
               .arg(title);
-    return about + QStringLiteral(" : aucun fichier n'a été modifié.\r\n\r\nCe fichier a été mis de côté en :\r\n") + aside;
+    return about + QStringLiteral(" : aucun fichier n'a été modifié.\r\n\r\nCe fichier est mis de côté en :\r\n") + aside;
 }
 
 QString additionsMarkText(const QString &name, const QString &aside)
@@ -179,10 +218,34 @@ QString additionsMarkText(const QString &name, const QString &aside)
         : QStringLiteral("Le fichier \"AjoutClient.tbq\" marque l'ajout inachevé du client \"%1\", mais il ne correspond "
                          "pas au contenu du carnet d'adresses clients")
               .arg(name);
-    return about + QStringLiteral(" : aucun fichier n'a été modifié.\r\n\r\nCe fichier a été mis de côté en :\r\n") + aside;
+    return about + QStringLiteral(" : aucun fichier n'a été modifié.\r\n\r\nCe fichier est mis de côté en :\r\n") + aside;
+}
+
+// The child: the program started on its parent's folder and killed (SIGKILL) at that step of
+// setting a mark aside: before the mark moves, or right after it moved, once a box of that caption
+// told where it went. Ends otherwise.
+int startAndDieSettingAside(const QStringList &arguments)
+{
+    TestApp app(arguments.value(0));
+    const auto step = Step(arguments.value(1).toInt());
+    const QString caption = arguments.value(2);
+    WriteSteps::setTestHook([&](Step reached, const QString &path) {
+        if (reached != step)
+            return 0;
+        const QList<Ui::MessageBox> &boxes = app.seam().messages;
+        const bool told = std::any_of(boxes.begin(), boxes.end(), [&](const Ui::MessageBox &box) {
+            return box.caption == caption && box.text.endsWith(u'\n' + path);
+        });
+        if (step == Step::SettingAside || told)
+            ::raise(SIGKILL);
+        std::_Exit(4);
+    });
+    return app.start() ? 3 : 2;
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(WriteSteps::Step)
 
 class TestStaleAndDamagedMarks : public QObject
 {
@@ -197,11 +260,35 @@ class TestStaleAndDamagedMarks : public QObject
     QByteArray m_firstAddition;
     QByteArray m_secondAddition;
 
+    // The states that the save of invoice 3 leaves when it is cut short after its journal entry
+    // or part of it (the journal is written first, then the archive), made from the folder that
+    // the completed save left and the sizes that its mark noted.
+    void interruptTheThirdSave()
+    {
+        const Files saved = m_stages.value(QStringLiteral("invoices 1 to 3"));
+        const QByteArray &mark = m_saveMarks[3];
+        const QByteArray journal = saved[QStringLiteral("Journal.txt")];
+        const QByteArray archive = saved[Invoices];
+        const QByteArray journalBefore = journal.first(sizeIn(mark, "Journal"));
+        const QByteArray archiveBefore = archive.first(sizeIn(mark, "Archive"));
+        const QByteArray entry = journal.sliced(journalBefore.size());
+        const QByteArray record = archive.sliced(archiveBefore.size());
+        Files files = saved;
+        files[Invoices] = archiveBefore + record.first(record.size() / 2);
+        m_stages.insert(QStringLiteral("invoice 3's entry whole, half its record"), files);
+        files[Invoices] = archiveBefore;
+        m_stages.insert(QStringLiteral("invoice 3's entry whole, no record"), files);
+        files[QStringLiteral("Journal.txt")] = journalBefore + entry.first(entry.size() / 2);
+        m_stages.insert(QStringLiteral("half of invoice 3's entry"), files);
+    }
+
 private slots:
     void initTestCase();
     void markThatProvesNothingChangesNoFile_data();
     void markThatProvesNothingChangesNoFile();
     void markThatCannotBeMovedAsideGivesNoNumber();
+    void deathWhileSettingAside_data();
+    void deathWhileSettingAside();
 };
 
 // Invoices 1, 2 and 3 saved; then invoice 1 deleted; then invoice 3 deleted and invoices 4 and 5
@@ -214,6 +301,7 @@ void TestStaleAndDamagedMarks::initTestCase()
     for (int number = 1; number <= 3; ++number)
         m_saveMarks.insert(number, saveInvoiceTakingItsMark(app));
     m_stages.insert(QStringLiteral("invoices 1 to 3"), dataFiles(app));
+    interruptTheThirdSave();
     deleteInvoice(app, 1);
     m_stages.insert(QStringLiteral("invoice 1 deleted"), dataFiles(app));
     deleteInvoice(app, 3);
@@ -289,6 +377,24 @@ void TestStaleAndDamagedMarks::markThatProvesNothingChangesNoFile_data()
         << Start << QString() << Saves << "pipe" << QByteArray() << 0 << SaveCaption << damaged;
     QTest::newRow("a folder in the mark's place")
         << Start << QString() << Saves << "folder" << QByteArray() << 0 << SaveCaption << damaged;
+    // A mark of an invoice that says nothing of the journal, beside a journal that holds its entry
+    // or part of it: it proves nothing, and the entry stays with what the archive holds.
+    const QString recordHalf = QStringLiteral("invoice 3's entry whole, half its record");
+    const QString entryHalf = QStringLiteral("half of invoice 3's entry");
+    const QString noRecord = QStringLiteral("invoice 3's entry whole, no record");
+    const QString third3 = savesMarkText(invoiceTitle(3), "%1");
+    QTest::newRow("entry whole, half the record, a mark without its journal line")
+        << recordHalf << QString() << Saves << "file" << withoutKey(third, "Journal") << 0 << SaveCaption << third3;
+    QTest::newRow("entry whole, half the record, a mark cut short in its journal line")
+        << recordHalf << QString() << Saves << "file" << cutInKey(third, "Journal", 5) << 0 << SaveCaption << third3;
+    QTest::newRow("half the entry, a mark with an empty journal size")
+        << entryHalf << QString() << Saves << "file" << withValue(third, "Journal", "") << 0 << SaveCaption << third3;
+    QTest::newRow("half the entry, a mark without its journal line")
+        << entryHalf << QString() << Saves << "file" << withoutKey(third, "Journal") << 0 << SaveCaption << third3;
+    QTest::newRow("entry whole, no record, a mark with a misspelt journal key")
+        << noRecord << QString() << Saves << "file" << withKeyNamed(third, "Journal", "Journl") << 0 << SaveCaption << third3;
+    QTest::newRow("entry whole, no record, a mark cut short before its journal line")
+        << noRecord << QString() << Saves << "file" << cutInKey(third, "Journal", 0) << 0 << SaveCaption << third3;
     // The mark of a save that completed, left behind: the save is in its archive and its journal.
     QTest::newRow("a completed save's own mark")
         << Start << QString() << Saves << "file" << third << 0 << QString() << QString();
@@ -384,9 +490,9 @@ void TestStaleAndDamagedMarks::markThatProvesNothingChangesNoFile()
     app.destroy();
 }
 
-// A mark that matches no file and cannot be moved aside: it stays as it was and says why, the
-// start takes no number from it, and no save writes anything while it stays. Once it can be
-// moved, the next save moves it aside and saves.
+// A mark that matches no file and cannot be moved aside: told where it goes, then, as it stays
+// where it was, why, the start takes no number from it, and no save writes anything while it
+// stays. Once it can be moved, the next save moves it aside and saves.
 void TestStaleAndDamagedMarks::markThatCannotBeMovedAsideGivesNoNumber()
 {
     TestApp app;
@@ -403,8 +509,9 @@ void TestStaleAndDamagedMarks::markThatCannotBeMovedAsideGivesNoNumber()
                                 .arg(path, aside, qt_error_string(EIO));
 
     QVERIFY(app.start());
-    QCOMPARE(app.seam().captions(), QStringList{SaveCaption});
-    QCOMPARE(app.seam().messages.first().text,
+    QCOMPARE(app.seam().captions(), QStringList({SaveCaption, SaveCaption}));
+    QCOMPARE(app.seam().messages.first().text, savesMarkText(invoiceTitle(3), aside));
+    QCOMPARE(app.seam().messages.last().text,
              QStringLiteral("Le fichier \"Enregistrement.tbq\" marque l'enregistrement inachevé du document %1, mais il ne "
                             "correspond pas au contenu des archives et du journal des écritures : aucun fichier n'a été "
                             "modifié.\r\n\r\n%2.\r\n\r\nTant que ce fichier reste en place, les enregistrements et les "
@@ -415,7 +522,7 @@ void TestStaleAndDamagedMarks::markThatCannotBeMovedAsideGivesNoNumber()
 
     app.seam().messages.clear();
     saveInvoice(app);
-    QCOMPARE(app.seam().captions(), QStringList({"Tambourelle - Journal des Écritures", SaveCaption, "Tambourelle"}));
+    QCOMPARE(app.seam().captions(), QStringList({"Tambourelle - Journal des Écritures", SaveCaption, SaveCaption, "Tambourelle"}));
     QCOMPARE(app.seam().messages.last().text, failure + u'.');
     QVERIFY(app.seam().notices.isEmpty());
     QCOMPARE(withoutBackups(dataFiles(app)), before);
@@ -431,5 +538,59 @@ void TestStaleAndDamagedMarks::markThatCannotBeMovedAsideGivesNoNumber()
     app.destroy();
 }
 
-QTEST_MAIN(TestStaleAndDamagedMarks)
+void TestStaleAndDamagedMarks::deathWhileSettingAside_data()
+{
+    QTest::addColumn<QString>("stage");
+    QTest::addColumn<QString>("markName");
+    QTest::addColumn<QByteArray>("mark");
+    QTest::addColumn<Step>("step");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("text");  // %1: where the mark went
+
+    const QString later = QStringLiteral("invoice 3 deleted, 4 and 5 saved");
+    const QString clients = QStringLiteral("two clients added");
+    const QByteArray damagedAddition = "-5\r\n" + clientLine(SecondClient);
+    for (const auto &[step, when] : {std::pair{Step::SettingAside, "before it moves"}, std::pair{Step::SetAside, "once it moved"}}) {
+        QTest::addRow("a save's stale mark, killed %s", when)
+            << later << SaveMarker::FileName << m_saveMarks[3] << step << SaveCaption << savesMarkText(invoiceTitle(3), "%1");
+        QTest::addRow("a damaged client's mark, killed %s", when)
+            << clients << ClientRecord::AdditionMark << damagedAddition << step << AdditionCaption
+            << additionsMarkText(QString(), QStringLiteral("%1"));
+    }
+}
+
+// The program killed while it sets a mark aside: before the mark moves, the mark stays and the
+// next start tells it (again); once it moved, its box had told it, and the next start has nothing
+// more to tell. Every data file stays as it was.
+void TestStaleAndDamagedMarks::deathWhileSettingAside()
+{
+    QFETCH(QString, stage);
+    QFETCH(QString, markName);
+    QFETCH(QByteArray, mark);
+    QFETCH(Step, step);
+    QFETCH(QString, caption);
+    QFETCH(QString, text);
+    TestApp app;
+    writeFiles(app, m_stages.value(stage));
+    app.writeData(markName, mark);
+    const Files before = withoutBackups(dataFiles(app));
+    const QString path = app.dataPath(markName);
+    const QString aside = path + QStringLiteral(".ecarte-1");
+
+    QVERIFY(ChildProcess::killed(ChildArgument, {app.programFolder(), QString::number(int(step)), caption}));
+    const bool moved = step == Step::SetAside;
+    QCOMPARE(QFileInfo::exists(path), !moved);
+    QCOMPARE(QFileInfo::exists(aside), moved);
+
+    QVERIFY(app.start());
+    QCOMPARE(app.seam().captions(), moved ? QStringList() : QStringList{caption});
+    if (!moved)
+        QCOMPARE(app.seam().messages.first().text, text.arg(aside));
+    Files expected = before;
+    expected.insert(QFileInfo(aside).fileName(), expected.take(markName));
+    QCOMPARE(withoutBackups(dataFiles(app)), expected);
+    app.destroy();
+}
+
+QTEST_MAIN_WITH_CHILD(TestStaleAndDamagedMarks, ChildArgument, startAndDieSettingAside)
 #include "tst_stale_and_damaged_marks.moc"

@@ -179,7 +179,7 @@ void TstSaveMarker::deathAtAnyMomentIsResolvedAtTheStart()
     }
     QVERIFY(data.marked());
 
-    // A take-back is told while its mark is still there; a mark set aside once it went.
+    // A take-back is told while its mark is still there, and so is a mark set aside, before it goes.
     QList<bool> told;
     const SaveMarker::Resolution resolution = SaveMarker::resolve(data.path(), [&](const SaveMarker::Resolution &telling) {
         QCOMPARE(telling.outcome, outcome);
@@ -187,7 +187,7 @@ void TstSaveMarker::deathAtAnyMomentIsResolvedAtTheStart()
         told << data.marked();
     });
     const bool tells = outcome == SaveMarker::Outcome::TakenBack || outcome == SaveMarker::Outcome::SetAside;
-    QCOMPARE(told, tells ? QList<bool>{outcome == SaveMarker::Outcome::TakenBack} : QList<bool>());
+    QCOMPARE(told, tells ? QList<bool>{true} : QList<bool>());
     QCOMPARE(QFile::exists(data.file(SaveMarker::FileName + QStringLiteral(".ecarte-1"))), outcome == SaveMarker::Outcome::SetAside);
     QCOMPARE(resolution.outcome, outcome);
     QCOMPARE(resolution.error, QString());
@@ -282,10 +282,26 @@ void TstSaveMarker::markThatProvesNothingIsSetAside_data()
                                                << entryOf(Title) << QByteArray() << false;
     QTest::newRow("its record with another number")
         << "file" << markText("Factu", "1", Title, OldArchiveSize, OldJournalSize) << entryOf(Title) << Record << false;
+    // A mark that says nothing of the journal, which holds its entry or the beginning of it: the
+    // states that an invoice's save leaves once it wrote to the journal, the journal's size lost.
+    const QByteArray noJournalSize = markText("Factu", "7", Title, OldArchiveSize);
+    QTest::newRow("no journal size, its entry and half its record")
+        << "file" << noJournalSize << entryOf(Title) << Record.left(20) << false;
+    QTest::newRow("no journal size, half its entry") << "file" << noJournalSize << entryOf(Title).left(300) << QByteArray() << false;
+    QTest::newRow("no journal size, its header cut") << "file" << noJournalSize << entryOf(Title).left(14) << QByteArray() << false;
+    QTest::newRow("no journal size, its entry") << "file" << noJournalSize << entryOf(Title) << QByteArray() << false;
+    QTest::newRow("no journal size, its entry and its record") << "file" << noJournalSize << entryOf(Title) << Record << false;
+    QTest::newRow("an empty journal size, half its entry")
+        << "file" << noJournalSize + "Journal=\r\n" << entryOf(Title).left(300) << QByteArray() << false;
+    QTest::newRow("a misspelt journal key, its entry")
+        << "file" << noJournalSize + "Journl=" + OldJournalSize + "\r\n" << entryOf(Title) << QByteArray() << false;
+    QTest::newRow("a mark cut in its journal line, its entry cut, then another entry")
+        << "file" << noJournalSize + "Journ" << entryOf(Title).left(200) + "\r\n" + entryOf(QStringLiteral("FACTURE N° 2024-03-8"))
+        << QByteArray() << false;
 }
 
 // Nothing is cut, nothing is raised: the mark goes aside under its name followed by ".ecarte-1",
-// kept as it was, and the take-back's teller hears of it once it went.
+// kept as it was, and the teller hears of it, with where it goes, before it goes.
 void TstSaveMarker::markThatProvesNothingIsSetAside()
 {
     QFETCH(QString, form);
@@ -306,16 +322,17 @@ void TstSaveMarker::markThatProvesNothingIsSetAside()
     const QByteArray journal = data.read(QStringLiteral("Journal.txt"));
     const QByteArray archive = data.read(QStringLiteral("Factures.tbq"));
 
+    const QString aside = path + QStringLiteral(".ecarte-1");
     QList<bool> told;
     const SaveMarker::Resolution resolution = SaveMarker::resolve(data.path(), [&](const SaveMarker::Resolution &telling) {
         QCOMPARE(telling.outcome, SaveMarker::Outcome::SetAside);
+        QCOMPARE(telling.setAsideAs, aside);
         told << data.marked();
     });
-    QCOMPARE(told, QList<bool>{false});
+    QCOMPARE(told, QList<bool>{true});
     QCOMPARE(resolution.outcome, SaveMarker::Outcome::SetAside);
     QCOMPARE(resolution.damaged, damaged);
     QVERIFY(!resolution.pending());
-    const QString aside = path + QStringLiteral(".ecarte-1");
     QCOMPARE(resolution.setAsideAs, aside);
     QCOMPARE(resolution.error, QString());
     if (!damaged)
@@ -360,27 +377,29 @@ void TstSaveMarker::markThatCannotBeSetAsideBlocksTheSaves()
     const auto noHook = qScopeGuard([] { WriteSteps::setTestHook({}); });
     const QString failure = QStringLiteral("Impossible de mettre de côté le fichier « %1 » en « %1.ecarte-1 » : %2")
                                 .arg(path, qt_error_string(EIO));
-    int told = 0;
-    const auto tell = [&](const SaveMarker::Resolution &) { ++told; };
+    // Where it goes, then why it could not go.
+    QStringList told;
+    const auto tell = [&](const SaveMarker::Resolution &telling) { told << telling.setAsideAs + telling.error; };
+    const QStringList tellings = {path + QStringLiteral(".ecarte-1"), failure};
 
     const SaveMarker::Resolution resolution = SaveMarker::resolve(data.path(), tell);
     QCOMPARE(resolution.outcome, SaveMarker::Outcome::SetAside);
     QCOMPARE(resolution.setAsideAs, QString());
     QCOMPARE(resolution.error, failure);
     QVERIFY(resolution.pending());
-    QCOMPARE(told, 1);
+    QCOMPARE(told, tellings);
     const auto quote = [&] {
         SaveMarker::run(data.path(), Kind::Devis, 4, QStringLiteral("DEVIS N° 2024-03-4"), false,
                         [&] { QVERIFY(TextFile::appendBytes(data.file(QStringLiteral("Devis.tbq")), QuoteRecord)); }, tell);
     };
     QCOMPARE(refusalOf(quote), failure);
-    QCOMPARE(told, 2);
+    QCOMPARE(told, tellings + tellings);
     QCOMPARE(readAll(path), mark);
     QCOMPARE(data.read(QStringLiteral("Devis.tbq")), QByteArray());
 
     refusal = 0;
     QCOMPARE(refusalOf(quote), QString());
-    QCOMPARE(told, 3);
+    QCOMPARE(told, tellings + tellings + QStringList{tellings.first()});
     QCOMPARE(readAll(path + QStringLiteral(".ecarte-1")), mark);
     QCOMPARE(data.read(QStringLiteral("Devis.tbq")), QuoteRecord);
     QVERIFY(!data.marked());

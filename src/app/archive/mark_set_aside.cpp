@@ -12,6 +12,6 @@ void tellMarkSetAside(const MarkSetAside &mark)
         : file + QStringLiteral(" marque ") + mark.marked + QStringLiteral(", mais il ne correspond pas ") + mark.files;
     const QString where = mark.setAsideAs.isEmpty()
         ? mark.error + QStringLiteral(".\r\n\r\nTant que ce fichier reste en place, ") + mark.refused + QStringLiteral(" sont refusés.")
-        : QStringLiteral("Ce fichier a été mis de côté en :\r\n") + QDir::toNativeSeparators(mark.setAsideAs);
+        : QStringLiteral("Ce fichier est mis de côté en :\r\n") + QDir::toNativeSeparators(mark.setAsideAs);
     Ui::warn(mark.caption, what + QStringLiteral(" : aucun fichier n'a été modifié.\r\n\r\n") + where);
 }

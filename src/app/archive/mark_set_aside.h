@@ -12,10 +12,10 @@ struct MarkSetAside
     QString marked;      // what this one marks, when it could be read as one; empty for a damaged mark
     QString files;       // what it did not match: "au contenu du carnet d'adresses clients"
     QString refused;     // what stays refused while the mark stays in place
-    QString setAsideAs;  // where the mark went; empty when it could not be moved
+    QString setAsideAs;  // where the mark goes; empty when it could not be moved
     QString error;       // why it could not be moved
 };
 
-// Tells that every file was left as it was, and where the mark went, or why it could not be moved
-// and what stays refused meanwhile.
+// Tells that every file was left as it was, and where the mark goes (told before it moves), or
+// why it could not be moved and what stays refused meanwhile.
 void tellMarkSetAside(const MarkSetAside &mark);

@@ -1,6 +1,7 @@
 #include "core/records/save_marker.h"
 
 #include "core/document/document_number.h"
+#include "core/journal/entry_headers.h"
 #include "core/journal/entry_shape.h"
 #include "core/journal/journal_file.h"
 #include "core/program_error.h"
@@ -120,6 +121,26 @@ QByteArray entryStart(const Mark &mark)
     return Cp1252::encode(mark.title + QStringLiteral(" du "));
 }
 
+// Whether the journal's end holds a line of the entry that bears the mark's title: the last entry
+// or, an entry cut short there, the lines after the last whole one, have a header that begins
+// with the title (or, cut, the beginning of one). No journal holds none. Raises Unreadable.
+bool journalEndHolds(const QString &path, const Mark &mark)
+{
+    if (!QFileInfo(path).isFile())
+        return false;
+    const QByteArray start = entryStart(mark);
+    bool holds = false;
+    QString error;
+    using Journal::EntryHeaders::Heading;
+    const auto onHeader = [&](QByteArrayView head, Heading heading, int group) {
+        holds = group == 0 && FileTail::begins(head, start, heading == Heading::Proven);
+        return group == 0 && !holds;
+    };
+    if (!Journal::EntryHeaders::read(path, start.size(), onHeader, &error))
+        throw Unreadable{path, error};
+    return holds;
+}
+
 // What the files hold of the save that the mark tells of, all read before anything is changed.
 // Raises Unreadable.
 struct Held
@@ -137,6 +158,10 @@ struct Held
 Held find(const QString &dataFolder, const Mark &mark)
 {
     using enum FileTail::Found;
+    // A mark that tells nothing of the journal was written while there was none: it proves
+    // nothing once the journal holds the entry that the save writes.
+    if (DocumentKinds::of(mark.kind).journaled && !mark.journalSize && journalEndHolds(journalPath(dataFolder), mark))
+        return {.verdict = Held::Verdict::Unproven};
     const QString archive = archivePath(dataFolder, mark.kind);
     const QByteArray start = recordStart(mark);
     const FileTail::Found record = after(archive, mark.archiveSize, FileTail::OneLine(start, ArchiveRecord::LongestLine));

@@ -33,7 +33,7 @@ enum class Outcome {
                 // told, then the mark removed
     SetAside,   // the mark proves nothing: it does not match the files (left from another time,
                 // changed by hand) or cannot be read as a mark. Every file is left as it is, no
-                // number is taken from it, and it is moved aside (MarkFile::setAside) and told
+                // number is taken from it, and it is moved aside and told (MarkFile::setAsideAndTell)
     Failed,     // a file could not be read, or a cut or the mark's removal failed: the mark stays
 };
 
@@ -42,7 +42,7 @@ struct Resolution
     Outcome outcome = Outcome::None;
     Mark mark;             // the mark as read (none of a damaged one)
     bool damaged = false;  // SetAside: the mark could not be read as one; else it matched no file
-    QString setAsideAs;    // SetAside: where the mark went; empty when it could not be moved
+    QString setAsideAs;    // SetAside: where the mark goes; empty when it could not be moved
     QString error;         // why it failed; for Completed, why the counter could not be raised;
                            // for SetAside, why the mark could not be moved
     QString unreadable;    // the file that could not be read, when that is why it failed
@@ -51,8 +51,8 @@ struct Resolution
     bool pending() const { return outcome == Outcome::Failed || (outcome == Outcome::SetAside && setAsideAs.isEmpty()); }
 };
 
-// Tells the user of a save taken back (before its mark goes), and of a mark set aside (once it
-// was moved, or could not be).
+// Tells the user of a save taken back (before its mark goes), and of a mark set aside (before it
+// moves, and again when it could not be moved: MarkFile::setAsideAndTell).
 using Tell = std::function<void(const Resolution &)>;
 
 // Resolves the mark that the data folder (Syst/Data, with its trailing '/') holds, if any. The

@@ -33,6 +33,12 @@ int renameWithoutReplacing(const QString &from, const QString &to)
     return ::rename(source.constData(), target.constData()) == 0 ? 0 : errno;
 }
 
+// The name of the mark at `path` set aside under that number.
+QString asideName(const QString &path, int number)
+{
+    return path + QStringLiteral(".ecarte-") + QString::number(number);
+}
+
 // Reads up to the buffer's size: the bytes read, or -1 with errno.
 qsizetype readUpTo(int handle, QByteArray &buffer)
 {
@@ -88,15 +94,27 @@ Read read(const QString &path)
     return mark;
 }
 
+QString asideName(const QString &path)
+{
+    for (int number = 1;; ++number) {
+        const QString aside = asideName(path, number);
+        struct stat status{};
+        if (::lstat(QFile::encodeName(aside).constData(), &status) != 0)
+            return aside;
+    }
+}
+
 std::optional<QString> setAside(const QString &path, QString *error)
 {
     for (int number = 1;; ++number) {
-        const QString aside = path + QStringLiteral(".ecarte-") + QString::number(number);
+        const QString aside = asideName(path, number);
         int refused = WriteSteps::reached(WriteSteps::Step::SettingAside, path);
         if (!refused)
             refused = renameWithoutReplacing(path, aside);
-        if (!refused)
+        if (!refused) {
+            WriteSteps::reached(WriteSteps::Step::SetAside, aside);
             return aside;
+        }
         if (refused != EEXIST) {
             if (error)
                 *error = QStringLiteral("Impossible de mettre de côté le fichier « %1 » en « %2 » : %3")

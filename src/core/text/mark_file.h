@@ -33,20 +33,32 @@ struct Read
 // size.
 Read read(const QString &path);
 
-// Moves what stands at `path` aside in its folder, under its name followed by ".ecarte-" and the
-// first free number (Enregistrement.tbq.ecarte-1), never over another file. The new path, or
-// nothing with *error when it cannot be moved (it then stays where it is).
+// The name under which setAside would move what stands at `path` now: its name followed by
+// ".ecarte-" and the first free number (Enregistrement.tbq.ecarte-1).
+QString asideName(const QString &path);
+
+// Moves what stands at `path` aside in its folder, under asideName, never over another file. The
+// new path, or nothing with *error when it cannot be moved (it then stays where it is).
 std::optional<QString> setAside(const QString &path, QString *error = nullptr);
 
 // The resolution of a mark (a save's or a client addition's) that proves nothing, `damaged` when
-// it could not be read as one: every file left as it is, the mark moved aside, the resolution
-// saying where it went or why it could not be moved, then told (`tell`, when given).
+// it could not be read as one: every file left as it is, the mark moved aside. It is told
+// (`tell`, when given) before it moves, with where it goes: a death meanwhile leaves it in place,
+// for the next resolution to tell again, and a death once it moved leaves it told. When it could
+// not be moved after all, or went under another name (a file took that one meanwhile), it is told
+// again: the resolution then says why, or where it went.
 template<typename Resolution, typename Tell>
 Resolution setAsideAndTell(const QString &path, Resolution resolution, bool damaged, const Tell &tell)
 {
     resolution.outcome = decltype(resolution.outcome)::SetAside;
     resolution.damaged = damaged;
-    resolution.setAsideAs = setAside(path, &resolution.error).value_or(QString());
+    resolution.setAsideAs = asideName(path);
+    if (tell)
+        tell(resolution);
+    const std::optional<QString> aside = setAside(path, &resolution.error);
+    if (aside == resolution.setAsideAs)
+        return resolution;
+    resolution.setAsideAs = aside.value_or(QString());
     if (tell)
         tell(resolution);
     return resolution;

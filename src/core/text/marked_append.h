@@ -20,7 +20,7 @@ enum class Outcome {
     SetAside,   // the mark proves nothing: after the size the file holds what this append did not
                 // write (a whole line of another, the file shorter than the size, changed since),
                 // or the mark is no mark of one line ended by CR LF. The file is left as it is and
-                // the mark moved aside (MarkFile::setAside)
+                // the mark moved aside and told (MarkFile::setAsideAndTell)
     Failed,     // the mark or the file could not be read, or the cut or the mark's removal failed:
                 // the file is left as it is and the mark stays, for a later resolution
 };
@@ -30,7 +30,7 @@ struct Resolution
     Outcome outcome = Outcome::None;
     QByteArray line;       // the line that the mark tells of, with its end (none of a damaged mark)
     bool damaged = false;  // SetAside: the mark could not be read as one; else it matched the file not
-    QString setAsideAs;    // SetAside: where the mark went; empty when it could not be moved
+    QString setAsideAs;    // SetAside: where the mark goes; empty when it could not be moved
     QString error;         // why it failed; for SetAside, why the mark could not be moved
     QString unreadable;    // the mark or the file that could not be read, when that is why it failed
 
@@ -38,8 +38,8 @@ struct Resolution
     bool pending() const { return outcome == Outcome::Failed || (outcome == Outcome::SetAside && setAsideAs.isEmpty()); }
 };
 
-// Tells the user of an append taken back (before its mark goes), and of a mark set aside (once it
-// was moved, or could not be).
+// Tells the user of an append taken back (before its mark goes), and of a mark set aside (before it
+// moves, and again when it could not be moved: MarkFile::setAsideAndTell).
 using Tell = std::function<void(const Resolution &)>;
 
 // Resolves the mark at `markPath` of an append to the file at `path`. Only the bytes that the

@@ -18,6 +18,7 @@ enum class Step {
     Removing,     // a file about to be removed
     Removed,      // a file removed
     SettingAside, // a mark about to be moved aside
+    SetAside,     // a mark moved aside (the path where it went)
 };
 
 // At Flushing, CuttingBack, Removing and SettingAside, a non-zero answer of the hook is taken as the
