@@ -6,13 +6,13 @@ class QLineEdit;
 class QString;
 class QWidget;
 
-// A text of the program is never cut. The families that stand in for the original's fonts are
-// wider: where the text of a label, a button (radios and check boxes too) or a group box does
-// not fit its box in the font the program gave the widget, the widget takes the largest smaller
-// pixel size of the same family with which it fits; its box keeps its size and place. The font
-// the program gave stays the one that the widget takes back whenever its text fits in it.
-// A one-line text fits in width and height, a word-wrapped label in its wrapped height.
-// Smaller stops at a floor that people read, 8 pixels.
+// A text of the program is never cut. The fonts the program asks for are wider than the sizes
+// its windows were drawn for: where the text of a label, a button (radios and check boxes too) or
+// a group box does not fit its box in the font the program gave the widget, the widget takes the
+// largest smaller pixel size of the same family with which it fits; its box keeps its size and
+// place. The font the program gave stays the one that the widget takes back whenever its text
+// fits in it. A one-line text fits in width and height, a word-wrapped label in its wrapped
+// height. Smaller stops at a floor that people read, 8 pixels.
 namespace TextFit {
 
 // The least pixel size of a text on the screen.
@@ -53,8 +53,8 @@ QString shownAtRest(const QLineEdit *edit);
 // Sets a label's text and fits it.
 void setText(QLabel *label, const QString &text);
 
-// Sizes a label to its text, as the original's labels sized themselves, but no wider than the
-// room that ends at `right` in its parent; a text wider than that room takes a smaller size.
+// Sizes a label to its text in the font the program gave it, but no wider than the room that ends
+// at `right` in its parent; a text wider than that room takes a smaller size.
 void sizeToText(QLabel *label, int right);
 
 // Gives the widget the font the program means for it, then fits its text.
