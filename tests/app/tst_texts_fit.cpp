@@ -1,8 +1,10 @@
 // No text of the program is cut: every label, button, radio, check box and group title of every
 // window and dialog shows its whole text in its box, with the longest texts each can get, and so
 // do the fields of the entry page at rest, in a size of at least 8 pixels; a free text too long
-// for 8 pixels shows its beginning cut with "…".
+// for 8 pixels (a typed text, a client's caption, a printer's name, a version's name) shows its
+// beginning cut with "…".
 
+#include "testkit/cups_queue.h"
 #include "testkit/entry_page_setup.h"
 #include "testkit/http_server.h"
 #include "testkit/kind_setup.h"
@@ -18,6 +20,7 @@
 #include "controls/text_fit.h"
 #include "controls/up_down.h"
 #include "core/records/archive_record.h"
+#include "core/records/client_record.h"
 #include "dialogs/about.h"
 #include "dialogs/credits.h"
 #include "dialogs/dialog_services.h"
@@ -29,6 +32,7 @@
 #include "entry/entry_page.h"
 #include "entry/service_page.h"
 #include "frame/main_form.h"
+#include "print/printer_list.h"
 #include "print/printeuses.h"
 #include "print/printeuses_pdf.h"
 #include "seam/notice_window.h"
@@ -308,6 +312,62 @@ void verifyAtRest(QLineEdit *edit, bool whole)
     QVERIFY2(pixelSize(edit) >= TextFit::Floor, qPrintable(describeField(edit)));
 }
 
+// What a widget draws on white, its window's background left out.
+QImage drawnOnWhite(QWidget *widget)
+{
+    QImage image(widget->size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+// What a label draws, and a plain label of its box, font, alignment and colours that holds its
+// text: what the label would draw if the program left its drawing to Qt.
+struct DrawnLabel
+{
+    QImage drawn;
+    std::unique_ptr<QLabel> twin;
+};
+
+DrawnLabel drawnLabel(QLabel *label)
+{
+    auto twin = std::make_unique<QLabel>(label->text());
+    twin->setTextFormat(Qt::PlainText);
+    twin->setAlignment(label->alignment());
+    twin->setWordWrap(label->wordWrap());
+    twin->setMargin(label->margin());
+    twin->setFont(label->font());
+    twin->setPalette(label->palette());
+    twin->resize(label->size());
+    return {drawnOnWhite(label), std::move(twin)};
+}
+
+// The label drew a free text too long for the floor: at the floor, the longest beginning of its
+// text that its box holds whole with "…" after it, as a plain label of the same box draws it.
+void verifyCutAtItsEdge(const DrawnLabel &label)
+{
+    QLabel *twin = label.twin.get();
+    QCOMPARE(pixelSize(twin), TextFit::Floor);
+    const QString text = twin->text();
+    QVERIFY2(!showsWhole(twin), qPrintable(text));
+    qsizetype kept = 0;
+    for (;; ++kept) {
+        twin->setText(text.left(kept + 1) + u'…');
+        if (!showsWhole(twin))
+            break;
+    }
+    QVERIFY2(kept > 0, qPrintable(text));
+    twin->setText(text.left(kept) + u'…');
+    QCOMPARE(label.drawn, drawnOnWhite(twin));
+}
+
+// The texts that do not fit but that of the widget named `name`, one a line.
+QStringList besides(QStringList cut, const QString &name)
+{
+    cut.removeIf([&](const QString &line) { return line.startsWith(name + QStringLiteral(" \"")); });
+    return cut;
+}
+
 // An archived invoice whose line holds that unit.
 QByteArray archivedWithUnit(const QString &unit)
 {
@@ -339,10 +399,14 @@ class TestTextsFit : public QObject
     TestEnvironment environment;
 
 private slots:
+    // First: the CUPS library asks for its server once in a process, so the test's own scheduler
+    // must be the first that the process asks for printers.
+    void printerName();
     void windowsAsBuilt();
     void longestTitles_data();
     void longestTitles();
     void depositKinds();
+    void longestClientCaption_data();
     void longestClientCaption();
     void archiveCaptionAndCopyOfOrigin();
     void amountInWords_data();
@@ -359,6 +423,31 @@ private slots:
     void newVersionDialog();
     void notices();
 };
+
+void TestTextsFit::printerName()
+{
+    // A system printer of the longest name that CUPS takes, 127 characters, first in the list.
+    const QString name = QStringLiteral("Imprimante_laser_couleur_recto-verso_du_secretariat_au_premier_etage_"
+                                        "du_batiment_administratif_nord_pres_de_la_salle_de_reunion");
+    QCOMPARE(name.size(), 127);
+    CupsQueue cups;
+    if (const QString reason = cups.start(name); !reason.isEmpty())
+        QSKIP(qPrintable(reason));
+    QVERIFY2(QTest::qWaitFor([&] { return Printers::names().first() == name; }, 10000),
+             qPrintable(Printers::names().join(u", ")));
+    TestApp app;
+    QVERIFY(app.start());
+    // The paper printer's dialog and the PDF printer's name the printer of the list's first entry.
+    for (PrinterDialog *printers : std::initializer_list<PrinterDialog *>{Printeuses, PrinteusesPDF}) {
+        QCOMPARE(printers->lblChoisie->text(), name);
+        printers->show();
+        const QStringList cut = cutTexts(printers);
+        const DrawnLabel drawn = drawnLabel(printers->lblChoisie);
+        printers->hide();
+        VERIFY_NOTHING_CUT(besides(cut, printers->lblChoisie->objectName()));
+        verifyCutAtItsEdge(drawn);
+    }
+}
 
 void TestTextsFit::windowsAsBuilt()
 {
@@ -414,18 +503,41 @@ void TestTextsFit::depositKinds()
     VERIFY_NOTHING_CUT(cut);
 }
 
+void TestTextsFit::longestClientCaption_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("line2");
+    QTest::addColumn<QString>("line3");
+    QTest::addColumn<bool>("whole");  // whole at 8 pixels or more; otherwise cut at 8 pixels
+    QTest::newRow("as long as the client book takes them") << ClientName << ClientLine2 << ClientLine3 << true;
+    // A book written by hand, or by another program, holds lines of any length.
+    QTest::newRow("lines longer than the client book takes")
+        << ClientName + QStringLiteral(" DU GRAND SUD-OUEST, DES LANDES ET DES PYRÉNÉES-ATLANTIQUES")
+        << ClientLine2 + QStringLiteral("E TASSIGNY, RÉSIDENCE DES HAUTS DE L'ESTUAIRE, BÂTIMENT C")
+        << ClientLine3 + QStringLiteral("-D'OR-SUR-LE-LITTORAL CEDEX 12, FRANCE MÉTROPOLITAINE") << false;
+}
+
 void TestTextsFit::longestClientCaption()
 {
+    QFETCH(QString, name);
+    QFETCH(QString, line2);
+    QFETCH(QString, line3);
+    QFETCH(bool, whole);
     TestApp app;
     app.writeData(QStringLiteral("Clients.tbq"),
-                  cp1252(QStringLiteral("|%1| |%2| |%3| || || || || || || || ||").arg(ClientName, ClientLine2, ClientLine3)) + "\r\n");
+                  cp1252(QStringLiteral("|%1| |%2| |%3| || || || || || || || ||").arg(name, line2, line3)) + "\r\n");
     QVERIFY(app.start());
     app.form()->showPage(Page::Clients);
     TListBox *list = app.clients().ListBoxVisibleClients;
     app.seam().answers = {Ui::Button::Yes};
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
-    QVERIFY(app.entry().lblRefClient->text().startsWith(ClientName));
-    VERIFY_NOTHING_CUT(cutOnEntryPage(app));
+    QLabel *caption = app.entry().lblRefClient;
+    // The caption keeps its whole text, whatever it draws.
+    QCOMPARE(caption->text(), ClientRecord::caption(name, line2, line3));
+    const QStringList cut = cutOnEntryPage(app);
+    VERIFY_NOTHING_CUT(whole ? cut : besides(cut, caption->objectName()));
+    if (!whole)
+        verifyCutAtItsEdge(drawnLabel(caption));
 }
 
 void TestTextsFit::archiveCaptionAndCopyOfOrigin()
@@ -663,14 +775,20 @@ void TestTextsFit::titleLineAtRest()
 void TestTextsFit::newVersionDialog_data()
 {
     QTest::addColumn<QString>("name");  // the newest version's name in the version file
-    QTest::newRow("short") << QStringLiteral("0.9.11");
-    QTest::newRow("long") << QStringLiteral(
+    QTest::addColumn<bool>("whole");    // whole at 8 pixels or more; otherwise cut at 8 pixels
+    const QString tenYears = QStringLiteral(
         "0.9.11 : l'édition des dix ans de Tambourelle, avec le nouveau journal des écritures");
+    QTest::newRow("short") << QStringLiteral("0.9.11") << true;
+    QTest::newRow("long") << tenYears << true;
+    QTest::newRow("too long for 8 pixels")
+        << tenYears + QStringLiteral(", l'export du journal au format CSV, les copies datées du dossier des données "
+                                     "sur le bureau et l'impression des factures d'acompte et des avoirs en PDF") << false;
 }
 
 void TestTextsFit::newVersionDialog()
 {
     QFETCH(QString, name);
+    QFETCH(bool, whole);
     TestApp app;
     QVERIFY(app.start());
     TestHttpServer probe;
@@ -686,13 +804,13 @@ void TestTextsFit::newVersionDialog()
     check.show();
     QString shownName;
     QRect nameBox;
-    QFont nameFont;
+    DrawnLabel drawnName;
     QStringList cut;
     WhenShown seen(QStringLiteral("UpdateVersion"), [&](QWidget *window) {
         auto *dialog = static_cast<TUpdateVersion *>(window);
         shownName = dialog->lblVersion->text();
         nameBox = dialog->lblVersion->geometry();
-        nameFont = dialog->lblVersion->font();
+        drawnName = drawnLabel(dialog->lblVersion);
         cut = cutTexts(dialog);
         dialog->btnCancelDownload->click();
     });
@@ -700,8 +818,10 @@ void TestTextsFit::newVersionDialog()
     QVERIFY(seen.seen());
     QCOMPARE(shownName, name);
     QCOMPARE(nameBox.topLeft(), QPoint(124, 35));
-    QVERIFY(QFontInfo(nameFont).pixelSize() >= 8);
-    VERIFY_NOTHING_CUT(cut);
+    QVERIFY(pixelSize(drawnName.twin.get()) >= TextFit::Floor);
+    VERIFY_NOTHING_CUT(whole ? cut : besides(cut, QStringLiteral("lblVersion")));
+    if (!whole)
+        verifyCutAtItsEdge(drawnName);
 }
 
 void TestTextsFit::notices()

@@ -24,10 +24,12 @@
 namespace TextFit {
 namespace {
 
-// The dynamic properties that keep the program's font of a widget whose text made it smaller, and
-// the program's text margins of an edit whose rest took them away.
+// The dynamic properties that keep the program's font of a widget whose text made it smaller, the
+// program's text margins of an edit whose rest took them away, and what a widget fitted when drawn
+// holds.
 constexpr char DesignedFontProperty[] = "designedFont";
 constexpr char DesignedMarginsProperty[] = "designedMargins";
+constexpr char ContentProperty[] = "textContent";
 
 // Where a widget draws its text.
 struct TextBox
@@ -139,6 +141,39 @@ int least(Content content)
     return content == Content::Amount ? 1 : Floor;
 }
 
+// What the widget's text holds: what it was fitted when drawn for, else a free text (the fixed
+// texts of the windows, a client's caption, a printer's name, a version's name).
+Content contentOf(const QWidget *widget)
+{
+    const QVariant content = widget->property(ContentProperty);
+    return content.isValid() ? Content(content.toInt()) : Content::FreeText;
+}
+
+// A label's text is drawn cut when it is a free text that not even the floor holds; an amount is
+// never cut.
+bool drawnCut(const QWidget *widget, const TextBox &box, Content content)
+{
+    return content == Content::FreeText && qobject_cast<const QLabel *>(widget) && !fits(box, widget->font());
+}
+
+// The longest beginning of the box's text that holds in it with "…" after it.
+QString cutToFit(TextBox box, const QFont &font)
+{
+    const QString whole = box.text;
+    qsizetype held = 0;
+    for (qsizetype low = 1, high = whole.size() - 1; low <= high;) {
+        const qsizetype kept = (low + high) / 2;
+        box.text = whole.left(kept) + u'…';
+        if (fits(box, font)) {
+            held = kept;
+            low = kept + 1;
+        } else {
+            high = kept - 1;
+        }
+    }
+    return whole.left(held) + u'…';
+}
+
 QFont atFloor(QFont font)
 {
     font.setPixelSize(Floor);
@@ -215,6 +250,19 @@ void paintCut(QLineEdit *edit, QPaintEvent *event)
     painter.drawText(QPoint(room.x() + 2, top + metrics.ascent()), shownAtRest(edit));
 }
 
+// Draws the beginning of a label's text cut with "…" at its box's edge, where and as Qt draws a
+// label's plain text.
+void paintCut(QLabel *label, const TextBox &box)
+{
+    QStyleOption option;
+    option.initFrom(label);
+    const int flags = QStyle::visualAlignment(label->layoutDirection(), label->alignment()) | box.flags
+                      | (box.wraps ? Qt::TextWordWrap : 0);
+    QPainter painter(label);
+    label->style()->drawItemText(&painter, box.room, flags, option.palette, label->isEnabled(),
+                                 cutToFit(box, label->font()), label->foregroundRole());
+}
+
 bool holds(const QLayout *layout, const QWidget *widget)
 {
     if (layout->indexOf(widget) >= 0)
@@ -259,11 +307,17 @@ protected:
     }
 };
 
-// Fits the texts of the widgets it watches as they are drawn.
+// Fits the texts of the widgets it watches as they are drawn, and draws a text cut where it is.
 class FitWhenDrawn : public QObject
 {
 public:
-    FitWhenDrawn(Content content, QObject *parent) : QObject(parent), m_content(content) {}
+    using QObject::QObject;
+
+    static FitWhenDrawn *filter()
+    {
+        static FitWhenDrawn *const filter = new FitWhenDrawn(qApp);
+        return filter;
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -271,25 +325,28 @@ protected:
         if (event->type() != QEvent::Paint)
             return false;
         auto *widget = static_cast<QWidget *>(watched);
+        const Content content = contentOf(widget);
         auto *edit = qobject_cast<QLineEdit *>(widget);
         if (!edit) {
-            if (const std::optional<TextBox> box = textBox(widget))
-                fitBox(widget, *box, m_content);
-            return false;
+            const std::optional<TextBox> box = textBox(widget);
+            if (!box)
+                return false;
+            fitBox(widget, *box, content);
+            if (!drawnCut(widget, *box, content))
+                return false;
+            paintCut(static_cast<QLabel *>(widget), *box);
+            return true;
         }
         if (edit->hasFocus()) {
             setLook(edit, designedFont(edit), designedMargins(edit));
             return false;
         }
-        takeRestLook(edit, m_content);
+        takeRestLook(edit, content);
         if (shownAtRest(edit) == edit->displayText())
             return false;
         paintCut(edit, static_cast<QPaintEvent *>(event));
         return true;
     }
-
-private:
-    Content m_content;
 };
 
 } // namespace
@@ -305,36 +362,26 @@ void install()
 
 void fit(QWidget *widget)
 {
-    if (const std::optional<TextBox> box = textBox(widget))
-        fitBox(widget, *box, Content::FreeText);
+    const std::optional<TextBox> box = textBox(widget);
+    if (!box)
+        return;
+    const Content content = contentOf(widget);
+    fitBox(widget, *box, content);
+    // A text cut from now on is drawn cut.
+    if (drawnCut(widget, *box, content))
+        widget->installEventFilter(FitWhenDrawn::filter());
 }
 
 void fitWhenDrawn(QWidget *widget, Content content)
 {
-    static FitWhenDrawn *amounts = new FitWhenDrawn(Content::Amount, qApp);
-    static FitWhenDrawn *freeTexts = new FitWhenDrawn(Content::FreeText, qApp);
-    widget->installEventFilter(content == Content::Amount ? amounts : freeTexts);
+    widget->setProperty(ContentProperty, int(content));
+    widget->installEventFilter(FitWhenDrawn::filter());
 }
 
 QString shownAtRest(const QLineEdit *edit)
 {
-    TextBox box = editBox(edit, edit->textMargins());
-    const QString whole = box.text;
-    if (fits(box, edit->font()))
-        return whole;
-    // The longest beginning that holds with "…" after it, as the edit lays a line out.
-    qsizetype held = 0;
-    for (qsizetype low = 1, high = whole.size() - 1; low <= high;) {
-        const qsizetype kept = (low + high) / 2;
-        box.text = whole.left(kept) + u'…';
-        if (fits(box, edit->font())) {
-            held = kept;
-            low = kept + 1;
-        } else {
-            high = kept - 1;
-        }
-    }
-    return whole.left(held) + u'…';
+    const TextBox box = editBox(edit, edit->textMargins());
+    return fits(box, edit->font()) ? box.text : cutToFit(box, edit->font());
 }
 
 void setText(QLabel *label, const QString &text)

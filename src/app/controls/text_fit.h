@@ -12,21 +12,23 @@ class QWidget;
 // largest smaller pixel size of the same family with which it fits; its box keeps its size and
 // place. The font the program gave stays the one that the widget takes back whenever its text
 // fits in it. A one-line text fits in width and height, a word-wrapped label in its wrapped
-// height. Smaller stops at a floor that people read, 8 pixels.
+// height. Smaller stops at a floor that people read, 8 pixels: a free text that would need less
+// is drawn at the floor, its beginning followed by "…" at its box's edge, while the widget keeps
+// its whole text (text() gives it back); an amount is never cut.
 namespace TextFit {
 
 // The least pixel size of a text on the screen.
 constexpr int Floor = 8;
 
-// What a text fitted as it is drawn holds.
+// What a text holds. A widget holds a free text unless the program fits it when drawn as an amount.
 enum class Content {
-    // An amount or a number, which is never cut: the fields are made so that the amounts of a
-    // document whose NET the amount in words can write show whole at the floor; an amount
-    // beyond them takes a smaller size still.
+    // An amount, a number or the amount in words, which is never cut: the fields are made so
+    // that the amounts of a document whose NET the amount in words can write show whole at the
+    // floor; an amount beyond them takes a smaller size still.
     Amount,
-    // A free text (a description, a unit): one that would need less than the floor shows at the
-    // floor, its beginning cut at the room's edge with "…", so that the reader sees that it goes
-    // on.
+    // A free text (a description, a unit, a client's caption, a printer's name, a version's name):
+    // one that would need less than the floor shows at the floor, its beginning cut at the room's
+    // edge with "…", so that the reader sees that it goes on.
     FreeText,
 };
 
@@ -35,7 +37,8 @@ enum class Content {
 // texts.
 void install();
 
-// Fits the widget's text again, after the program changed it.
+// Fits the widget's text again, after the program changed it. A label whose free text needs less
+// than the floor is drawn cut from then on, as long as its text needs it.
 void fit(QWidget *widget);
 
 // Fits the text of a label or an edit each time it is drawn, whatever put the text there (the
