@@ -1,8 +1,8 @@
 // No text of the program is cut: every label, button, radio, check box and group title of every
 // window and dialog shows its whole text in its box, with the longest texts each can get, and so
-// do the fields of the entry page at rest, in a size of at least 8 pixels; a free text too long
-// for 8 pixels (a typed text, a client's caption, a printer's name, a version's name) shows its
-// beginning cut with "…".
+// do the fields of the entry page at rest, in a size of at least 8 pixels, every glyph whole with
+// a pixel of its field beside it; a free text too long for 8 pixels (a typed text, a client's
+// caption, a printer's name, a version's name) shows its beginning cut with "…".
 
 #include "testkit/cups_queue.h"
 #include "testkit/entry_page_setup.h"
@@ -44,6 +44,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -269,18 +270,35 @@ QStringList cutFields(TestApp &app, int smallest)
     return cut;
 }
 
-// A plain edit of the box, font and margins of `edit` that holds `text`, drawn once.
-std::unique_ptr<QLineEdit> twinOf(QLineEdit *edit, const QString &text)
+// The part of an image that holds ink: its pixels other than `ground`.
+QRect inkIn(const QImage &image, QRgb ground)
 {
-    auto twin = std::make_unique<QLineEdit>(text);
-    twin->setFrame(edit->hasFrame());
-    twin->setAlignment(edit->alignment());
-    twin->setFont(edit->font());
-    twin->setTextMargins(edit->textMargins());
-    twin->setPalette(edit->palette());
-    twin->resize(edit->size());
-    twin->grab();
-    return twin;
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != ground)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+// The edit at rest draws every glyph of `shown` (its text, or the beginning of it cut with "…"),
+// whole, with a column of its ground left beside the ink on either side: its ink is the whole ink
+// of that text drawn in its font on a wider ground, where nothing can cut it.
+void verifyInkInside(QLineEdit *edit, const QString &shown)
+{
+    const QRgb ground = edit->palette().color(QPalette::Base).rgb();
+    const QImage drawn = edit->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect ink = inkIn(drawn, ground);
+    QVERIFY2(ink.left() >= 1 && ink.right() <= drawn.width() - 2,
+             qPrintable(describeField(edit) + QStringLiteral(": ink from %1 to %2 in %3").arg(ink.left()).arg(ink.right()).arg(drawn.width())));
+    QImage wide(drawn.width() * 3, drawn.height() * 2, QImage::Format_RGB32);
+    wide.fill(ground);
+    QPainter painter(&wide);
+    painter.setFont(edit->font());
+    painter.setPen(edit->palette().color(QPalette::Text));
+    painter.drawText(QPoint(drawn.width(), drawn.height()), shown);
+    painter.end();
+    QCOMPARE(drawn.copy(ink), wide.copy(inkIn(wide, ground)));
 }
 
 // The edit at rest shows a free text too long for the floor: at the floor, the beginning of its
@@ -293,13 +311,11 @@ void verifyCutAtItsEdge(QLineEdit *edit)
     const QString kept = shown.chopped(1);
     QVERIFY(!kept.isEmpty());
     QVERIFY(edit->text().startsWith(kept));
-    // A plain edit of the same box shows that text whole, and draws what the edit draws; one more
-    // character would not hold.
-    const std::unique_ptr<QLineEdit> twin = twinOf(edit, shown);
-    QVERIFY(showsWhole(twin.get()));
-    QCOMPARE(edit->grab().toImage().convertToFormat(QImage::Format_RGB32),
-             twin->grab().toImage().convertToFormat(QImage::Format_RGB32));
-    QVERIFY(!showsWhole(twinOf(edit, edit->text().left(kept.size() + 1) + u'…').get()));
+    // The edit draws that text whole inside its box; with one more character, the pixels that the
+    // font's glyphs may cover would leave none of the box beside them.
+    verifyInkInside(edit, shown);
+    const QString more = edit->text().left(kept.size() + 1) + u'…';
+    QVERIFY(QFontMetrics(edit->font()).boundingRect(more).width() + 2 > edit->contentsRect().width());
 }
 
 // The edit at rest shows its whole text in a size of the floor or more, or else, when it is not
@@ -414,6 +430,8 @@ private slots:
     void amountsAtRest_data();
     void amountsAtRest();
     void amountBeingTyped();
+    void widestNumbersAtRest_data();
+    void widestNumbersAtRest();
     void unitsAtRest_data();
     void unitsAtRest();
     void descriptionsAtRest_data();
@@ -668,6 +686,41 @@ void TestTextsFit::amountBeingTyped()
     price->setFocus();
     app.drawnWindow();
     QCOMPARE(pixelSize(price), ownSize);
+}
+
+void TestTextsFit::widestNumbersAtRest_data()
+{
+    QTest::addColumn<QString>("quantity");
+    QTest::addColumn<QString>("price");
+    QTest::newRow("12345678") << "12345678" << "12";
+    QTest::newRow("11111111") << "11111111" << "12";
+    QTest::newRow("99999999") << "99999999" << "21";
+    QTest::newRow("1,234567") << "1,234567" << "12";
+    QTest::newRow("9999,999") << "9999,999" << "12";
+    QTest::newRow("price 123 456,78") << "1" << "123456,78";
+    QTest::newRow("price 9 999 999,99") << "1" << "9999999,99";
+    QTest::newRow("price 2 147 483 647,99") << "1" << "2147483647,99";
+}
+
+void TestTextsFit::widestNumbersAtRest()
+{
+    QFETCH(QString, quantity);
+    QFETCH(QString, price);
+    TestApp app;
+    QVERIFY(app.start());
+    putClient();
+    auto *quantityField = app.control<QLineEdit>("edtQte1");
+    auto *priceField = app.control<QLineEdit>("edtPrixUnit1");
+    typeOver(quantityField, quantity);
+    typeOver(priceField, price);
+    QTest::mouseClick(app.control<QPushButton>("btnValider"), Qt::LeftButton);
+    QCOMPARE(quantityField->text(), quantity);
+    QVERIFY(priceField->text().startsWith(price));
+    drawAtRest(app);
+    for (QLineEdit *field : {quantityField, priceField}) {
+        QVERIFY2(pixelSize(field) >= TextFit::Floor, qPrintable(describeField(field)));
+        verifyInkInside(field, field->text());
+    }
 }
 
 void TestTextsFit::unitsAtRest_data()

@@ -24,7 +24,8 @@ constexpr int Floor = 8;
 enum class Content {
     // An amount, a number or the amount in words, which is never cut: the fields are made so
     // that the amounts of a document whose NET the amount in words can write show whole at the
-    // floor; an amount beyond them takes a smaller size still.
+    // floor, where the widest of them, such as a quantity of eight digits, take a narrower width
+    // of the family, down to nine tenths; an amount beyond them takes a smaller size still.
     Amount,
     // A free text (a description, a unit, a client's caption, a printer's name, a version's name):
     // one that would need less than the floor shows at the floor, its beginning cut at the room's
@@ -45,8 +46,9 @@ void fit(QWidget *widget);
 // user, a validation, a reload). An edit is fitted at rest: while it has the focus, its text
 // stands in the widget's own font and margins, scrolled to the caret as usual, and it takes its
 // fitted look again when the focus leaves. At rest, where its text needs it, an edit also gives
-// up the margins that Qt keeps beside its text and the caret's pixel: with no caret shown, its
-// text may run from edge to edge of its box.
+// up the margins that Qt keeps beside its text and the caret's pixel: with no caret shown, the
+// program draws its text on the whole box, with a pixel of the box left beside the glyphs on
+// either side, so that no glyph touches an edge.
 void fitWhenDrawn(QWidget *widget, Content content);
 
 // The text that an edit fitted when drawn shows at rest: its whole text, or the beginning of a
