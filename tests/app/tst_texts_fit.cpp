@@ -1,8 +1,10 @@
 // No text of the program is cut: every label, button, radio, check box and group title of every
 // window and dialog shows its whole text in its box, with the longest texts each can get, and so
-// do the fields of the entry page at rest, in a size of at least 8 pixels; a free text too long
-// for 8 pixels shows its beginning cut with "…".
+// do the fields of the entry page at rest, in a size of at least 8 pixels, every glyph whole with
+// a pixel of its field beside it; a free text too long for 8 pixels (a typed text, a client's
+// caption, a printer's name, a version's name) shows its beginning cut with "…".
 
+#include "testkit/cups_queue.h"
 #include "testkit/entry_page_setup.h"
 #include "testkit/http_server.h"
 #include "testkit/kind_setup.h"
@@ -18,6 +20,7 @@
 #include "controls/text_fit.h"
 #include "controls/up_down.h"
 #include "core/records/archive_record.h"
+#include "core/records/client_record.h"
 #include "dialogs/about.h"
 #include "dialogs/credits.h"
 #include "dialogs/dialog_services.h"
@@ -29,6 +32,7 @@
 #include "entry/entry_page.h"
 #include "entry/service_page.h"
 #include "frame/main_form.h"
+#include "print/printer_list.h"
 #include "print/printeuses.h"
 #include "print/printeuses_pdf.h"
 #include "seam/notice_window.h"
@@ -40,6 +44,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -265,18 +270,35 @@ QStringList cutFields(TestApp &app, int smallest)
     return cut;
 }
 
-// A plain edit of the box, font and margins of `edit` that holds `text`, drawn once.
-std::unique_ptr<QLineEdit> twinOf(QLineEdit *edit, const QString &text)
+// The part of an image that holds ink: its pixels other than `ground`.
+QRect inkIn(const QImage &image, QRgb ground)
 {
-    auto twin = std::make_unique<QLineEdit>(text);
-    twin->setFrame(edit->hasFrame());
-    twin->setAlignment(edit->alignment());
-    twin->setFont(edit->font());
-    twin->setTextMargins(edit->textMargins());
-    twin->setPalette(edit->palette());
-    twin->resize(edit->size());
-    twin->grab();
-    return twin;
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != ground)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+// The edit at rest draws every glyph of `shown` (its text, or the beginning of it cut with "…"),
+// whole, with a column of its ground left beside the ink on either side: its ink is the whole ink
+// of that text drawn in its font on a wider ground, where nothing can cut it.
+void verifyInkInside(QLineEdit *edit, const QString &shown)
+{
+    const QRgb ground = edit->palette().color(QPalette::Base).rgb();
+    const QImage drawn = edit->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect ink = inkIn(drawn, ground);
+    QVERIFY2(ink.left() >= 1 && ink.right() <= drawn.width() - 2,
+             qPrintable(describeField(edit) + QStringLiteral(": ink from %1 to %2 in %3").arg(ink.left()).arg(ink.right()).arg(drawn.width())));
+    QImage wide(drawn.width() * 3, drawn.height() * 2, QImage::Format_RGB32);
+    wide.fill(ground);
+    QPainter painter(&wide);
+    painter.setFont(edit->font());
+    painter.setPen(edit->palette().color(QPalette::Text));
+    painter.drawText(QPoint(drawn.width(), drawn.height()), shown);
+    painter.end();
+    QCOMPARE(drawn.copy(ink), wide.copy(inkIn(wide, ground)));
 }
 
 // The edit at rest shows a free text too long for the floor: at the floor, the beginning of its
@@ -289,13 +311,11 @@ void verifyCutAtItsEdge(QLineEdit *edit)
     const QString kept = shown.chopped(1);
     QVERIFY(!kept.isEmpty());
     QVERIFY(edit->text().startsWith(kept));
-    // A plain edit of the same box shows that text whole, and draws what the edit draws; one more
-    // character would not hold.
-    const std::unique_ptr<QLineEdit> twin = twinOf(edit, shown);
-    QVERIFY(showsWhole(twin.get()));
-    QCOMPARE(edit->grab().toImage().convertToFormat(QImage::Format_RGB32),
-             twin->grab().toImage().convertToFormat(QImage::Format_RGB32));
-    QVERIFY(!showsWhole(twinOf(edit, edit->text().left(kept.size() + 1) + u'…').get()));
+    // The edit draws that text whole inside its box; with one more character, the pixels that the
+    // font's glyphs may cover would leave none of the box beside them.
+    verifyInkInside(edit, shown);
+    const QString more = edit->text().left(kept.size() + 1) + u'…';
+    QVERIFY(QFontMetrics(edit->font()).boundingRect(more).width() + 2 > edit->contentsRect().width());
 }
 
 // The edit at rest shows its whole text in a size of the floor or more, or else, when it is not
@@ -306,6 +326,62 @@ void verifyAtRest(QLineEdit *edit, bool whole)
         return verifyCutAtItsEdge(edit);
     QVERIFY2(showsWhole(edit), qPrintable(describeField(edit)));
     QVERIFY2(pixelSize(edit) >= TextFit::Floor, qPrintable(describeField(edit)));
+}
+
+// What a widget draws on white, its window's background left out.
+QImage drawnOnWhite(QWidget *widget)
+{
+    QImage image(widget->size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+// What a label draws, and a plain label of its box, font, alignment and colours that holds its
+// text: what the label would draw if the program left its drawing to Qt.
+struct DrawnLabel
+{
+    QImage drawn;
+    std::unique_ptr<QLabel> twin;
+};
+
+DrawnLabel drawnLabel(QLabel *label)
+{
+    auto twin = std::make_unique<QLabel>(label->text());
+    twin->setTextFormat(Qt::PlainText);
+    twin->setAlignment(label->alignment());
+    twin->setWordWrap(label->wordWrap());
+    twin->setMargin(label->margin());
+    twin->setFont(label->font());
+    twin->setPalette(label->palette());
+    twin->resize(label->size());
+    return {drawnOnWhite(label), std::move(twin)};
+}
+
+// The label drew a free text too long for the floor: at the floor, the longest beginning of its
+// text that its box holds whole with "…" after it, as a plain label of the same box draws it.
+void verifyCutAtItsEdge(const DrawnLabel &label)
+{
+    QLabel *twin = label.twin.get();
+    QCOMPARE(pixelSize(twin), TextFit::Floor);
+    const QString text = twin->text();
+    QVERIFY2(!showsWhole(twin), qPrintable(text));
+    qsizetype kept = 0;
+    for (;; ++kept) {
+        twin->setText(text.left(kept + 1) + u'…');
+        if (!showsWhole(twin))
+            break;
+    }
+    QVERIFY2(kept > 0, qPrintable(text));
+    twin->setText(text.left(kept) + u'…');
+    QCOMPARE(label.drawn, drawnOnWhite(twin));
+}
+
+// The texts that do not fit but that of the widget named `name`, one a line.
+QStringList besides(QStringList cut, const QString &name)
+{
+    cut.removeIf([&](const QString &line) { return line.startsWith(name + QStringLiteral(" \"")); });
+    return cut;
 }
 
 // An archived invoice whose line holds that unit.
@@ -339,10 +415,14 @@ class TestTextsFit : public QObject
     TestEnvironment environment;
 
 private slots:
+    // First: the CUPS library asks for its server once in a process, so the test's own scheduler
+    // must be the first that the process asks for printers.
+    void printerName();
     void windowsAsBuilt();
     void longestTitles_data();
     void longestTitles();
     void depositKinds();
+    void longestClientCaption_data();
     void longestClientCaption();
     void archiveCaptionAndCopyOfOrigin();
     void amountInWords_data();
@@ -350,6 +430,8 @@ private slots:
     void amountsAtRest_data();
     void amountsAtRest();
     void amountBeingTyped();
+    void widestNumbersAtRest_data();
+    void widestNumbersAtRest();
     void unitsAtRest_data();
     void unitsAtRest();
     void descriptionsAtRest_data();
@@ -359,6 +441,31 @@ private slots:
     void newVersionDialog();
     void notices();
 };
+
+void TestTextsFit::printerName()
+{
+    // A system printer of the longest name that CUPS takes, 127 characters, first in the list.
+    const QString name = QStringLiteral("Imprimante_laser_couleur_recto-verso_du_secretariat_au_premier_etage_"
+                                        "du_batiment_administratif_nord_pres_de_la_salle_de_reunion");
+    QCOMPARE(name.size(), 127);
+    CupsQueue cups;
+    if (const QString reason = cups.start(name); !reason.isEmpty())
+        QSKIP(qPrintable(reason));
+    QVERIFY2(QTest::qWaitFor([&] { return Printers::names().first() == name; }, 10000),
+             qPrintable(Printers::names().join(u", ")));
+    TestApp app;
+    QVERIFY(app.start());
+    // The paper printer's dialog and the PDF printer's name the printer of the list's first entry.
+    for (PrinterDialog *printers : std::initializer_list<PrinterDialog *>{Printeuses, PrinteusesPDF}) {
+        QCOMPARE(printers->lblChoisie->text(), name);
+        printers->show();
+        const QStringList cut = cutTexts(printers);
+        const DrawnLabel drawn = drawnLabel(printers->lblChoisie);
+        printers->hide();
+        VERIFY_NOTHING_CUT(besides(cut, printers->lblChoisie->objectName()));
+        verifyCutAtItsEdge(drawn);
+    }
+}
 
 void TestTextsFit::windowsAsBuilt()
 {
@@ -414,18 +521,41 @@ void TestTextsFit::depositKinds()
     VERIFY_NOTHING_CUT(cut);
 }
 
+void TestTextsFit::longestClientCaption_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("line2");
+    QTest::addColumn<QString>("line3");
+    QTest::addColumn<bool>("whole");  // whole at 8 pixels or more; otherwise cut at 8 pixels
+    QTest::newRow("as long as the client book takes them") << ClientName << ClientLine2 << ClientLine3 << true;
+    // A book written by hand, or by another program, holds lines of any length.
+    QTest::newRow("lines longer than the client book takes")
+        << ClientName + QStringLiteral(" DU GRAND SUD-OUEST, DES LANDES ET DES PYRÉNÉES-ATLANTIQUES")
+        << ClientLine2 + QStringLiteral("E TASSIGNY, RÉSIDENCE DES HAUTS DE L'ESTUAIRE, BÂTIMENT C")
+        << ClientLine3 + QStringLiteral("-D'OR-SUR-LE-LITTORAL CEDEX 12, FRANCE MÉTROPOLITAINE") << false;
+}
+
 void TestTextsFit::longestClientCaption()
 {
+    QFETCH(QString, name);
+    QFETCH(QString, line2);
+    QFETCH(QString, line3);
+    QFETCH(bool, whole);
     TestApp app;
     app.writeData(QStringLiteral("Clients.tbq"),
-                  cp1252(QStringLiteral("|%1| |%2| |%3| || || || || || || || ||").arg(ClientName, ClientLine2, ClientLine3)) + "\r\n");
+                  cp1252(QStringLiteral("|%1| |%2| |%3| || || || || || || || ||").arg(name, line2, line3)) + "\r\n");
     QVERIFY(app.start());
     app.form()->showPage(Page::Clients);
     TListBox *list = app.clients().ListBoxVisibleClients;
     app.seam().answers = {Ui::Button::Yes};
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
-    QVERIFY(app.entry().lblRefClient->text().startsWith(ClientName));
-    VERIFY_NOTHING_CUT(cutOnEntryPage(app));
+    QLabel *caption = app.entry().lblRefClient;
+    // The caption keeps its whole text, whatever it draws.
+    QCOMPARE(caption->text(), ClientRecord::caption(name, line2, line3));
+    const QStringList cut = cutOnEntryPage(app);
+    VERIFY_NOTHING_CUT(whole ? cut : besides(cut, caption->objectName()));
+    if (!whole)
+        verifyCutAtItsEdge(drawnLabel(caption));
 }
 
 void TestTextsFit::archiveCaptionAndCopyOfOrigin()
@@ -558,6 +688,41 @@ void TestTextsFit::amountBeingTyped()
     QCOMPARE(pixelSize(price), ownSize);
 }
 
+void TestTextsFit::widestNumbersAtRest_data()
+{
+    QTest::addColumn<QString>("quantity");
+    QTest::addColumn<QString>("price");
+    QTest::newRow("12345678") << "12345678" << "12";
+    QTest::newRow("11111111") << "11111111" << "12";
+    QTest::newRow("99999999") << "99999999" << "21";
+    QTest::newRow("1,234567") << "1,234567" << "12";
+    QTest::newRow("9999,999") << "9999,999" << "12";
+    QTest::newRow("price 123 456,78") << "1" << "123456,78";
+    QTest::newRow("price 9 999 999,99") << "1" << "9999999,99";
+    QTest::newRow("price 2 147 483 647,99") << "1" << "2147483647,99";
+}
+
+void TestTextsFit::widestNumbersAtRest()
+{
+    QFETCH(QString, quantity);
+    QFETCH(QString, price);
+    TestApp app;
+    QVERIFY(app.start());
+    putClient();
+    auto *quantityField = app.control<QLineEdit>("edtQte1");
+    auto *priceField = app.control<QLineEdit>("edtPrixUnit1");
+    typeOver(quantityField, quantity);
+    typeOver(priceField, price);
+    QTest::mouseClick(app.control<QPushButton>("btnValider"), Qt::LeftButton);
+    QCOMPARE(quantityField->text(), quantity);
+    QVERIFY(priceField->text().startsWith(price));
+    drawAtRest(app);
+    for (QLineEdit *field : {quantityField, priceField}) {
+        QVERIFY2(pixelSize(field) >= TextFit::Floor, qPrintable(describeField(field)));
+        verifyInkInside(field, field->text());
+    }
+}
+
 void TestTextsFit::unitsAtRest_data()
 {
     QTest::addColumn<QString>("unit");
@@ -663,14 +828,20 @@ void TestTextsFit::titleLineAtRest()
 void TestTextsFit::newVersionDialog_data()
 {
     QTest::addColumn<QString>("name");  // the newest version's name in the version file
-    QTest::newRow("short") << QStringLiteral("0.9.11");
-    QTest::newRow("long") << QStringLiteral(
+    QTest::addColumn<bool>("whole");    // whole at 8 pixels or more; otherwise cut at 8 pixels
+    const QString tenYears = QStringLiteral(
         "0.9.11 : l'édition des dix ans de Tambourelle, avec le nouveau journal des écritures");
+    QTest::newRow("short") << QStringLiteral("0.9.11") << true;
+    QTest::newRow("long") << tenYears << true;
+    QTest::newRow("too long for 8 pixels")
+        << tenYears + QStringLiteral(", l'export du journal au format CSV, les copies datées du dossier des données "
+                                     "sur le bureau et l'impression des factures d'acompte et des avoirs en PDF") << false;
 }
 
 void TestTextsFit::newVersionDialog()
 {
     QFETCH(QString, name);
+    QFETCH(bool, whole);
     TestApp app;
     QVERIFY(app.start());
     TestHttpServer probe;
@@ -686,13 +857,13 @@ void TestTextsFit::newVersionDialog()
     check.show();
     QString shownName;
     QRect nameBox;
-    QFont nameFont;
+    DrawnLabel drawnName;
     QStringList cut;
     WhenShown seen(QStringLiteral("UpdateVersion"), [&](QWidget *window) {
         auto *dialog = static_cast<TUpdateVersion *>(window);
         shownName = dialog->lblVersion->text();
         nameBox = dialog->lblVersion->geometry();
-        nameFont = dialog->lblVersion->font();
+        drawnName = drawnLabel(dialog->lblVersion);
         cut = cutTexts(dialog);
         dialog->btnCancelDownload->click();
     });
@@ -700,8 +871,10 @@ void TestTextsFit::newVersionDialog()
     QVERIFY(seen.seen());
     QCOMPARE(shownName, name);
     QCOMPARE(nameBox.topLeft(), QPoint(124, 35));
-    QVERIFY(QFontInfo(nameFont).pixelSize() >= 8);
-    VERIFY_NOTHING_CUT(cut);
+    QVERIFY(pixelSize(drawnName.twin.get()) >= TextFit::Floor);
+    VERIFY_NOTHING_CUT(whole ? cut : besides(cut, QStringLiteral("lblVersion")));
+    if (!whole)
+        verifyCutAtItsEdge(drawnName);
 }
 
 void TestTextsFit::notices()

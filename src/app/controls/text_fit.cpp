@@ -24,10 +24,25 @@
 namespace TextFit {
 namespace {
 
-// The dynamic properties that keep the program's font of a widget whose text made it smaller, and
-// the program's text margins of an edit whose rest took them away.
+// The dynamic properties that keep the program's font of a widget whose text made it smaller, the
+// program's text margins of an edit whose rest took them away, and what a widget fitted when drawn
+// holds.
 constexpr char DesignedFontProperty[] = "designedFont";
 constexpr char DesignedMarginsProperty[] = "designedMargins";
+constexpr char ContentProperty[] = "textContent";
+
+// How much of its room a text needs.
+enum class Measure {
+    Caption,  // a caption on one line, as Qt lays it out
+    Wrapped,  // a word-wrapped label: its lines in the room's width
+    Advance,  // an edit's line as Qt lays it out: the advance of its characters
+    Ink,      // an edit's line that the program draws: the pixels its glyphs cover, a pixel of the
+              // room left beside them on either side, and its advance, which Qt lays out unscrolled
+};
+
+// The pixels of the room that a text drawn by the program leaves beside its ink on either side,
+// so that no glyph touches the edge of its box.
+constexpr int InkClearance = 1;
 
 // Where a widget draws its text.
 struct TextBox
@@ -35,8 +50,7 @@ struct TextBox
     QString text;
     QRect room;
     int flags = 0;  // Qt::TextShowMnemonic for the captions of buttons and group boxes
-    bool wraps = false;
-    bool byAdvance = false;  // an edit lays its line out by the advance of its characters
+    Measure measure = Measure::Caption;
 };
 
 // The room that a button's style leaves to its caption, beside its icon.
@@ -70,7 +84,8 @@ std::optional<TextBox> textBox(const QWidget *widget)
             return std::nullopt;
         const int margin = label->margin();
         return TextBox{label->text(), label->contentsRect().adjusted(margin, margin, -margin, -margin),
-                       label->buddy() ? Qt::TextShowMnemonic : 0, label->wordWrap()};
+                       label->buddy() ? Qt::TextShowMnemonic : 0,
+                       label->wordWrap() ? Measure::Wrapped : Measure::Caption};
     }
     if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
         return TextBox{button->text(), captionRoom(button), Qt::TextShowMnemonic};
@@ -93,42 +108,89 @@ QRect editTextRoom(const QLineEdit *edit, const QMargins &margins)
     return edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit).marginsRemoved(margins);
 }
 
-// Where an edit with these text margins shows its text whole without scrolling it: its text's
-// room less Qt's 2 pixels on either side, and a pixel for the caret after the last character.
-TextBox editBox(const QLineEdit *edit, const QMargins &margins)
+// The text margins the program gave an edit, whatever its rest made them.
+QMargins designedMargins(const QLineEdit *edit)
 {
-    return TextBox{edit->displayText(), editTextRoom(edit, margins).adjusted(2, 0, -3, 0), 0, false, true};
+    const QVariant designed = edit->property(DesignedMarginsProperty);
+    return designed.isValid() ? designed.value<QMargins>() : edit->textMargins();
 }
 
-// The text margins that give an edit's whole box to its text: Qt's 2 pixels on either side and
-// the caret's pixel taken back.
+// Where an edit at rest in its own margins shows its text whole without scrolling it: its text's
+// room less Qt's 2 pixels on either side, and a pixel for the caret after the last character.
+TextBox ownBox(const QLineEdit *edit)
+{
+    return TextBox{edit->displayText(), editTextRoom(edit, designedMargins(edit)).adjusted(2, 0, -3, 0), 0,
+                   Measure::Advance};
+}
+
+// Where the program draws the text of an edit at rest that gave up Qt's margins: the whole room
+// of its text, a pixel of which stays beside the text's ink on either side.
+TextBox bareBox(const QLineEdit *edit)
+{
+    return TextBox{edit->displayText(), editTextRoom(edit, designedMargins(edit)), 0, Measure::Ink};
+}
+
+// The text margins with which Qt lays an edit's text out on its whole room, unscrolled: Qt's 2
+// pixels on either side and the caret's pixel taken back.
 QMargins edgeless(const QMargins &margins)
 {
     return margins - QMargins(2, 0, 3, 0);
 }
 
-bool fits(const TextBox &box, const QFont &font)
+QSize need(const TextBox &box, const QFontMetrics &metrics)
 {
-    const QFontMetrics metrics(font);
-    const QSize need = box.wraps ? metrics.boundingRect(QRect(0, 0, box.room.width(), QWIDGETSIZE_MAX),
-                                                        Qt::TextWordWrap, box.text).size()
-                       : box.byAdvance ? QSize(metrics.horizontalAdvance(box.text), metrics.height())
-                                       : metrics.size(box.flags, box.text);
-    return need.width() <= box.room.width() && need.height() <= box.room.height();
+    switch (box.measure) {
+    case Measure::Wrapped:
+        return metrics.boundingRect(QRect(0, 0, box.room.width(), QWIDGETSIZE_MAX), Qt::TextWordWrap, box.text).size();
+    case Measure::Advance:
+        return {metrics.horizontalAdvance(box.text), metrics.height()};
+    case Measure::Ink:
+        return {std::max(metrics.boundingRect(box.text).width() + 2 * InkClearance, metrics.horizontalAdvance(box.text)),
+                metrics.height()};
+    case Measure::Caption:
+        break;
+    }
+    return metrics.size(box.flags, box.text);
 }
 
-// The font with which the box shows its text whole: the program's own, else the largest smaller
-// pixel size of its family down to `least`; none when even that is too large.
-std::optional<QFont> fittingFont(const TextBox &box, const QFont &designed, int least)
+bool fits(const TextBox &box, const QFont &font)
+{
+    const QSize needed = need(box, QFontMetrics(font));
+    return needed.width() <= box.room.width() && needed.height() <= box.room.height();
+}
+
+// The fonts that a text may take after the program's own, largest first: the smaller pixel sizes
+// of its family down to `least`, and at the floor, before any smaller, the narrower widths of
+// the family down to `narrowest` percent.
+QList<QFont> smallerFonts(const QFont &designed, int least, int narrowest)
+{
+    QList<QFont> fonts;
+    QFont font = designed;
+    const int own = QFontInfo(designed).pixelSize();
+    for (int pixels = own; pixels >= least; --pixels) {
+        font.setPixelSize(pixels);
+        if (pixels < own)
+            fonts << font;
+        if (pixels != Floor)
+            continue;
+        for (int stretch = 99; stretch >= narrowest; --stretch) {
+            QFont narrower = font;
+            narrower.setStretch(stretch);
+            fonts << narrower;
+        }
+    }
+    return fonts;
+}
+
+// The font with which the box shows its text whole: the program's own, else the first of the
+// smaller fonts down to `least` and `narrowest` that holds it; none when not even the last does.
+std::optional<QFont> fittingFont(const TextBox &box, const QFont &designed, int least, int narrowest = 100)
 {
     if (box.text.isEmpty() || box.room.isEmpty() || fits(box, designed))
         return designed;
-    QFont font = designed;
-    for (int pixels = QFontInfo(designed).pixelSize() - 1; pixels >= least; --pixels) {
-        font.setPixelSize(pixels);
+    for (const QFont &font : smallerFonts(designed, least, narrowest))
         if (fits(box, font))
             return font;
-    }
     return std::nullopt;
 }
 
@@ -139,6 +201,46 @@ int least(Content content)
     return content == Content::Amount ? 1 : Floor;
 }
 
+// The narrowest width, in percent, that a text of that content takes at the floor: an amount
+// rather draws a tenth narrower than smaller; a free text keeps its family's width.
+int narrowest(Content content)
+{
+    return content == Content::Amount ? 90 : 100;
+}
+
+// What the widget's text holds: what it was fitted when drawn for, else a free text (the fixed
+// texts of the windows, a client's caption, a printer's name, a version's name).
+Content contentOf(const QWidget *widget)
+{
+    const QVariant content = widget->property(ContentProperty);
+    return content.isValid() ? Content(content.toInt()) : Content::FreeText;
+}
+
+// A label's text is drawn cut when it is a free text that not even the floor holds; an amount is
+// never cut.
+bool drawnCut(const QWidget *widget, const TextBox &box, Content content)
+{
+    return content == Content::FreeText && qobject_cast<const QLabel *>(widget) && !fits(box, widget->font());
+}
+
+// The longest beginning of the box's text that holds in it with "…" after it.
+QString cutToFit(TextBox box, const QFont &font)
+{
+    const QString whole = box.text;
+    qsizetype held = 0;
+    for (qsizetype low = 1, high = whole.size() - 1; low <= high;) {
+        const qsizetype kept = (low + high) / 2;
+        box.text = whole.left(kept) + u'…';
+        if (fits(box, font)) {
+            held = kept;
+            low = kept + 1;
+        } else {
+            high = kept - 1;
+        }
+    }
+    return whole.left(held) + u'…';
+}
+
 QFont atFloor(QFont font)
 {
     font.setPixelSize(Floor);
@@ -146,10 +248,11 @@ QFont atFloor(QFont font)
 }
 
 // The font of a text in its box: the largest down to the floor with which it shows whole; an
-// amount that not even the floor holds takes a smaller size still, a free text the floor.
+// amount that not even the floor holds takes a narrower width, then a smaller size still, a free
+// text the floor.
 QFont fittedFont(const TextBox &box, const QFont &designed, Content content)
 {
-    if (std::optional<QFont> font = fittingFont(box, designed, least(content)))
+    if (std::optional<QFont> font = fittingFont(box, designed, least(content), narrowest(content)))
         return *font;
     return atFloor(designed);
 }
@@ -168,13 +271,6 @@ void fitBox(QWidget *widget, const TextBox &box, Content content)
     setFittedFont(widget, fittedFont(box, designedFont(widget), content));
 }
 
-// The text margins the program gave an edit, whatever its rest made them.
-QMargins designedMargins(const QLineEdit *edit)
-{
-    const QVariant designed = edit->property(DesignedMarginsProperty);
-    return designed.isValid() ? designed.value<QMargins>() : edit->textMargins();
-}
-
 void setLook(QLineEdit *edit, const QFont &font, const QMargins &margins)
 {
     setFittedFont(edit, font);
@@ -185,34 +281,61 @@ void setLook(QLineEdit *edit, const QFont &font, const QMargins &margins)
         edit->setTextMargins(margins);
 }
 
-// An edit at rest: its text whole in the largest size down to the floor, in its own margins or
-// else edge to edge; an amount that not even that holds takes a smaller size still; a free text
-// stays at the floor, edge to edge, to be cut.
+// An edit at rest: its text whole in the largest size down to the floor, in its own margins, or
+// else drawn by the program on its whole room (bare); an amount that not even the floor holds
+// takes a narrower width, then a smaller size still; a free text stays at the floor, to be cut.
 void takeRestLook(QLineEdit *edit, Content content)
 {
     const QFont designed = designedFont(edit);
     const QMargins own = designedMargins(edit);
-    if (std::optional<QFont> font = fittingFont(editBox(edit, own), designed, Floor))
+    if (std::optional<QFont> font = fittingFont(ownBox(edit), designed, Floor))
         return setLook(edit, *font, own);
-    const std::optional<QFont> font = fittingFont(editBox(edit, edgeless(own)), designed, least(content));
+    const std::optional<QFont> font = fittingFont(bareBox(edit), designed, least(content), narrowest(content));
     setLook(edit, font.value_or(atFloor(designed)), edgeless(own));
 }
 
-// Paints the beginning of an edit's text cut with "…" at the room's edge: Qt paints the edit (its
-// own event handler, past the filters), then the room of its text is painted again, the text
-// placed on its line as Qt places it.
-void paintCut(QLineEdit *edit, QPaintEvent *event)
+// The edit at rest gave up Qt's margins: the program draws its text.
+bool bare(const QLineEdit *edit)
+{
+    return edit->textMargins() != designedMargins(edit);
+}
+
+// Paints a bare edit's text: Qt paints the edit (its own event handler, past the filters), then
+// the room of its text is painted again, and the text that it shows at rest drawn on the line
+// where Qt places it, a pixel of the room left beside its ink on the side of its alignment (and
+// so, as it fits, on the other side too).
+void paintBare(QLineEdit *edit, QPaintEvent *event)
 {
     static_cast<QObject *>(edit)->event(event);
     QStyleOptionFrame option;
     option.initFrom(edit);
-    const QRect room = editTextRoom(edit, edit->textMargins());
+    const QRect room = bareBox(edit).room;
+    const QRect inside = room.adjusted(InkClearance, 0, -InkClearance, 0);
     const QFontMetrics metrics(edit->font());
+    const QString shown = shownAtRest(edit);
+    const QRect ink = metrics.boundingRect(shown);
+    const Qt::Alignment alignment = QStyle::visualAlignment(edit->layoutDirection(), edit->alignment());
+    const int x = alignment & Qt::AlignRight     ? inside.right() - ink.right()
+                  : alignment & Qt::AlignHCenter ? inside.left() + (inside.width() - ink.width()) / 2 - ink.left()
+                                                 : inside.left() - ink.left();
     const int top = room.y() + (room.height() - metrics.height() + 1) / 2;
     QPainter painter(edit);
     painter.fillRect(room, option.palette.brush(QPalette::Base));
     painter.setPen(option.palette.color(QPalette::Text));
-    painter.drawText(QPoint(room.x() + 2, top + metrics.ascent()), shownAtRest(edit));
+    painter.drawText(QPoint(x, top + metrics.ascent()), shown);
+}
+
+// Draws the beginning of a label's text cut with "…" at its box's edge, where and as Qt draws a
+// label's plain text.
+void paintCut(QLabel *label, const TextBox &box)
+{
+    QStyleOption option;
+    option.initFrom(label);
+    const int flags = QStyle::visualAlignment(label->layoutDirection(), label->alignment()) | box.flags
+                      | (box.measure == Measure::Wrapped ? Qt::TextWordWrap : 0);
+    QPainter painter(label);
+    label->style()->drawItemText(&painter, box.room, flags, option.palette, label->isEnabled(),
+                                 cutToFit(box, label->font()), label->foregroundRole());
 }
 
 bool holds(const QLayout *layout, const QWidget *widget)
@@ -259,11 +382,17 @@ protected:
     }
 };
 
-// Fits the texts of the widgets it watches as they are drawn.
+// Fits the texts of the widgets it watches as they are drawn, and draws a text cut where it is.
 class FitWhenDrawn : public QObject
 {
 public:
-    FitWhenDrawn(Content content, QObject *parent) : QObject(parent), m_content(content) {}
+    using QObject::QObject;
+
+    static FitWhenDrawn *filter()
+    {
+        static FitWhenDrawn *const filter = new FitWhenDrawn(qApp);
+        return filter;
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -271,25 +400,28 @@ protected:
         if (event->type() != QEvent::Paint)
             return false;
         auto *widget = static_cast<QWidget *>(watched);
+        const Content content = contentOf(widget);
         auto *edit = qobject_cast<QLineEdit *>(widget);
         if (!edit) {
-            if (const std::optional<TextBox> box = textBox(widget))
-                fitBox(widget, *box, m_content);
-            return false;
+            const std::optional<TextBox> box = textBox(widget);
+            if (!box)
+                return false;
+            fitBox(widget, *box, content);
+            if (!drawnCut(widget, *box, content))
+                return false;
+            paintCut(static_cast<QLabel *>(widget), *box);
+            return true;
         }
         if (edit->hasFocus()) {
             setLook(edit, designedFont(edit), designedMargins(edit));
             return false;
         }
-        takeRestLook(edit, m_content);
-        if (shownAtRest(edit) == edit->displayText())
+        takeRestLook(edit, content);
+        if (!bare(edit))
             return false;
-        paintCut(edit, static_cast<QPaintEvent *>(event));
+        paintBare(edit, static_cast<QPaintEvent *>(event));
         return true;
     }
-
-private:
-    Content m_content;
 };
 
 } // namespace
@@ -305,36 +437,26 @@ void install()
 
 void fit(QWidget *widget)
 {
-    if (const std::optional<TextBox> box = textBox(widget))
-        fitBox(widget, *box, Content::FreeText);
+    const std::optional<TextBox> box = textBox(widget);
+    if (!box)
+        return;
+    const Content content = contentOf(widget);
+    fitBox(widget, *box, content);
+    // A text cut from now on is drawn cut.
+    if (drawnCut(widget, *box, content))
+        widget->installEventFilter(FitWhenDrawn::filter());
 }
 
 void fitWhenDrawn(QWidget *widget, Content content)
 {
-    static FitWhenDrawn *amounts = new FitWhenDrawn(Content::Amount, qApp);
-    static FitWhenDrawn *freeTexts = new FitWhenDrawn(Content::FreeText, qApp);
-    widget->installEventFilter(content == Content::Amount ? amounts : freeTexts);
+    widget->setProperty(ContentProperty, int(content));
+    widget->installEventFilter(FitWhenDrawn::filter());
 }
 
 QString shownAtRest(const QLineEdit *edit)
 {
-    TextBox box = editBox(edit, edit->textMargins());
-    const QString whole = box.text;
-    if (fits(box, edit->font()))
-        return whole;
-    // The longest beginning that holds with "…" after it, as the edit lays a line out.
-    qsizetype held = 0;
-    for (qsizetype low = 1, high = whole.size() - 1; low <= high;) {
-        const qsizetype kept = (low + high) / 2;
-        box.text = whole.left(kept) + u'…';
-        if (fits(box, edit->font())) {
-            held = kept;
-            low = kept + 1;
-        } else {
-            high = kept - 1;
-        }
-    }
-    return whole.left(held) + u'…';
+    const TextBox box = bare(edit) ? bareBox(edit) : ownBox(edit);
+    return fits(box, edit->font()) ? box.text : cutToFit(box, edit->font());
 }
 
 void setText(QLabel *label, const QString &text)

@@ -248,6 +248,7 @@ void EntryPage::buildTotalsPanel()
     lblSomme->setAlignment(Qt::AlignCenter);
     // The amount in words is never cut: too long for one line in a size people read, it takes two.
     lblSomme->setWordWrap(true);
+    TextFit::fitWhenDrawn(lblSomme, TextFit::Content::Amount);
     lblNbrPagesPrint = plainLabel(pnlValiderMove, QStringLiteral("lblNbrPagesPrint"),
                                   QStringLiteral("Nombre de pages à imprimer"), QRect(20, 162, 200, 16), sans(13));
     lblNbrPagesPrint->hide();
