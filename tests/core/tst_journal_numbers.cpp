@@ -25,15 +25,16 @@ const QString Month = QStringLiteral("2026-12-");
 using Client = std::array<QString, Journal::ClientLines>;
 const Client AtelierBleu = {"Atelier Bleu", "12 rue des Lilas", "69001 Lyon", "", "", ""};
 
-// The entry that the program writes for the document of that title, for that client.
-QByteArray entry(const QString &title, const Client &client = AtelierBleu)
+// The entry that the program writes for the document of that title, for that client: one line,
+// with its second description line unless `descriptionB` is empty.
+QByteArray entry(const QString &title, const Client &client = AtelierBleu,
+                 const QString &descriptionB = QStringLiteral("FACTURE N° 2026-12-90 du 1 décembre 2026"))
 {
     EcritureJournal page;
     page.title = title;
     page.day = QDate(2026, 12, 15);
     page.client = client;
-    page.lines = {{QStringLiteral("Portail"), QStringLiteral("FACTURE N° 2026-12-90 du 1 décembre 2026"), QStringLiteral("1"),
-                   QStringLiteral("120,00"), QStringLiteral("120,00")}};
+    page.lines = {{QStringLiteral("Portail"), descriptionB, QStringLiteral("1"), QStringLiteral("120,00"), QStringLiteral("120,00")}};
     page.totalHT = page.net = Decimal(120);
     page.depositKind = QStringLiteral("Acompte");
     page.depositAmount = QStringLiteral("0,00");
@@ -158,6 +159,12 @@ void TstJournalNumbers::highest_data()
         << 8;
     QTest::newRow("an entry cut short within its items, then a whole one")
         << invoice(Month, 5) + cut(invoice(Month, 7), 20) + invoice(Month, 8, typed(4, "FACTURE N° 2026-12-40")) << 8;
+    // The whole entry after it also reads as one that begins a line earlier, the cut entry's last
+    // line (a description) as its header and its own last client line as a description.
+    QTest::newRow("an entry cut short after a description, then a whole one whose client line reads like one")
+        << invoice(Month, 5) + cut(invoice(Month, 7), 8)
+               + entry(DocumentKinds::of(Kind::Facture).title(Month, 8), typed(6, "* livraison"), QString())
+        << 8;
     QTest::newRow("an entry cut short within its three empty lines, then a whole one")
         << invoice(Month, 7) + invoice(Month, 8).chopped(4) + invoice(Month, 6) << 8;
     QTest::newRow("a cut entry's client line of an earlier month stops nothing")

@@ -89,11 +89,13 @@ private:
         m_size = 0;
         if (ended && whole && wholeEntry(lines, 0))
             return m_onHeader(lines.front(), Heading::Proven, group);
-        // The whole entry that ends the group, if any: the one that begins first, so that none of
-        // the lines before it can be one of its own.
+        // The whole entry that ends the group, if any. Its shape alone lets it begin at more than
+        // one line (a client's line can pass for a description, the lines before it for the
+        // client's): its header is the first of those that begins as a header does, so that none
+        // of the lines before it can be one of its own, and no client line after it is taken.
         qsizetype entry = lines.size();
         for (qsizetype from = whole ? 1 : 0; ended && from + FewestLines <= lines.size(); ++from) {
-            if (wholeEntry(lines, from)) {
+            if (lines[from].startsWith(EntryMarker) && wholeEntry(lines, from)) {
                 entry = from;
                 break;
             }

@@ -15,7 +15,8 @@
 // one whole entry, whose first line is its header. A group that is not (an entry cut short by a
 // death and left there, with the whole entry that a later save wrote after it; lines written by
 // hand) cannot be read by its shape alone: every line of it may be a header, but for the lines of
-// the whole entry that ends it, found by its shape, which only its first line heads.
+// the whole entry that ends it, found by its shape, whose header is the first line that can begin
+// it by that shape and begins as every header does (Journal::EntryMarker).
 namespace Journal::EntryHeaders {
 
 enum class Heading {
