@@ -108,6 +108,7 @@ private slots:
     void markThatProvesNothingIsSetAside_data();
     void markThatProvesNothingIsSetAside();
     void markSetAsideUnderTheNextFreeName();
+    void nameTakenBeforeTheMoveIsToldAgain();
     void markThatCannotBeSetAsideBlocksTheSaves();
     void unreadableFileIsLeftAsItIs_data();
     void unreadableFileIsLeftAsItIs();
@@ -360,6 +361,32 @@ void TstSaveMarker::markSetAsideUnderTheNextFreeName()
     QCOMPARE(resolution.setAsideAs, path + QStringLiteral(".ecarte-2"));
     QCOMPARE(readAll(path + QStringLiteral(".ecarte-1")), QByteArray("mis de côté avant"));
     QCOMPARE(readAll(path + QStringLiteral(".ecarte-2")), QByteArray("abîmé"));
+}
+
+// A file that takes the name told for the mark before the mark moves there stays as it is: the
+// mark goes under the next free name, and is told again with it.
+void TstSaveMarker::nameTakenBeforeTheMoveIsToldAgain()
+{
+    const DataFolder data;
+    const QString path = data.file(SaveMarker::FileName);
+    const QString first = path + QStringLiteral(".ecarte-1");
+    QVERIFY(writeAll(path, "abîmé"));
+    WriteSteps::setTestHook([&](WriteSteps::Step step, const QString &) -> int {
+        if (step == WriteSteps::Step::SettingAside && !QFile::exists(first) && !writeAll(first, "arrivé entre-temps"))
+            qFatal("cannot write %s", qPrintable(first));
+        return 0;
+    });
+    const auto noHook = qScopeGuard([] { WriteSteps::setTestHook({}); });
+    QStringList told;
+    const SaveMarker::Resolution resolution =
+        SaveMarker::resolve(data.path(), [&](const SaveMarker::Resolution &telling) { told << telling.setAsideAs; });
+    const QString second = path + QStringLiteral(".ecarte-2");
+    QCOMPARE(told, QStringList({first, second}));
+    QCOMPARE(resolution.setAsideAs, second);
+    QVERIFY(!resolution.pending());
+    QCOMPARE(readAll(first), QByteArray("arrivé entre-temps"));
+    QCOMPARE(readAll(second), QByteArray("abîmé"));
+    QVERIFY(!data.marked());
 }
 
 // A mark that proves nothing and cannot be moved aside stays where it is, with the reason: no save

@@ -33,12 +33,6 @@ int renameWithoutReplacing(const QString &from, const QString &to)
     return ::rename(source.constData(), target.constData()) == 0 ? 0 : errno;
 }
 
-// The name of the mark at `path` set aside under that number.
-QString asideName(const QString &path, int number)
-{
-    return path + QStringLiteral(".ecarte-") + QString::number(number);
-}
-
 // Reads up to the buffer's size: the bytes read, or -1 with errno.
 qsizetype readUpTo(int handle, QByteArray &buffer)
 {
@@ -97,7 +91,7 @@ Read read(const QString &path)
 QString asideName(const QString &path)
 {
     for (int number = 1;; ++number) {
-        const QString aside = asideName(path, number);
+        const QString aside = path + QStringLiteral(".ecarte-") + QString::number(number);
         struct stat status{};
         if (::lstat(QFile::encodeName(aside).constData(), &status) != 0)
             return aside;
@@ -106,8 +100,9 @@ QString asideName(const QString &path)
 
 std::optional<QString> setAside(const QString &path, QString *error)
 {
-    for (int number = 1;; ++number) {
-        const QString aside = asideName(path, number);
+    // A name taken between its choice and the move: the next free one.
+    for (;;) {
+        const QString aside = asideName(path);
         int refused = WriteSteps::reached(WriteSteps::Step::SettingAside, path);
         if (!refused)
             refused = renameWithoutReplacing(path, aside);
