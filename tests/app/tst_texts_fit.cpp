@@ -421,6 +421,7 @@ private slots:
     void windowsAsBuilt();
     void longestTitles_data();
     void longestTitles();
+    void longestDay();
     void depositKinds();
     void longestClientCaption_data();
     void longestClientCaption();
@@ -502,6 +503,31 @@ void TestTextsFit::longestTitles()
     app.form()->showPage(Page::Saisie);
     QCOMPARE(app.entry().lblNomDocu->text(), DocumentKinds::of(kind).title(QStringLiteral("2026-12-"), 32500));
     VERIFY_NOTHING_CUT(cutTexts(&app.entry()));
+}
+
+void TestTextsFit::longestDay()
+{
+    TestApp app;
+    QVERIFY(app.start());
+    QLabel *label = app.entry().lblDateJour;
+    // The widest caption of a full cycle of the calendar, every weekday on every date.
+    const QFontMetrics metrics(TextFit::designedFont(label));
+    QDate widest;
+    int widestAdvance = 0;
+    for (QDate day(2026, 1, 1); day.year() < 2054; day = day.addDays(1)) {
+        app.entry().showDay(day);
+        if (const int advance = metrics.horizontalAdvance(label->text()); advance > widestAdvance) {
+            widest = day;
+            widestAdvance = advance;
+        }
+    }
+    QVERIFY2(widestAdvance > label->width(), qPrintable(QString::number(widestAdvance)));
+    app.entry().showDay(widest);
+    VERIFY_NOTHING_CUT(cutOnEntryPage(app));
+    // A short day takes the label's own size back.
+    app.entry().showDay(QDate(2026, 5, 1));
+    QCOMPARE(label->text(), QStringLiteral("Vendredi 1 mai 2026"));
+    QCOMPARE(label->font(), TextFit::designedFont(label));
 }
 
 void TestTextsFit::depositKinds()

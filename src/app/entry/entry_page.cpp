@@ -12,6 +12,7 @@
 #include "controls/speed_bouton.h"
 #include "controls/text_fit.h"
 #include "controls/valid_edit.h"
+#include "core/format/french_date.h"
 #include "entry/document.h"
 #include "entry/service_page.h"
 
@@ -318,6 +319,14 @@ void EntryPage::buildConversionMenu()
         itemKind[kind] = ppmChoixDocument->addAction(QString::fromUtf16(items[kind].caption));
         itemKind[kind]->setObjectName(QString::fromUtf16(items[kind].name));
     }
+}
+
+void EntryPage::showDay(const QDate &day)
+{
+    QString caption = FrenchDate::format(day, QStringLiteral("dddddd")).toLower();
+    if (!caption.isEmpty())
+        caption[0] = caption[0].toUpper();
+    TextFit::setText(lblDateJour, caption);
 }
 
 void EntryPage::enlargeClientCaption()

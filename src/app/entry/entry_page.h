@@ -16,6 +16,7 @@ class Document;
 class NavBar;
 class QAction;
 class QComboBox;
+class QDate;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -100,6 +101,9 @@ public:
     QLabel *lblIndicNetAPayer;
     QLabel *lblNetAPayer;
     QLabel *lblDateJour;
+    // Shows the day in lblDateJour: its long date with a capital first letter ("Mardi 5 mars
+    // 2024"), in a smaller size where the longest days need it.
+    void showDay(const QDate &day);
     QLabel *lblSomme;
     QLabel *lblNbrPagesPrint;
     QPushButton *btnValider;

@@ -195,10 +195,7 @@ void TMainForm::FormShow()
     const QDate today = QDate::currentDate();
     service->lblDate->setText(FrenchDate::format(today, QStringLiteral("d mmmm yyyy")));
     service->lblDateAnMois->setText(FrenchDate::format(today, QStringLiteral("yyyy-mm-")));
-    QString day = FrenchDate::format(today, QStringLiteral("dddddd")).toLower();
-    if (!day.isEmpty())
-        day[0] = day[0].toUpper();
-    saisie->lblDateJour->setText(day);
+    saisie->showDay(today);
     archiving->keepStartDate();
 
     Sound::stop();
