@@ -463,9 +463,15 @@ void TestInterruptedSaves::deletedNumberNeverGivenAgain()
     QFETCH(QString, number);
     TestApp app;
     QVERIFY(app.start());
+    // The numbers are those of one month: a run that crosses into the next one proves nothing.
+    const QDate today = QDate::currentDate();
+    const QString thisMonth = FrenchDate::format(today, QStringLiteral("yyyy-mm-"));
+    const auto sameMonth = [&] { return app.control<QLabel>("lblDateAnMois")->text() == thisMonth; };
+    if (!sameMonth())
+        QSKIP("The month changed while the test ran.");
     QStringList client = AtelierBleu;
     if (line > 0) {
-        const QString month = FrenchDate::format(QDate::currentDate().addMonths(-monthsAgo), QStringLiteral("yyyy-mm-"));
+        const QString month = FrenchDate::format(today.addMonths(-monthsAgo), QStringLiteral("yyyy-mm-"));
         client[line - 1] = DocumentKinds::of(deleted).titlePrefix + month + number;
     }
     saveDocument(app, Kind::Facture, client);
@@ -491,6 +497,8 @@ void TestInterruptedSaves::deletedNumberNeverGivenAgain()
     }
 
     QVERIFY(app.start());
+    if (!sameMonth())
+        QSKIP("The month changed while the test ran.");
     QCOMPARE(counter(app, Kind::Facture), 3);
     saveDocument(app, Kind::Facture);
     QCOMPARE(archivedNumbers(app, Kind::Facture), QList<int>({1, 3}));
