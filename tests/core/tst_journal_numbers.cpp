@@ -13,10 +13,10 @@
 #include "file_bytes.h"
 
 #include <QDir>
-
-#include <array>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <array>
 
 namespace {
 

@@ -52,7 +52,8 @@ struct Resolution
 };
 
 // Tells the user of a save taken back (before its mark goes), and of a mark set aside (before it
-// moves, and again when it could not be moved: MarkFile::setAsideAndTell).
+// moves, and again when it could not be moved or went under another name:
+// MarkFile::setAsideAndTell).
 using Tell = std::function<void(const Resolution &)>;
 
 // Resolves the mark that the data folder (Syst/Data, with its trailing '/') holds, if any. The

@@ -39,7 +39,8 @@ struct Resolution
 };
 
 // Tells the user of an append taken back (before its mark goes), and of a mark set aside (before it
-// moves, and again when it could not be moved: MarkFile::setAsideAndTell).
+// moves, and again when it could not be moved or went under another name:
+// MarkFile::setAsideAndTell).
 using Tell = std::function<void(const Resolution &)>;
 
 // Resolves the mark at `markPath` of an append to the file at `path`. Only the bytes that the
