@@ -131,6 +131,11 @@ void TstFileTail::whatAnEntryIsNot_data()
     QTest::newRow("the entry twice") << entry + entry;
     QTest::newRow("part of the entry, then another") << entry.left(300) + "\r\n" + other;
     QTest::newRow("the entry without its total line") << QByteArray(entry).replace("TOTAL HT : ", "TOTAL : ");
+    // A death after the total, then another save's header and client's name in the deposit's and
+    // the net's places.
+    const qsizetype total = entry.indexOf("\r\n", entry.indexOf("TOTAL HT : ")) + 2;
+    QTest::newRow("the entry to its total, then the beginning of another")
+        << entry.first(total) + other.first(other.indexOf("\r\n", other.indexOf("\r\n") + 2) + 2);
     QTest::newRow("the entry, a line more before its empty lines") << QByteArray(entry).insert(entry.size() - 6, "x\r\n");
     QTest::newRow("a line ended by a lone LF") << QByteArray(entry).replace("Atelier Bleu\r\n", "Atelier Bleu\n");
     QTest::newRow("a line ended by a lone CR") << QByteArray(entry).replace("Atelier Bleu\r\n", "Atelier Bleu\r");

@@ -39,6 +39,8 @@ bool EntryShape::takes(QByteArrayView line, bool ended)
         fits = FileTail::begins(line, TotalMarker, ended);
     else if (m_line >= FirstEmpty)
         fits = line.isEmpty();
+    else if (m_line >= FirstSlot)
+        fits = !line.startsWith(EntryMarker);
     m_descriptions = 0;
     ++m_line;
     return fits;

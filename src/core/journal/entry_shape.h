@@ -7,9 +7,11 @@
 namespace Journal {
 
 // One entry block as EcrireJournalLignes writes it, for judging the end of the journal line by
-// line: its header begins with `header` (the title and " du "; an empty one takes any header);
+// line: its header begins with `header` (the title and " du ", or what every header begins with);
 // then the client's lines, the item slots (each after at most two description lines), TOTAL HT,
 // the deposit, NET and three empty lines, and nothing more. A line past them is another entry's.
+// None of the lines after the client's begins as every header does (Journal::EntryMarker): they
+// hold the program's own words, the quantities' digits and, after "* ", the descriptions.
 class EntryShape : public FileTail::Shape
 {
 public:
