@@ -31,7 +31,8 @@ const Client AtelierBleu = {"Atelier Bleu", "12 rue des Lilas", "69001 Lyon", ""
 enum class Descriptions { AAndB, AOnly, None };
 
 // The entry that the program writes for the document of that title, for that client: one line.
-QByteArray entry(const QString &title, const Client &client = AtelierBleu, Descriptions descriptions = Descriptions::AAndB)
+QByteArray entry(const QString &title, const Client &client = AtelierBleu, Descriptions descriptions = Descriptions::AAndB,
+                 int items = 1)
 {
     EcritureJournal page;
     page.title = title;
@@ -39,18 +40,19 @@ QByteArray entry(const QString &title, const Client &client = AtelierBleu, Descr
     page.client = client;
     const QString descriptionB =
         descriptions == Descriptions::AAndB ? QStringLiteral("FACTURE N° 2026-12-90 du 1 décembre 2026") : QString();
-    page.lines = {{QStringLiteral("Portail"), descriptionB, QStringLiteral("1"), QStringLiteral("120,00"), QStringLiteral("120,00")}};
+    for (int item = 0; item < items; ++item)
+        page.lines.append({QStringLiteral("Portail"), descriptionB, QStringLiteral("1"), QStringLiteral("120,00"), QStringLiteral("120,00")});
     page.descriptions = descriptions != Descriptions::None;
-    page.totalHT = page.net = Decimal(120);
+    page.totalHT = page.net = Decimal(120 * items);
     page.depositKind = QStringLiteral("Acompte");
     page.depositAmount = QStringLiteral("0,00");
-    return Journal::entryBytes(Journal::EcrireJournalLignes(page, 1));
+    return Journal::entryBytes(Journal::EcrireJournalLignes(page, items));
 }
 
 QByteArray invoice(const QString &yearMonth, int number, const Client &client = AtelierBleu,
-                   Descriptions descriptions = Descriptions::AAndB)
+                   Descriptions descriptions = Descriptions::AAndB, int items = 1)
 {
-    return entry(DocumentKinds::of(Kind::Facture).title(yearMonth, number), client, descriptions);
+    return entry(DocumentKinds::of(Kind::Facture).title(yearMonth, number), client, descriptions, items);
 }
 
 // The client (Atelier Bleu) with its line `line` (1 being the name) as typed.
@@ -74,9 +76,9 @@ QByteArray deposit(int number)
     return entry(DocumentKinds::of(Kind::FactureAc).title(Month, number));
 }
 
-QByteArray credit(int number)
+QByteArray credit(int number, const Client &client = AtelierBleu)
 {
-    return entry(DocumentKinds::of(Kind::FactureAv).title(Month, number));
+    return entry(DocumentKinds::of(Kind::FactureAv).title(Month, number), client);
 }
 
 // The title prefixes of the kinds that share the invoice counter.
@@ -170,9 +172,19 @@ void TstJournalNumbers::highest_data()
     // With description lines before its item, the same entry reads also as an entry cut short
     // after its header (or its name), then a whole one headed by the client's name (or first
     // address line), whose last client lines are the item's descriptions: every line that can
-    // head it counts, a gap rather than a number given twice.
+    // head it counts, a gap rather than a number given twice. But a credit note's or a deposit
+    // invoice's entry ends as its kind's does, and the second item of a document whose first has
+    // no description line has none either: a name that can head no such entry heads none.
     QTest::newRow("a client's name that reads like a credit note of the month")
-        << invoice(Month, 2, typed(1, "FACTURE D'AVOIR N° 2026-12-40 du 01/12/2026")) << 40;
+        << invoice(Month, 2, typed(1, "FACTURE D'AVOIR N° 2026-12-40 du 01/12/2026")) << 2;
+    QTest::newRow("a client's name that reads like a deposit invoice of the month")
+        << invoice(Month, 2, typed(1, "FACTURE D'ACOMPTE N° 2026-12-40 du 01/12/2026")) << 2;
+    QTest::newRow("a credit note whose client's name reads like an invoice of the month")
+        << credit(2, typed(1, "FACTURE N° 2026-12-40 du 01/12/2026")) << 2;
+    QTest::newRow("a client's name that reads like an invoice, two items of one description each")
+        << invoice(Month, 2, typed(1, "FACTURE N° 2026-12-40 du 01/12/2026"), Descriptions::AOnly, 2) << 2;
+    QTest::newRow("the same, one item")
+        << invoice(Month, 2, typed(1, "FACTURE N° 2026-12-40 du 01/12/2026"), Descriptions::AOnly, 1) << 40;
     QTest::newRow("every client line a title") << invoice(Month, 5, titles) << 42;
     QTest::newRow("client lines that read like titles, with empty ones")
         << invoice("2026-11-", 9, typed(4, "FACTURE N° 2026-12-40")) + invoice(Month, 1, {"", "", "", "", "", ""})

@@ -7,7 +7,6 @@
 #include <QList>
 
 #include <algorithm>
-#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -126,7 +125,7 @@ private:
 bool read(const QString &path, qsizetype headSize, const OnHeader &onHeader, QString *error, qint64 blockSize)
 {
     // Enough of each line for the entry's shape.
-    headSize = std::max<qsizetype>({headSize, qsizetype(std::strlen(TotalMarker)), qsizetype(std::strlen(DescriptionMarker))});
+    headSize = std::max(headSize, EntryShape::headSize());
     Groups groups(onHeader);
     bool stopped = false;
     const auto onLine = [&](QByteArrayView head) {
