@@ -88,6 +88,7 @@ void TstFileTail::everyBeginningOfAnEntryIsItsPart_data()
     QTest::newRow("48 lines, descriptions") << Before << QByteArray() << entryOf(Title, 48, true);
     QTest::newRow("three lines, no descriptions") << Before << QByteArray() << entryOf(Title, 3, false);
     QTest::newRow("a credit note") << Before << QByteArray() << entryOf(QStringLiteral("FACTURE D'AVOIR N° 2024-03-7"), 2, true);
+    QTest::newRow("a deposit invoice") << Before << QByteArray() << entryOf(QStringLiteral("FACTURE D'ACOMPTE N° 2024-03-7"), 2, true);
     QTest::newRow("an empty journal") << QByteArray() << QByteArray() << entryOf(Title, 2, true);
     QTest::newRow("a journal without its last line end") << Before + "Note" << QByteArray("\r\n") << entryOf(Title, 2, true);
     QTest::newRow("a journal ended by a lone CR") << Before + "Note\r" << QByteArray("\n") << entryOf(Title, 2, true);
@@ -131,6 +132,17 @@ void TstFileTail::whatAnEntryIsNot_data()
     QTest::newRow("the entry twice") << entry + entry;
     QTest::newRow("part of the entry, then another") << entry.left(300) + "\r\n" + other;
     QTest::newRow("the entry without its total line") << QByteArray(entry).replace("TOTAL HT : ", "TOTAL : ");
+    QTest::newRow("the entry ended as a deposit invoice's") << QByteArray(entry).replace("NET \xC0 PAYER : ", "NET : ");
+    QTest::newRow("the entry without its deposit") << QByteArray(entry).replace("Acompte : 0,00 \x80", ". . .");
+    // The option writes description lines for every line up to the last filled one.
+    QTest::newRow("descriptions after an item without any")
+        << QByteArray(entry).replace("* Ligne 1\r\n* d\xE9tail\r\n", "");
+    QTest::newRow("a third description line") << QByteArray(entry).replace("* Ligne 2\r\n", "* Ligne 2\r\n* a\r\n* b\r\n");
+    // A death after the total, then another save's header and client's name in the deposit's and
+    // the net's places.
+    const qsizetype total = entry.indexOf("\r\n", entry.indexOf("TOTAL HT : ")) + 2;
+    QTest::newRow("the entry to its total, then the beginning of another")
+        << entry.first(total) + other.first(other.indexOf("\r\n", other.indexOf("\r\n") + 2) + 2);
     QTest::newRow("the entry, a line more before its empty lines") << QByteArray(entry).insert(entry.size() - 6, "x\r\n");
     QTest::newRow("a line ended by a lone LF") << QByteArray(entry).replace("Atelier Bleu\r\n", "Atelier Bleu\n");
     QTest::newRow("a line ended by a lone CR") << QByteArray(entry).replace("Atelier Bleu\r\n", "Atelier Bleu\r");

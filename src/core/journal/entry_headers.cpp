@@ -7,7 +7,8 @@
 #include <QList>
 
 #include <algorithm>
-#include <cstring>
+#include <optional>
+#include <utility>
 
 namespace Journal::EntryHeaders {
 
@@ -19,10 +20,11 @@ constexpr int EndLines = 3;
 constexpr int FewestLines = EntryLines - EndLines;
 constexpr int MostLines = FewestLines + 2 * LineCount;
 
-// Whether lines[from] to the group's last line, then an entry's end, make one whole entry.
+// Whether lines[from] to the group's last line, then an entry's end, make one whole entry, headed
+// by a line that begins as every header does.
 bool wholeEntry(const QList<QByteArray> &lines, qsizetype from)
 {
-    EntryShape shape{QByteArray()};
+    EntryShape shape{EntryMarker};
     for (qsizetype i = from; i < lines.size(); ++i)
         if (!shape.takes(lines[i], true))
             return false;
@@ -30,6 +32,16 @@ bool wholeEntry(const QList<QByteArray> &lines, qsizetype from)
         if (!shape.takes({}, true))
             return false;
     return shape.complete();
+}
+
+// The last of the group's lines that can head the whole entry that ends it; nothing when no line
+// can (lines written by hand, an entry cut short at the journal's end).
+std::optional<qsizetype> lastHeader(const QList<QByteArray> &lines)
+{
+    for (qsizetype from = lines.size() - FewestLines; from >= 0; --from)
+        if (wholeEntry(lines, from))
+            return from;
+    return std::nullopt;
 }
 
 // The journal's lines, from its last, gathered into groups between entry ends.
@@ -49,9 +61,9 @@ public:
         if (empty >= EndLines) {
             if (!close())
                 return false;
-            m_ended = true;
         } else if (m_size > 0) {
-            // Empty lines within the group; at the journal's end, they end no entry.
+            // Empty lines within the group; at the journal's end, what is left of the last
+            // entry's end (the journal's end stands for it).
             for (int i = 0; i < empty; ++i)
                 if (!add({}))
                     return false;
@@ -83,24 +95,19 @@ private:
         QList<QByteArray> lines = std::move(m_lines);
         std::reverse(lines.begin(), lines.end());
         const bool whole = m_size == lines.size();  // the lines reach the group's first
-        const bool ended = std::exchange(m_ended, false);
         const int group = m_group++;
         m_lines.clear();
         m_size = 0;
-        if (ended && whole && wholeEntry(lines, 0))
+        // The whole entry that ends the group may be headed by more than one line (a client's line
+        // can pass for a description, the lines before it for the client's): each of those lines,
+        // and every line before the last of them, may be a header, while the lines after it are
+        // the entry's own whichever way it is read. Only a group that its first line alone can
+        // head is read one way.
+        const std::optional<qsizetype> header = lastHeader(lines);
+        if (whole && header == 0)
             return m_onHeader(lines.front(), Heading::Proven, group);
-        // The whole entry that ends the group, if any. Its shape alone lets it begin at more than
-        // one line (a client's line can pass for a description, the lines before it for the
-        // client's): its header is the first of those that begins as a header does, so that none
-        // of the lines before it can be one of its own, and no client line after it is taken.
-        qsizetype entry = lines.size();
-        for (qsizetype from = whole ? 1 : 0; ended && from + FewestLines <= lines.size(); ++from) {
-            if (lines[from].startsWith(EntryMarker) && wholeEntry(lines, from)) {
-                entry = from;
-                break;
-            }
-        }
-        for (qsizetype i = 0; i <= entry && i < lines.size(); ++i)
+        const qsizetype last = header.value_or(lines.size() - 1);
+        for (qsizetype i = 0; i <= last; ++i)
             if (!lines[i].isEmpty() && !m_onHeader(lines[i], Heading::Possible, group))
                 return false;
         return true;
@@ -110,7 +117,6 @@ private:
     QList<QByteArray> m_lines;  // the group's lines read, from its last, no more than an entry holds
     qsizetype m_size = 0;       // the group's lines read
     int m_empty = 0;            // the empty lines read since the last line that is not
-    bool m_ended = false;       // the group read is followed by an entry's end
     int m_group = 0;            // the group read, from the journal's end
 };
 
@@ -119,7 +125,7 @@ private:
 bool read(const QString &path, qsizetype headSize, const OnHeader &onHeader, QString *error, qint64 blockSize)
 {
     // Enough of each line for the entry's shape.
-    headSize = std::max<qsizetype>({headSize, qsizetype(std::strlen(TotalMarker)), qsizetype(std::strlen(DescriptionMarker))});
+    headSize = std::max(headSize, EntryShape::headSize());
     Groups groups(onHeader);
     bool stopped = false;
     const auto onLine = [&](QByteArrayView head) {

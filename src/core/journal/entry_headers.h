@@ -11,17 +11,19 @@
 // of an entry, found by the entry's own shape (EntryShape), never by what a line says: the
 // client's lines and the descriptions are written as typed, and may read like any title.
 //
-// The three empty lines that end every entry part the journal into groups of lines: a group is
-// one whole entry, whose first line is its header. A group that is not (an entry cut short by a
+// The three empty lines that end every entry part the journal into groups of lines, the journal's
+// end standing for those of the last entry (an editor may trim them). A group is most often one
+// whole entry, read one way: its first line is its header. Otherwise (an entry cut short by a
 // death and left there, with the whole entry that a later save wrote after it; lines written by
-// hand) cannot be read by its shape alone: every line of it may be a header, but for the lines of
-// the whole entry that ends it, found by its shape, whose header is the first line that can begin
-// it by that shape and begins as every header does (Journal::EntryMarker).
+// hand; a client line that begins like a description) its whole entry, found by its shape, may
+// be headed by more than one line that begins as every header does (Journal::EntryMarker): each
+// of those lines, and every line before the last of them, may be a header. A group that holds no
+// whole entry may be headed anywhere.
 namespace Journal::EntryHeaders {
 
 enum class Heading {
-    Proven,    // the first line of a group that is one whole entry
-    Possible,  // a line of a group that is not: the header of an entry there, or any other line
+    Proven,    // the first line of a group that is one whole entry, read one way
+    Possible,  // a line of any other group: the header of an entry there, or any other line
 };
 
 // Calls onHeader(head, heading, group) for the headers of the journal at `path`, group by group

@@ -2,7 +2,11 @@
 
 #include "core/journal/journal_entry.h"
 #include "core/journal/journal_lines.h"
+#include "core/journal/title_frame.h"
 #include "core/text/one_line_text.h"
+
+#include <algorithm>
+#include <cstring>
 
 namespace Journal {
 
@@ -27,18 +31,32 @@ bool EntryShape::takes(QByteArrayView line, bool ended)
 {
     if (m_line == EntryLines)
         return false;
-    if (m_line >= FirstSlot && m_line < Total && m_descriptions < DescriptionsPerSlot && ended
-        && line.startsWith(DescriptionMarker)) {
+    if (m_line >= FirstSlot && m_line < Total && line.startsWith(DescriptionMarker)) {
+        // No item line begins so: a description, when its slot can still take one.
+        if (m_descriptions == DescriptionsPerSlot || m_undescribed)
+            return false;
         ++m_descriptions;
         return true;
     }
     bool fits = true;
-    if (m_line == 0)
-        fits = FileTail::begins(line, m_header, ended);
-    else if (m_line == Total)
+    if (m_line == 0) {
+        m_frame = frameOf(line);
+        if (!m_frame)
+            m_frame = frameOf(QByteArrayView(m_header));
+        fits = FileTail::begins(line, m_header, ended) && (m_frame || !ended);
+    } else if (m_line == Total) {
         fits = FileTail::begins(line, TotalMarker, ended);
-    else if (m_line >= FirstEmpty)
+    } else if (m_line == Total + 1) {
+        fits = m_frame && (m_frame->depositLine ? !line.startsWith(EmptyFieldMarker)
+                                                : FileTail::begins(line, EmptyFieldMarker, ended));
+    } else if (m_line == Total + 2) {
+        fits = m_frame && FileTail::begins(line, m_frame->netBeforeBytes, ended);
+    } else if (m_line >= FirstEmpty) {
         fits = line.isEmpty();
+    } else if (m_line >= FirstSlot) {
+        fits = !line.startsWith(EntryMarker);
+        m_undescribed = m_undescribed || m_descriptions == 0;
+    }
     m_descriptions = 0;
     ++m_line;
     return fits;
@@ -47,6 +65,12 @@ bool EntryShape::takes(QByteArrayView line, bool ended)
 bool EntryShape::complete() const
 {
     return m_line == EntryLines;
+}
+
+qsizetype EntryShape::headSize()
+{
+    return std::max({longestFrameText(), qsizetype(std::strlen(TotalMarker)), qsizetype(std::strlen(DescriptionMarker)),
+                     qsizetype(std::strlen(EmptyFieldMarker))});
 }
 
 } // namespace Journal

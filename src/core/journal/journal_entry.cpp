@@ -4,10 +4,9 @@
 #include "core/format/french_date.h"
 #include "core/format/numbers.h"
 #include "core/journal/journal_lines.h"
+#include "core/journal/title_frame.h"
 #include "core/records/list_index.h"
 #include "core/text/one_line_text.h"
-
-#include <array>
 
 namespace Journal {
 
@@ -17,33 +16,6 @@ namespace {
 const QString EmptyField = QString::fromLatin1(EmptyFieldMarker);
 const QString DescriptionStart = QString::fromLatin1(DescriptionMarker);
 const QString FourBlanks = QStringLiteral("    ");
-
-// How the title frames the end of the entry. Tested on the start of the title in this order;
-// the starts exclude one another.
-struct TitleFrame
-{
-    QString start;
-    bool depositLine;  // the deposit line shows the deposit panel; otherwise ". . ." and four blanks
-    QString netBefore;
-};
-
-const std::array<TitleFrame, 3> &titleFrames()
-{
-    static const std::array<TitleFrame, 3> frames{{
-        {QStringLiteral("FACTURE N°"), true, QStringLiteral("NET À PAYER : ")},
-        {QStringLiteral("FACTURE D'ACOMPTE"), false, QStringLiteral("NET : ")},
-        {QStringLiteral("FACTURE D'AVOIR"), false, QStringLiteral("NET À DÉDUIRE : ")},
-    }};
-    return frames;
-}
-
-const TitleFrame *frameOf(const QString &title)
-{
-    for (const TitleFrame &frame : titleFrames())
-        if (title.startsWith(frame.start))
-            return &frame;
-    return nullptr;
-}
 
 QString orEmptyField(const QString &text)
 {

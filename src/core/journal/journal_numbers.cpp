@@ -74,7 +74,7 @@ std::optional<int> highest(const QString &path, const QStringList &titlePrefixes
                 highest = std::max(highest, *title->number);
             return true;
         }
-        // A whole entry of an earlier month: the month's entries are all behind.
+        // A whole entry of an earlier month, read one way: the month's entries are all behind.
         return heading == Heading::Possible || title->yearMonth > QByteArrayView(month);
     };
     if (!Journal::EntryHeaders::read(path, headSize, onHeader, error, blockSize))

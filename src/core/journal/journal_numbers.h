@@ -17,11 +17,13 @@ namespace JournalNumbers {
 // The highest number that the headers bear right after one of `titlePrefixes` (the kinds that
 // share a counter) and `yearMonth`; 0 when none does, and when there is no journal (no plain file
 // at `path`). The journal is written in time order, so the month's entries are at its end: it is
-// read from its end, in blocks, and only back to the header of a whole entry of an earlier month
-// under one of those prefixes, or to its start. Lines that are no whole entry (an entry cut short
-// and left there) may each be a header: those that read like one of the month count, so that no
-// number that they may bear is given again. A number beyond the last that a counter takes counts
-// as that last. Nothing, with *error, when the file cannot be opened or read.
+// read from its end, in blocks, and only back to the header of a whole entry, read one way, of an
+// earlier month under one of those prefixes, or to its start. Where the lines can be read more
+// than one way (an entry cut short and left there, a stray line, a client line that begins like a
+// description), every line that may be a header and reads like one of the month counts, and none
+// stops the reading, so that no number that they may bear is given again. A number beyond the
+// last that a counter takes counts as that last. Nothing, with *error, when the file cannot be
+// opened or read.
 std::optional<int> highest(const QString &path, const QStringList &titlePrefixes, const QString &yearMonth,
                            QString *error = nullptr, qint64 blockSize = LinesFromEnd::BlockSize);
 
