@@ -328,6 +328,7 @@ void TstSaveMarker::markThatProvesNothingIsSetAside()
     const SaveMarker::Resolution resolution = SaveMarker::resolve(data.path(), [&](const SaveMarker::Resolution &telling) {
         QCOMPARE(telling.outcome, SaveMarker::Outcome::SetAside);
         QCOMPARE(telling.setAsideAs, aside);
+        QVERIFY(!telling.moved);
         told << data.marked();
     });
     QCOMPARE(told, QList<bool>{true});
@@ -335,6 +336,7 @@ void TstSaveMarker::markThatProvesNothingIsSetAside()
     QCOMPARE(resolution.damaged, damaged);
     QVERIFY(!resolution.pending());
     QCOMPARE(resolution.setAsideAs, aside);
+    QVERIFY(resolution.moved);
     QCOMPARE(resolution.error, QString());
     if (!damaged)
         QCOMPARE(resolution.mark.title, Title);
@@ -378,10 +380,15 @@ void TstSaveMarker::nameTakenBeforeTheMoveIsToldAgain()
     });
     const auto noHook = qScopeGuard([] { WriteSteps::setTestHook({}); });
     QStringList told;
-    const SaveMarker::Resolution resolution =
-        SaveMarker::resolve(data.path(), [&](const SaveMarker::Resolution &telling) { told << telling.setAsideAs; });
+    QList<bool> moved;
+    const SaveMarker::Resolution resolution = SaveMarker::resolve(data.path(), [&](const SaveMarker::Resolution &telling) {
+        told << telling.setAsideAs;
+        moved << telling.moved;
+    });
     const QString second = path + QStringLiteral(".ecarte-2");
+    // Where it is to go, before the move; then where it went.
     QCOMPARE(told, QStringList({first, second}));
+    QCOMPARE(moved, QList<bool>({false, true}));
     QCOMPARE(resolution.setAsideAs, second);
     QVERIFY(!resolution.pending());
     QCOMPARE(readAll(first), QByteArray("arrivé entre-temps"));
@@ -412,6 +419,7 @@ void TstSaveMarker::markThatCannotBeSetAsideBlocksTheSaves()
     const SaveMarker::Resolution resolution = SaveMarker::resolve(data.path(), tell);
     QCOMPARE(resolution.outcome, SaveMarker::Outcome::SetAside);
     QCOMPARE(resolution.setAsideAs, QString());
+    QVERIFY(!resolution.moved);
     QCOMPARE(resolution.error, failure);
     QVERIFY(resolution.pending());
     QCOMPARE(told, tellings);

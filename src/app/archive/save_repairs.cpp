@@ -20,6 +20,7 @@ void tellSaveRepair(const SaveMarker::Resolution &resolution)
                           .files = QStringLiteral("au contenu des archives et du journal des écritures"),
                           .refused = QStringLiteral("les enregistrements et les suppressions d'archives"),
                           .setAsideAs = resolution.setAsideAs,
+                          .moved = resolution.moved,
                           .error = resolution.error});
         return;
     }

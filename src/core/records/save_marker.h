@@ -43,6 +43,7 @@ struct Resolution
     Mark mark;             // the mark as read (none of a damaged one)
     bool damaged = false;  // SetAside: the mark could not be read as one; else it matched no file
     QString setAsideAs;    // SetAside: where the mark goes; empty when it could not be moved
+    bool moved = false;    // SetAside: the mark stands at setAsideAs already; else it is told before it moves
     QString error;         // why it failed; for Completed, why the counter could not be raised;
                            // for SetAside, why the mark could not be moved
     QString unreadable;    // the file that could not be read, when that is why it failed
