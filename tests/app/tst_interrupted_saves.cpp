@@ -5,6 +5,7 @@
 // again, and the user is told of a save that did not complete.
 
 #include "testkit/child_process.h"
+#include "testkit/data_files.h"
 #include "testkit/kind_setup.h"
 #include "testkit/test_app.h"
 
@@ -33,6 +34,8 @@
 
 #include <cerrno>
 #include <csignal>
+#include <optional>
+#include <sys/resource.h>
 
 namespace {
 
@@ -166,20 +169,25 @@ void deleteDocument(TestApp &app, Kind kind, int number)
 }
 
 // The child: the program started on its parent's folder saves a document of the kind and is
-// killed (SIGKILL) when the save reaches the step at that file, or right after the save when no
-// file is named. Ends normally only when that never happened.
+// killed (SIGKILL) when the save reaches the step at that file, or by its first write that would
+// take a file beyond `limit` bytes, or right after the save when neither is given. Ends normally
+// only when that never happened.
 int saveAndDie(const QStringList &arguments)
 {
     const QString folder = arguments.value(0);
     const Kind kind = DocumentKinds::fromCode(arguments.value(1)).value_or(Kind::Facture);
     const auto step = Step(arguments.value(2).toInt());
     const QString file = arguments.value(3);
+    const qint64 limit = arguments.value(4).toLongLong();
     TestApp app(folder);
     if (!app.start())
         return 2;
     ChildProcess::dieAt(step, file);
+    const rlimit noCore{0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
+    const FileSizeLimit full(limit > 0 ? rlim_t(limit) : RLIM_INFINITY, FileSizeLimit::SystemSignal);
     saveDocument(app, kind);
-    if (file.isEmpty())
+    if (file.isEmpty() && limit == 0)
         ::raise(SIGKILL);
     return 3;
 }
@@ -213,15 +221,26 @@ int child(const QStringList &arguments)
 }
 
 // A save of the kind started on the program's folder in a child, killed when it reaches the step
-// at that file (or right after the save when no file is named).
-bool killedDuringASave(TestApp &app, Kind kind, Step step, const QString &file)
+// at that file, or once `written` bytes of its record reached the kind's archive (-1: no such
+// limit), or right after the save when neither is given.
+bool killedDuringASave(TestApp &app, Kind kind, Step step, const QString &file, int written = -1)
 {
-    return ChildProcess::killed(ChildArgument,
-                                {SaveAndDie, app.programFolder(), DocumentKinds::of(kind).code, QString::number(int(step)), file});
+    const qint64 limit = written < 0 ? 0 : app.readData(DocumentKinds::of(kind).archiveFile).size() + written;
+    return ChildProcess::killed(ChildArgument, {SaveAndDie, app.programFolder(), DocumentKinds::of(kind).code,
+                                                QString::number(int(step)), file, QString::number(limit)});
 }
 
-const QString TakenBackText = QStringLiteral(
-    " a été interrompu.\r\n\r\nLe journal des écritures a été remis dans son état précédent : veuillez enregistrer ce document à nouveau.");
+// What the box of a save taken back says was put back.
+const QString JournalPutBack = QStringLiteral("Le journal des écritures a été remis dans son état précédent");
+const QString ArchivesPutBack = QStringLiteral("Les archives ont été remises dans leur état précédent");
+const QString BothPutBack = QStringLiteral("Les archives et le journal des écritures ont été remis dans leur état précédent");
+
+// The text of that box, for the document of that title.
+QString takenBackText(const QString &title, const QString &putBack)
+{
+    return QStringLiteral("L'enregistrement du document ") + title + QStringLiteral(" a été interrompu.\r\n\r\n") + putBack
+        + QStringLiteral(" : veuillez enregistrer ce document à nouveau.");
+}
 
 } // namespace
 
@@ -254,6 +273,8 @@ private slots:
     void archivesDecideTheNumbers_data();
     void archivesDecideTheNumbers();
     void counterSetByHandAdvancesPastTheNumbersTaken();
+    void everyTakeBackIsTold_data();
+    void everyTakeBackIsTold();
 };
 
 void TestInterruptedSaves::deathDuringASave_data()
@@ -275,7 +296,7 @@ void TestInterruptedSaves::deathDuringASave_data()
 }
 
 // The program killed at a step of a save, then started again: the archive and the journal agree,
-// the counter stands beyond every archived number, an invoice whose save did not complete is
+// the counter stands beyond every archived number, a document whose save did not complete is
 // announced, and the next save takes a number of its own.
 void TestInterruptedSaves::deathDuringASave()
 {
@@ -292,10 +313,11 @@ void TestInterruptedSaves::deathDuringASave()
     const bool invoice = kind != Kind::Devis;
     const int number = invoice ? 7 : 4;
     const QString title = titleOf(app, kind, number);
-    // Told of an invoice that was not saved, and only then.
-    QCOMPARE(app.seam().captions().count(InterruptedCaption), invoice && !archived ? 1 : 0);
-    if (invoice && !archived)
-        QCOMPARE(app.seam().messages.first().text, QStringLiteral("L'enregistrement du document ") + title + TakenBackText);
+    // Told of a document that was not saved, and only then: the file that its save writes first
+    // is as it was.
+    QCOMPARE(app.seam().captions().count(InterruptedCaption), archived ? 0 : 1);
+    if (!archived)
+        QCOMPARE(app.seam().messages.first().text, takenBackText(title, invoice ? JournalPutBack : ArchivesPutBack));
     QCOMPARE(app.seam().messages.size(), app.seam().captions().count(InterruptedCaption));
     QVERIFY(!QFile::exists(app.dataPath(SaveMarker::FileName)));
     QCOMPARE(archivedNumbers(app, kind), archived ? QList<int>{number} : QList<int>());
@@ -625,7 +647,7 @@ void TestInterruptedSaves::deathWhileATakeBackIsTold()
     QVERIFY(app.start());
     QCOMPARE(app.seam().captions(), QStringList{InterruptedCaption});
     QCOMPARE(app.seam().messages.first().text,
-             QStringLiteral("L'enregistrement du document ") + titleOf(app, kind, 7) + TakenBackText);
+             takenBackText(titleOf(app, kind, 7), JournalPutBack));
     QVERIFY(!QFile::exists(app.dataPath(SaveMarker::FileName)));
     QCOMPARE(archivedNumbers(app, kind), QList<int>());
     QCOMPARE(journaledNumbers(app, kind), QList<int>());
@@ -736,7 +758,7 @@ void TestInterruptedSaves::markThatMustStayGivesNoNumber()
 
     QVERIFY(app.start());
     QCOMPARE(app.seam().captions(), QStringList{InterruptedCaption});
-    QCOMPARE(app.seam().messages.first().text, QStringLiteral("L'enregistrement du document ") + last + TakenBackText);
+    QCOMPARE(app.seam().messages.first().text, takenBackText(last, JournalPutBack));
     QVERIFY(!QFile::exists(app.dataPath(SaveMarker::FileName)));
     QCOMPARE(counter(app, Kind::Facture), 3);
     saveDocument(app, Kind::Facture);
@@ -872,6 +894,91 @@ void TestInterruptedSaves::counterSetByHandAdvancesPastTheNumbersTaken()
     QCOMPARE(archivedNumbers(app, Kind::Facture), QList<int>({4, 3}));
     QCOMPARE(invoices->position(), 6);
     QCOMPARE(app.entry().lblNomDocu->text(), titleOf(app, Kind::Facture, 6));
+    app.destroy();
+}
+
+void TestInterruptedSaves::everyTakeBackIsTold_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<bool>("journal");  // Journal.txt was there when the document was saved
+    QTest::addColumn<Step>("step");
+    QTest::addColumn<QString>("file");  // empty: killed by a write beyond the limit
+    QTest::addColumn<int>("written");   // the bytes of the record that reach the archive
+    QTest::addColumn<bool>("atStart");  // taken back by the start, else by a save, the archive unreadable at the start
+    QTest::addColumn<QString>("putBack");
+    QTest::newRow("invoice saved without a journal, killed halfway through its archive")
+        << Kind::Facture << false << Step::Opened << QString() << 300 << true << ArchivesPutBack;
+    QTest::newRow("quote killed halfway through its archive")
+        << Kind::Devis << true << Step::Opened << QString() << 300 << true << ArchivesPutBack;
+    QTest::newRow("quote killed before its archive was written")
+        << Kind::Devis << true << Step::Opened << "Devis.tbq" << -1 << true << ArchivesPutBack;
+    QTest::newRow("invoice saved without a journal, killed before its archive was written")
+        << Kind::Facture << false << Step::Opened << "Factures.tbq" << -1 << true << ArchivesPutBack;
+    QTest::newRow("invoice killed halfway through its archive")
+        << Kind::Facture << true << Step::Opened << QString() << 300 << true << BothPutBack;
+    QTest::newRow("quote killed halfway through its archive, taken back by a save")
+        << Kind::Devis << true << Step::Opened << QString() << 300 << false << ArchivesPutBack;
+    QTest::newRow("deposit invoice saved without a journal, killed halfway through its archive, taken back by a save")
+        << Kind::FactureAc << false << Step::Opened << QString() << 300 << false << ArchivesPutBack;
+    QTest::newRow("credit note killed halfway through its archive, taken back by a save")
+        << Kind::FactureAv << true << Step::Opened << QString() << 300 << false << BothPutBack;
+}
+
+// A save killed before its record was whole, then taken back at the start, or by a save of the
+// session when the start could not read the archive: one box tells it, in words true for what
+// was put back, and every data file is then as it was before that save.
+void TestInterruptedSaves::everyTakeBackIsTold()
+{
+    QFETCH(Kind, kind);
+    QFETCH(bool, journal);
+    QFETCH(Step, step);
+    QFETCH(QString, file);
+    QFETCH(int, written);
+    QFETCH(bool, atStart);
+    QFETCH(QString, putBack);
+    TestApp app;
+    const QString archiveFile = DocumentKinds::of(kind).archiveFile;
+    QByteArray archive;
+    for (int i = 0; i < 10; ++i)
+        archive += archivedRecord(kind);
+    app.writeData(archiveFile, archive);
+    if (!journal)
+        app.removeData(JournalFile);
+    setCounters(app);
+    const DataFiles before = withoutBackups(dataFiles(app));
+    QVERIFY(killedDuringASave(app, kind, step, file, written));
+    QCOMPARE(app.readData(archiveFile).size(), archive.size() + std::max(written, 0));
+    // The data files as the take-back leaves them, before the mark goes.
+    const QString mark = app.dataPath(SaveMarker::FileName);
+    std::optional<DataFiles> putBackFiles;
+    WriteSteps::setTestHook([&](Step reached, const QString &path) {
+        if (reached == Step::Removing && path == mark && !putBackFiles)
+            putBackFiles = withoutBackups(dataFiles(app));
+        return 0;
+    });
+    const auto noHook = qScopeGuard([] { WriteSteps::setTestHook({}); });
+
+    if (atStart) {
+        QVERIFY(app.start());
+    } else {
+        {
+            UnreadableFile unreadable(app.dataPath(archiveFile));
+            QVERIFY(unreadable.isActive());
+            QVERIFY(app.start());
+        }
+        QVERIFY(!app.seam().captions().contains(InterruptedCaption));
+        QVERIFY(!putBackFiles);
+        saveDocument(app, kind);
+    }
+    QCOMPARE(app.seam().captions().count(InterruptedCaption), 1);
+    const Ui::MessageBox &box = app.seam().messages.at(app.seam().captions().indexOf(InterruptedCaption));
+    QCOMPARE(box.icon, Ui::Icon::Warning);
+    QCOMPARE(box.text, takenBackText(titleOf(app, kind, kind == Kind::Devis ? 4 : 7), putBack));
+    QVERIFY(putBackFiles);
+    QVERIFY(putBackFiles->remove(SaveMarker::FileName));
+    QCOMPARE(*putBackFiles, before);
+    if (atStart)
+        QCOMPARE(withoutBackups(dataFiles(app)), before);
     app.destroy();
 }
 

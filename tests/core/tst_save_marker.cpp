@@ -126,32 +126,38 @@ void TstSaveMarker::deathAtAnyMomentIsResolvedAtTheStart_data()
     QTest::addColumn<QByteArray>("journalAfter");
     QTest::addColumn<QByteArray>("archiveAfter");
     QTest::addColumn<QByteArray>("counterAfter");  // the counter's line in Data.ini
+    QTest::addColumn<QString>("putBack");          // what a take-back tells as put back: "archive", "journal" or both
 
     const auto TakenBack = SaveMarker::Outcome::TakenBack;
     const auto Completed = SaveMarker::Outcome::Completed;
     QTest::newRow("marked, nothing written") << Kind::Facture << OldJournal << QByteArray() << QByteArray() << TakenBack
-                                             << OldJournal << OldArchive << QByteArray("Num=7");
+                                             << OldJournal << OldArchive << QByteArray("Num=7") << QStringLiteral("journal");
     QTest::newRow("journal entry written") << Kind::Facture << OldJournal << Entry << QByteArray() << TakenBack << OldJournal
-                                           << OldArchive << QByteArray("Num=7");
+                                           << OldArchive << QByteArray("Num=7") << QStringLiteral("journal");
     QTest::newRow("part of the journal entry") << Kind::Facture << OldJournal << Entry.left(30) << QByteArray() << TakenBack
-                                               << OldJournal << OldArchive << QByteArray("Num=7");
+                                               << OldJournal << OldArchive << QByteArray("Num=7") << QStringLiteral("journal");
     QTest::newRow("entry and part of the record") << Kind::Facture << OldJournal << Entry << Record.left(20) << TakenBack
-                                                  << OldJournal << OldArchive << QByteArray("Num=7");
+                                                  << OldJournal << OldArchive << QByteArray("Num=7") << QStringLiteral("archive journal");
     QTest::newRow("entry and record") << Kind::Facture << OldJournal << Entry << Record << Completed << OldJournal + Entry
-                                      << OldArchive + Record << QByteArray("Num=8");
+                                      << OldArchive + Record << QByteArray("Num=8") << QString();
     // The line end that the append put before the entry goes back with it.
     QTest::newRow("journal without its last line end") << Kind::Facture << OldJournal + "Note" << QByteArray("\r\n") + Entry
                                                        << QByteArray() << TakenBack << OldJournal + "Note" << OldArchive
-                                                       << QByteArray("Num=7");
+                                                       << QByteArray("Num=7") << QStringLiteral("journal");
     // Lines typed into the journal by hand since the mark are no entry of this save: they stay,
     // and the mark, which no longer tells what the journal holds, is set aside.
     QTest::newRow("journal edited by hand since") << Kind::Facture << OldJournal << QByteArray("Note\r\n") << QByteArray()
                                                   << SaveMarker::Outcome::SetAside << OldJournal + "Note\r\n" << OldArchive
-                                                  << QByteArray("Num=7");
+                                                  << QByteArray("Num=7") << QString();
     QTest::newRow("quote, nothing written") << Kind::Devis << OldJournal << QByteArray() << QByteArray() << TakenBack
-                                            << OldJournal << OldArchive << QByteArray("[DEVIS]\r\nNum=4");
+                                            << OldJournal << OldArchive << QByteArray("[DEVIS]\r\nNum=4") << QStringLiteral("archive");
+    QTest::newRow("quote, part of the record") << Kind::Devis << OldJournal << QByteArray() << QuoteRecord.left(20) << TakenBack
+                                               << OldJournal << OldArchive << QByteArray("[DEVIS]\r\nNum=4") << QStringLiteral("archive");
+    // An entry that wrote nothing (no line is filled), then part of the record.
+    QTest::newRow("no entry, part of the record") << Kind::Facture << OldJournal << QByteArray() << Record.left(20) << TakenBack
+                                                  << OldJournal << OldArchive << QByteArray("Num=7") << QStringLiteral("archive");
     QTest::newRow("quote archived") << Kind::Devis << OldJournal << QByteArray() << QuoteRecord << Completed << OldJournal
-                                    << OldArchive << QByteArray("[DEVIS]\r\nNum=5");
+                                    << OldArchive << QByteArray("[DEVIS]\r\nNum=5") << QString();
 }
 
 void TstSaveMarker::deathAtAnyMomentIsResolvedAtTheStart()
@@ -164,6 +170,7 @@ void TstSaveMarker::deathAtAnyMomentIsResolvedAtTheStart()
     QFETCH(QByteArray, journalAfter);
     QFETCH(QByteArray, archiveAfter);
     QFETCH(QByteArray, counterAfter);
+    QFETCH(QString, putBack);
     const DataFolder data(oldJournal);
     const QString archive = DocumentKinds::of(kind).archiveFile;
     const int number = kind == Kind::Devis ? 4 : 7;
@@ -196,6 +203,12 @@ void TstSaveMarker::deathAtAnyMomentIsResolvedAtTheStart()
     QCOMPARE(resolution.mark.number, number);
     QCOMPARE(resolution.mark.title, title);
     QCOMPARE(resolution.mark.journalSize.has_value(), journaled);
+    QStringList putBackFiles;
+    if (resolution.archivePutBack)
+        putBackFiles << QStringLiteral("archive");
+    if (resolution.journalPutBack)
+        putBackFiles << QStringLiteral("journal");
+    QCOMPARE(putBackFiles.join(u' '), putBack);
     QVERIFY(!data.marked());
     QCOMPARE(data.read(QStringLiteral("Journal.txt")), journalAfter);
     QCOMPARE(data.read(QStringLiteral("Factures.tbq")), kind == Kind::Devis ? OldArchive : archiveAfter);

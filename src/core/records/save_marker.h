@@ -44,6 +44,12 @@ struct Resolution
     bool damaged = false;  // SetAside: the mark could not be read as one; else it matched no file
     QString setAsideAs;    // SetAside: where the mark goes; empty when it could not be moved
     bool moved = false;    // SetAside: the mark stands at setAsideAs already; else it is told before it moves
+    // TakenBack: the files told as put back as they were before the save: those that held part of
+    // it and were cut; when none did (the save had written nothing yet, or an earlier resolution
+    // cut them and died before its mark went), the one that the save writes first, the journal
+    // for an invoice whose mark notes its size, else the archive.
+    bool archivePutBack = false;
+    bool journalPutBack = false;
     QString error;         // why it failed; for Completed, why the counter could not be raised;
                            // for SetAside, why the mark could not be moved
     QString unreadable;    // the file that could not be read, when that is why it failed
