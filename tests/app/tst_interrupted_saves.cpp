@@ -34,6 +34,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <list>
 #include <optional>
 #include <sys/resource.h>
 
@@ -273,8 +274,12 @@ private slots:
     void archivesDecideTheNumbers_data();
     void archivesDecideTheNumbers();
     void counterSetByHandAdvancesPastTheNumbersTaken();
+    void markSettledInTheSessionLendsNoNumber_data();
+    void markSettledInTheSessionLendsNoNumber();
     void everyTakeBackIsTold_data();
     void everyTakeBackIsTold();
+    void deletionReadsTheArchiveAgainAfterATakeBack_data();
+    void deletionReadsTheArchiveAgainAfterATakeBack();
 };
 
 void TestInterruptedSaves::deathDuringASave_data()
@@ -897,6 +902,88 @@ void TestInterruptedSaves::counterSetByHandAdvancesPastTheNumbersTaken()
     app.destroy();
 }
 
+void TestInterruptedSaves::markSettledInTheSessionLendsNoNumber_data()
+{
+    QTest::addColumn<Kind>("kind");               // of the save killed once its record was whole
+    QTest::addColumn<QStringList>("unreadable");  // the files that the next start cannot read
+    QTest::addColumn<QString>("way");             // what settles its mark once they can be read
+    const QStringList quotes = {QStringLiteral("Devis.tbq")};
+    const QStringList invoices = {QStringLiteral("Factures.tbq"), JournalFile};
+    const QStringList deposits = {QStringLiteral("FacturesAc.tbq"), JournalFile};
+    const QStringList credits = {QStringLiteral("FacturesAv.tbq"), JournalFile};
+    QTest::newRow("quote, settled by a quote's save") << Kind::Devis << quotes << "save";
+    QTest::newRow("invoice, archive and journal unreadable, settled by an invoice's save") << Kind::Facture << invoices << "save";
+    QTest::newRow("credit note, archive and journal unreadable, settled by a credit note's save")
+        << Kind::FactureAv << credits << "save";
+    QTest::newRow("quote, settled by an invoice's save") << Kind::Devis << quotes << "other save";
+    QTest::newRow("quote, settled by the deletion of an invoice") << Kind::Devis << quotes << "deletion";
+    QTest::newRow("invoice, archive and journal unreadable, settled by the deletion of a quote")
+        << Kind::Facture << invoices << "deletion";
+    QTest::newRow("quote, settled by the save of the close query") << Kind::Devis << quotes << "quit";
+    QTest::newRow("deposit invoice, archive and journal unreadable, settled by the save of the close query")
+        << Kind::FactureAc << deposits << "quit";
+}
+
+// A save killed once its record was whole, then a start that cannot read its archive (and its
+// journal): the mark stays and the counter shows the saved number, which Data.ini still holds.
+// Once the files can be read again, whatever settles the mark during the session (a save of any
+// kind, a deletion, the save of the close query) counts from the files again: the lists show the
+// archive, the counter stands past the saved number, the page takes the next title, and the next
+// document of the kind never bears that number again.
+void TestInterruptedSaves::markSettledInTheSessionLendsNoNumber()
+{
+    QFETCH(Kind, kind);
+    QFETCH(QStringList, unreadable);
+    QFETCH(QString, way);
+    TestApp app;
+    setCounters(app);
+    // A document of another kind and an older month, which the deletion takes.
+    const Kind other = kind == Kind::Devis ? Kind::Facture : Kind::Devis;
+    app.writeData(DocumentKinds::of(other).archiveFile, recordOf(other, QStringLiteral("2024-03-"), 9));
+    QVERIFY(killedDuringASave(app, kind, Step::Appended, DocumentKinds::of(kind).archiveFile));
+    const bool invoice = kind != Kind::Devis;
+    const int number = invoice ? 7 : 4;
+    const QString mark = app.dataPath(SaveMarker::FileName);
+    {
+        std::list<UnreadableFile> files;
+        for (const QString &file : unreadable)
+            QVERIFY(files.emplace_back(app.dataPath(file)).isActive());
+        QVERIFY(app.start());
+        QCOMPARE(counter(app, kind), number);
+        QVERIFY(QFile::exists(mark));
+    }
+
+    if (way == u"other save")
+        saveDocument(app, other);
+    else if (way == u"deletion")
+        deleteDocument(app, other, 9);
+    if (way == u"other save" || way == u"deletion") {
+        QVERIFY(!QFile::exists(mark));
+        QCOMPARE(counter(app, kind), number + 1);
+        QCOMPARE(app.document().titre(kind), titleOf(app, kind, number + 1));
+        QCOMPARE(app.archive(kind).lblNbr->text(), DocumentKinds::of(kind).countText(1));
+    }
+    app.seam().notices.clear();
+    if (way == u"quit") {
+        writeDocument(app, kind);
+        app.seam().answers = {Ui::Button::Yes};
+        QVERIFY(app.form()->close());
+    } else {
+        saveDocument(app, kind);
+    }
+    QVERIFY(!QFile::exists(mark));
+    QCOMPARE(archivedNumbers(app, kind), QList<int>({number, number + 1}));
+    QCOMPARE(journaledNumbers(app, kind), invoice ? QList<int>({number, number + 1}) : QList<int>());
+    // Announced under the number it bears.
+    QCOMPARE(app.seam().notices.size(), 1);
+    QVERIFY(app.seam().notices.first().text.contains(titleOf(app, kind, number + 1) + QStringLiteral(" du ")));
+    if (way != u"quit") {
+        QCOMPARE(app.archive(kind).lblNbr->text(), DocumentKinds::of(kind).countText(2));
+        QCOMPARE(app.entry().lblNomDocu->text(), titleOf(app, kind, number + 2));
+    }
+    app.destroy();
+}
+
 void TestInterruptedSaves::everyTakeBackIsTold_data()
 {
     QTest::addColumn<Kind>("kind");
@@ -979,6 +1066,50 @@ void TestInterruptedSaves::everyTakeBackIsTold()
     QCOMPARE(*putBackFiles, before);
     if (atStart)
         QCOMPARE(withoutBackups(dataFiles(app)), before);
+    app.destroy();
+}
+
+void TestInterruptedSaves::deletionReadsTheArchiveAgainAfterATakeBack_data()
+{
+    QTest::addColumn<int>("deleted");  // the number of the row double-clicked
+    QTest::addColumn<QList<int>>("kept");
+    QTest::newRow("another invoice") << 2 << QList<int>({1, 3});
+    QTest::newRow("the beginning of the interrupted save's record") << 7 << QList<int>({1, 2, 3});
+}
+
+// An invoice's save killed halfway through its record, then a start that cannot read the journal:
+// the list shows the beginning of the record as a row. A deletion once the journal can be read
+// takes the save back first, reads the archive again, and deletes the row chosen, if it is still
+// there: the archive never gets back the record that the take-back cut, and the journal and the
+// archive agree.
+void TestInterruptedSaves::deletionReadsTheArchiveAgainAfterATakeBack()
+{
+    QFETCH(int, deleted);
+    QFETCH(QList<int>, kept);
+    TestApp app;
+    const QString older = QStringLiteral("2024-03-");
+    const QByteArray records = recordOf(Kind::Facture, older, 1) + recordOf(Kind::Facture, older, 2) + recordOf(Kind::Facture, older, 3);
+    app.writeData(QStringLiteral("Factures.tbq"), records);
+    setCounters(app);
+    const QByteArray journal = app.readData(JournalFile);
+    QVERIFY(killedDuringASave(app, Kind::Facture, Step::Opened, QString(), 300));
+    {
+        UnreadableFile unreadable(app.dataPath(JournalFile));
+        QVERIFY(unreadable.isActive());
+        QVERIFY(app.start());
+    }
+    QCOMPARE(app.archive(Kind::Facture).listVisible->count(), 4);
+
+    app.seam().messages.clear();
+    deleteDocument(app, Kind::Facture, deleted);
+    QByteArray archive;
+    for (const int number : kept)
+        archive += recordOf(Kind::Facture, older, number);
+    QCOMPARE(app.readData(QStringLiteral("Factures.tbq")), archive);
+    QCOMPARE(app.readData(JournalFile), journal);
+    QCOMPARE(app.archive(Kind::Facture).listVisible->count(), kept.size());
+    QCOMPARE(app.seam().captions(), QStringList({"Tambourelle - Supprimer une facture archivée", InterruptedCaption}));
+    QCOMPARE(app.seam().messages.last().text, takenBackText(titleOf(app, Kind::Facture, 7), BothPutBack));
     app.destroy();
 }
 

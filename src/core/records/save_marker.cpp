@@ -249,10 +249,12 @@ Resolution resolve(const QString &dataFolder, const Tell &tell)
     return TextFile::remove(path, &error) ? resolution : failed();
 }
 
-void resolvePending(const QString &dataFolder, const Tell &tell)
+Resolution resolvePending(const QString &dataFolder, const Tell &tell)
 {
-    if (const Resolution pending = resolve(dataFolder, tell); pending.pending())
-        throw ProgramError(pending.error);
+    Resolution resolution = resolve(dataFolder, tell);
+    if (resolution.pending())
+        throw ProgramError(resolution.error);
+    return resolution;
 }
 
 void run(const QString &dataFolder, Kind kind, int number, const QString &title, bool journaled,
