@@ -5,6 +5,7 @@
 // again, and the user is told of a save that did not complete.
 
 #include "testkit/child_process.h"
+#include "testkit/data_files.h"
 #include "testkit/kind_setup.h"
 #include "testkit/test_app.h"
 
@@ -33,6 +34,9 @@
 
 #include <cerrno>
 #include <csignal>
+#include <list>
+#include <optional>
+#include <sys/resource.h>
 
 namespace {
 
@@ -166,20 +170,25 @@ void deleteDocument(TestApp &app, Kind kind, int number)
 }
 
 // The child: the program started on its parent's folder saves a document of the kind and is
-// killed (SIGKILL) when the save reaches the step at that file, or right after the save when no
-// file is named. Ends normally only when that never happened.
+// killed (SIGKILL) when the save reaches the step at that file, or by its first write that would
+// take a file beyond `limit` bytes, or right after the save when neither is given. Ends normally
+// only when that never happened.
 int saveAndDie(const QStringList &arguments)
 {
     const QString folder = arguments.value(0);
     const Kind kind = DocumentKinds::fromCode(arguments.value(1)).value_or(Kind::Facture);
     const auto step = Step(arguments.value(2).toInt());
     const QString file = arguments.value(3);
+    const qint64 limit = arguments.value(4).toLongLong();
     TestApp app(folder);
     if (!app.start())
         return 2;
     ChildProcess::dieAt(step, file);
+    const rlimit noCore{0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
+    const FileSizeLimit full(limit > 0 ? rlim_t(limit) : RLIM_INFINITY, FileSizeLimit::SystemSignal);
     saveDocument(app, kind);
-    if (file.isEmpty())
+    if (file.isEmpty() && limit == 0)
         ::raise(SIGKILL);
     return 3;
 }
@@ -213,15 +222,26 @@ int child(const QStringList &arguments)
 }
 
 // A save of the kind started on the program's folder in a child, killed when it reaches the step
-// at that file (or right after the save when no file is named).
-bool killedDuringASave(TestApp &app, Kind kind, Step step, const QString &file)
+// at that file, or once `written` bytes of its record reached the kind's archive (-1: no such
+// limit), or right after the save when neither is given.
+bool killedDuringASave(TestApp &app, Kind kind, Step step, const QString &file, int written = -1)
 {
-    return ChildProcess::killed(ChildArgument,
-                                {SaveAndDie, app.programFolder(), DocumentKinds::of(kind).code, QString::number(int(step)), file});
+    const qint64 limit = written < 0 ? 0 : app.readData(DocumentKinds::of(kind).archiveFile).size() + written;
+    return ChildProcess::killed(ChildArgument, {SaveAndDie, app.programFolder(), DocumentKinds::of(kind).code,
+                                                QString::number(int(step)), file, QString::number(limit)});
 }
 
-const QString TakenBackText = QStringLiteral(
-    " a été interrompu.\r\n\r\nLe journal des écritures a été remis dans son état précédent : veuillez enregistrer ce document à nouveau.");
+// What the box of a save taken back says was put back.
+const QString JournalPutBack = QStringLiteral("Le journal des écritures a été remis dans son état précédent");
+const QString ArchivesPutBack = QStringLiteral("Les archives ont été remises dans leur état précédent");
+const QString BothPutBack = QStringLiteral("Les archives et le journal des écritures ont été remis dans leur état précédent");
+
+// The text of that box, for the document of that title.
+QString takenBackText(const QString &title, const QString &putBack)
+{
+    return QStringLiteral("L'enregistrement du document ") + title + QStringLiteral(" a été interrompu.\r\n\r\n") + putBack
+        + QStringLiteral(" : veuillez enregistrer ce document à nouveau.");
+}
 
 } // namespace
 
@@ -254,6 +274,12 @@ private slots:
     void archivesDecideTheNumbers_data();
     void archivesDecideTheNumbers();
     void counterSetByHandAdvancesPastTheNumbersTaken();
+    void markSettledInTheSessionLendsNoNumber_data();
+    void markSettledInTheSessionLendsNoNumber();
+    void everyTakeBackIsTold_data();
+    void everyTakeBackIsTold();
+    void deletionReadsTheArchiveAgainAfterATakeBack_data();
+    void deletionReadsTheArchiveAgainAfterATakeBack();
 };
 
 void TestInterruptedSaves::deathDuringASave_data()
@@ -275,7 +301,7 @@ void TestInterruptedSaves::deathDuringASave_data()
 }
 
 // The program killed at a step of a save, then started again: the archive and the journal agree,
-// the counter stands beyond every archived number, an invoice whose save did not complete is
+// the counter stands beyond every archived number, a document whose save did not complete is
 // announced, and the next save takes a number of its own.
 void TestInterruptedSaves::deathDuringASave()
 {
@@ -292,10 +318,11 @@ void TestInterruptedSaves::deathDuringASave()
     const bool invoice = kind != Kind::Devis;
     const int number = invoice ? 7 : 4;
     const QString title = titleOf(app, kind, number);
-    // Told of an invoice that was not saved, and only then.
-    QCOMPARE(app.seam().captions().count(InterruptedCaption), invoice && !archived ? 1 : 0);
-    if (invoice && !archived)
-        QCOMPARE(app.seam().messages.first().text, QStringLiteral("L'enregistrement du document ") + title + TakenBackText);
+    // Told of a document that was not saved, and only then: the file that its save writes first
+    // is as it was.
+    QCOMPARE(app.seam().captions().count(InterruptedCaption), archived ? 0 : 1);
+    if (!archived)
+        QCOMPARE(app.seam().messages.first().text, takenBackText(title, invoice ? JournalPutBack : ArchivesPutBack));
     QCOMPARE(app.seam().messages.size(), app.seam().captions().count(InterruptedCaption));
     QVERIFY(!QFile::exists(app.dataPath(SaveMarker::FileName)));
     QCOMPARE(archivedNumbers(app, kind), archived ? QList<int>{number} : QList<int>());
@@ -625,7 +652,7 @@ void TestInterruptedSaves::deathWhileATakeBackIsTold()
     QVERIFY(app.start());
     QCOMPARE(app.seam().captions(), QStringList{InterruptedCaption});
     QCOMPARE(app.seam().messages.first().text,
-             QStringLiteral("L'enregistrement du document ") + titleOf(app, kind, 7) + TakenBackText);
+             takenBackText(titleOf(app, kind, 7), JournalPutBack));
     QVERIFY(!QFile::exists(app.dataPath(SaveMarker::FileName)));
     QCOMPARE(archivedNumbers(app, kind), QList<int>());
     QCOMPARE(journaledNumbers(app, kind), QList<int>());
@@ -736,7 +763,7 @@ void TestInterruptedSaves::markThatMustStayGivesNoNumber()
 
     QVERIFY(app.start());
     QCOMPARE(app.seam().captions(), QStringList{InterruptedCaption});
-    QCOMPARE(app.seam().messages.first().text, QStringLiteral("L'enregistrement du document ") + last + TakenBackText);
+    QCOMPARE(app.seam().messages.first().text, takenBackText(last, JournalPutBack));
     QVERIFY(!QFile::exists(app.dataPath(SaveMarker::FileName)));
     QCOMPARE(counter(app, Kind::Facture), 3);
     saveDocument(app, Kind::Facture);
@@ -872,6 +899,217 @@ void TestInterruptedSaves::counterSetByHandAdvancesPastTheNumbersTaken()
     QCOMPARE(archivedNumbers(app, Kind::Facture), QList<int>({4, 3}));
     QCOMPARE(invoices->position(), 6);
     QCOMPARE(app.entry().lblNomDocu->text(), titleOf(app, Kind::Facture, 6));
+    app.destroy();
+}
+
+void TestInterruptedSaves::markSettledInTheSessionLendsNoNumber_data()
+{
+    QTest::addColumn<Kind>("kind");               // of the save killed once its record was whole
+    QTest::addColumn<QStringList>("unreadable");  // the files that the next start cannot read
+    QTest::addColumn<QString>("way");             // what settles its mark once they can be read
+    const QStringList quotes = {QStringLiteral("Devis.tbq")};
+    const QStringList invoices = {QStringLiteral("Factures.tbq"), JournalFile};
+    const QStringList deposits = {QStringLiteral("FacturesAc.tbq"), JournalFile};
+    const QStringList credits = {QStringLiteral("FacturesAv.tbq"), JournalFile};
+    QTest::newRow("quote, settled by a quote's save") << Kind::Devis << quotes << "save";
+    QTest::newRow("invoice, archive and journal unreadable, settled by an invoice's save") << Kind::Facture << invoices << "save";
+    QTest::newRow("credit note, archive and journal unreadable, settled by a credit note's save")
+        << Kind::FactureAv << credits << "save";
+    QTest::newRow("quote, settled by an invoice's save") << Kind::Devis << quotes << "other save";
+    QTest::newRow("quote, settled by the deletion of an invoice") << Kind::Devis << quotes << "deletion";
+    QTest::newRow("invoice, archive and journal unreadable, settled by the deletion of a quote")
+        << Kind::Facture << invoices << "deletion";
+    QTest::newRow("quote, settled by the save of the close query") << Kind::Devis << quotes << "quit";
+    QTest::newRow("deposit invoice, archive and journal unreadable, settled by the save of the close query")
+        << Kind::FactureAc << deposits << "quit";
+}
+
+// A save killed once its record was whole, then a start that cannot read its archive (and its
+// journal): the mark stays and the counter shows the saved number, which Data.ini still holds.
+// Once the files can be read again, whatever settles the mark during the session (a save of any
+// kind, a deletion, the save of the close query) counts from the files again: the lists show the
+// archive, the counter stands past the saved number, the page takes the next title, and the next
+// document of the kind never bears that number again.
+void TestInterruptedSaves::markSettledInTheSessionLendsNoNumber()
+{
+    QFETCH(Kind, kind);
+    QFETCH(QStringList, unreadable);
+    QFETCH(QString, way);
+    TestApp app;
+    setCounters(app);
+    // A document of another kind and an older month, which the deletion takes.
+    const Kind other = kind == Kind::Devis ? Kind::Facture : Kind::Devis;
+    app.writeData(DocumentKinds::of(other).archiveFile, recordOf(other, QStringLiteral("2024-03-"), 9));
+    QVERIFY(killedDuringASave(app, kind, Step::Appended, DocumentKinds::of(kind).archiveFile));
+    const bool invoice = kind != Kind::Devis;
+    const int number = invoice ? 7 : 4;
+    const QString mark = app.dataPath(SaveMarker::FileName);
+    {
+        std::list<UnreadableFile> files;
+        for (const QString &file : unreadable)
+            QVERIFY(files.emplace_back(app.dataPath(file)).isActive());
+        QVERIFY(app.start());
+        QCOMPARE(counter(app, kind), number);
+        QVERIFY(QFile::exists(mark));
+    }
+
+    if (way == u"other save")
+        saveDocument(app, other);
+    else if (way == u"deletion")
+        deleteDocument(app, other, 9);
+    if (way == u"other save" || way == u"deletion") {
+        QVERIFY(!QFile::exists(mark));
+        QCOMPARE(counter(app, kind), number + 1);
+        QCOMPARE(app.document().titre(kind), titleOf(app, kind, number + 1));
+        QCOMPARE(app.archive(kind).lblNbr->text(), DocumentKinds::of(kind).countText(1));
+    }
+    app.seam().notices.clear();
+    if (way == u"quit") {
+        writeDocument(app, kind);
+        app.seam().answers = {Ui::Button::Yes};
+        QVERIFY(app.form()->close());
+    } else {
+        saveDocument(app, kind);
+    }
+    QVERIFY(!QFile::exists(mark));
+    QCOMPARE(archivedNumbers(app, kind), QList<int>({number, number + 1}));
+    QCOMPARE(journaledNumbers(app, kind), invoice ? QList<int>({number, number + 1}) : QList<int>());
+    // Announced under the number it bears.
+    QCOMPARE(app.seam().notices.size(), 1);
+    QVERIFY(app.seam().notices.first().text.contains(titleOf(app, kind, number + 1) + QStringLiteral(" du ")));
+    if (way != u"quit") {
+        QCOMPARE(app.archive(kind).lblNbr->text(), DocumentKinds::of(kind).countText(2));
+        QCOMPARE(app.entry().lblNomDocu->text(), titleOf(app, kind, number + 2));
+    }
+    app.destroy();
+}
+
+void TestInterruptedSaves::everyTakeBackIsTold_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<bool>("journal");  // Journal.txt was there when the document was saved
+    QTest::addColumn<Step>("step");
+    QTest::addColumn<QString>("file");  // empty: killed by a write beyond the limit
+    QTest::addColumn<int>("written");   // the bytes of the record that reach the archive
+    QTest::addColumn<bool>("atStart");  // taken back by the start, else by a save, the archive unreadable at the start
+    QTest::addColumn<QString>("putBack");
+    QTest::newRow("invoice saved without a journal, killed halfway through its archive")
+        << Kind::Facture << false << Step::Opened << QString() << 300 << true << ArchivesPutBack;
+    QTest::newRow("quote killed halfway through its archive")
+        << Kind::Devis << true << Step::Opened << QString() << 300 << true << ArchivesPutBack;
+    QTest::newRow("quote killed before its archive was written")
+        << Kind::Devis << true << Step::Opened << "Devis.tbq" << -1 << true << ArchivesPutBack;
+    QTest::newRow("invoice saved without a journal, killed before its archive was written")
+        << Kind::Facture << false << Step::Opened << "Factures.tbq" << -1 << true << ArchivesPutBack;
+    QTest::newRow("invoice killed halfway through its archive")
+        << Kind::Facture << true << Step::Opened << QString() << 300 << true << BothPutBack;
+    QTest::newRow("quote killed halfway through its archive, taken back by a save")
+        << Kind::Devis << true << Step::Opened << QString() << 300 << false << ArchivesPutBack;
+    QTest::newRow("deposit invoice saved without a journal, killed halfway through its archive, taken back by a save")
+        << Kind::FactureAc << false << Step::Opened << QString() << 300 << false << ArchivesPutBack;
+    QTest::newRow("credit note killed halfway through its archive, taken back by a save")
+        << Kind::FactureAv << true << Step::Opened << QString() << 300 << false << BothPutBack;
+}
+
+// A save killed before its record was whole, then taken back at the start, or by a save of the
+// session when the start could not read the archive: one box tells it, in words true for what
+// was put back, and every data file is then as it was before that save.
+void TestInterruptedSaves::everyTakeBackIsTold()
+{
+    QFETCH(Kind, kind);
+    QFETCH(bool, journal);
+    QFETCH(Step, step);
+    QFETCH(QString, file);
+    QFETCH(int, written);
+    QFETCH(bool, atStart);
+    QFETCH(QString, putBack);
+    TestApp app;
+    const QString archiveFile = DocumentKinds::of(kind).archiveFile;
+    QByteArray archive;
+    for (int i = 0; i < 10; ++i)
+        archive += archivedRecord(kind);
+    app.writeData(archiveFile, archive);
+    if (!journal)
+        app.removeData(JournalFile);
+    setCounters(app);
+    const DataFiles before = withoutBackups(dataFiles(app));
+    QVERIFY(killedDuringASave(app, kind, step, file, written));
+    QCOMPARE(app.readData(archiveFile).size(), archive.size() + std::max(written, 0));
+    // The data files as the take-back leaves them, before the mark goes.
+    const QString mark = app.dataPath(SaveMarker::FileName);
+    std::optional<DataFiles> putBackFiles;
+    WriteSteps::setTestHook([&](Step reached, const QString &path) {
+        if (reached == Step::Removing && path == mark && !putBackFiles)
+            putBackFiles = withoutBackups(dataFiles(app));
+        return 0;
+    });
+    const auto noHook = qScopeGuard([] { WriteSteps::setTestHook({}); });
+
+    if (atStart) {
+        QVERIFY(app.start());
+    } else {
+        {
+            UnreadableFile unreadable(app.dataPath(archiveFile));
+            QVERIFY(unreadable.isActive());
+            QVERIFY(app.start());
+        }
+        QVERIFY(!app.seam().captions().contains(InterruptedCaption));
+        QVERIFY(!putBackFiles);
+        saveDocument(app, kind);
+    }
+    QCOMPARE(app.seam().captions().count(InterruptedCaption), 1);
+    const Ui::MessageBox &box = app.seam().messages.at(app.seam().captions().indexOf(InterruptedCaption));
+    QCOMPARE(box.icon, Ui::Icon::Warning);
+    QCOMPARE(box.text, takenBackText(titleOf(app, kind, kind == Kind::Devis ? 4 : 7), putBack));
+    QVERIFY(putBackFiles);
+    QVERIFY(putBackFiles->remove(SaveMarker::FileName));
+    QCOMPARE(*putBackFiles, before);
+    if (atStart)
+        QCOMPARE(withoutBackups(dataFiles(app)), before);
+    app.destroy();
+}
+
+void TestInterruptedSaves::deletionReadsTheArchiveAgainAfterATakeBack_data()
+{
+    QTest::addColumn<int>("deleted");  // the number of the row double-clicked
+    QTest::addColumn<QList<int>>("kept");
+    QTest::newRow("another invoice") << 2 << QList<int>({1, 3});
+    QTest::newRow("the beginning of the interrupted save's record") << 7 << QList<int>({1, 2, 3});
+}
+
+// An invoice's save killed halfway through its record, then a start that cannot read the journal:
+// the list shows the beginning of the record as a row. A deletion once the journal can be read
+// takes the save back first, reads the archive again, and deletes the row chosen, if it is still
+// there: the archive never gets back the record that the take-back cut, and the journal and the
+// archive agree.
+void TestInterruptedSaves::deletionReadsTheArchiveAgainAfterATakeBack()
+{
+    QFETCH(int, deleted);
+    QFETCH(QList<int>, kept);
+    TestApp app;
+    const QString older = QStringLiteral("2024-03-");
+    const QByteArray records = recordOf(Kind::Facture, older, 1) + recordOf(Kind::Facture, older, 2) + recordOf(Kind::Facture, older, 3);
+    app.writeData(QStringLiteral("Factures.tbq"), records);
+    setCounters(app);
+    const QByteArray journal = app.readData(JournalFile);
+    QVERIFY(killedDuringASave(app, Kind::Facture, Step::Opened, QString(), 300));
+    {
+        UnreadableFile unreadable(app.dataPath(JournalFile));
+        QVERIFY(unreadable.isActive());
+        QVERIFY(app.start());
+    }
+    QCOMPARE(app.archive(Kind::Facture).listVisible->count(), 4);
+
+    app.seam().messages.clear();
+    deleteDocument(app, Kind::Facture, deleted);
+    QByteArray archive;
+    for (const int number : kept)
+        archive += recordOf(Kind::Facture, older, number);
+    QCOMPARE(app.readData(QStringLiteral("Factures.tbq")), archive);
+    QCOMPARE(app.readData(JournalFile), journal);
+    QCOMPARE(app.archive(Kind::Facture).listVisible->count(), kept.size());
+    QCOMPARE(app.seam().captions(), QStringList({"Tambourelle - Supprimer une facture archivée", InterruptedCaption}));
+    QCOMPARE(app.seam().messages.last().text, takenBackText(titleOf(app, Kind::Facture, 7), BothPutBack));
     app.destroy();
 }
 

@@ -7,6 +7,7 @@
 // number from it.
 
 #include "testkit/child_process.h"
+#include "testkit/data_files.h"
 #include "testkit/kind_setup.h"
 #include "testkit/test_app.h"
 
@@ -21,7 +22,6 @@
 #include "entry/entry_page.h"
 #include "file_bytes.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,43 +39,13 @@
 namespace {
 
 using WriteSteps::Step;
-using Files = QMap<QString, QByteArray>;
 
 const QString ChildArgument = QStringLiteral("--child");
 const QString SaveCaption = QStringLiteral("Tambourelle - Enregistrement interrompu");
 const QString AdditionCaption = QStringLiteral("Tambourelle - Ajout de client interrompu");
 const QString Invoices = QStringLiteral("Factures.tbq");
 
-// The data folder's plain files (its folder of logo copies aside), by name: their bytes, or for
-// a large one the digest of its bytes.
-Files dataFiles(const TestApp &app)
-{
-    Files files;
-    const QDir folder(app.dataPath(QString()));
-    for (const QFileInfo &file : folder.entryInfoList(QDir::Files | QDir::Hidden)) {
-        if (file.size() <= 1024 * 1024) {
-            files.insert(file.fileName(), readAll(file.filePath()));
-            continue;
-        }
-        QFile bytes(file.filePath());
-        QCryptographicHash digest(QCryptographicHash::Sha256);
-        if (!bytes.open(QIODevice::ReadOnly) || !digest.addData(&bytes))
-            qFatal("cannot read %s", qPrintable(file.filePath()));
-        files.insert(file.fileName(), "SHA-256 " + digest.result().toHex());
-    }
-    return files;
-}
-
-// What a start may change in them by itself: the rotating backups of the settings take a copy at
-// every start.
-Files withoutBackups(Files files)
-{
-    files.remove(QStringLiteral("SaveParam1.tbq"));
-    files.remove(QStringLiteral("SaveParam2.tbq"));
-    return files;
-}
-
-void writeFiles(const TestApp &app, const Files &files)
+void writeFiles(const TestApp &app, const DataFiles &files)
 {
     for (auto file = files.begin(); file != files.end(); ++file)
         app.writeData(file.key(), file.value());
@@ -200,25 +170,33 @@ const QStringList SecondClient = {"Chevalier", "3 quai Vert", "44000 Nantes"};
 // A client typed into the book by another program, its line left without its end.
 const QByteArray HandWrittenClient = "|Aubert| |1 place Haute| |21000 Dijon| || || || || || || || ||";
 
-// The texts of the boxes, with the path where the mark went.
-QString savesMarkText(const QString &title, const QString &aside)
+// The end of the boxes' texts: where the mark is to go, told before it moves, or, `moved`, where
+// it went.
+QString whereText(const QString &aside, bool moved)
+{
+    return QStringLiteral(" : aucun fichier n'a été modifié.\r\n\r\nCe fichier ")
+        + (moved ? QStringLiteral("a été") : QStringLiteral("va être")) + QStringLiteral(" mis de côté en :\r\n") + aside;
+}
+
+// The texts of the boxes, with the path where the mark goes.
+QString savesMarkText(const QString &title, const QString &aside, bool moved = false)
 {
     const QString about = title.isEmpty()
         ? QStringLiteral("Le fichier \"Enregistrement.tbq\", qui marque un enregistrement inachevé, est illisible ou endommagé")
         : QStringLiteral("Le fichier \"Enregistrement.tbq\" marque l'enregistrement inachevé du document %1, mais il ne "
                          "correspond pas au contenu des archives et du journal des écritures")
               .arg(title);
-    return about + QStringLiteral(" : aucun fichier n'a été modifié.\r\n\r\nCe fichier est mis de côté en :\r\n") + aside;
+    return about + whereText(aside, moved);
 }
 
-QString additionsMarkText(const QString &name, const QString &aside)
+QString additionsMarkText(const QString &name, const QString &aside, bool moved = false)
 {
     const QString about = name.isEmpty()
         ? QStringLiteral("Le fichier \"AjoutClient.tbq\", qui marque un ajout de client inachevé, est illisible ou endommagé")
         : QStringLiteral("Le fichier \"AjoutClient.tbq\" marque l'ajout inachevé du client \"%1\", mais il ne correspond "
                          "pas au contenu du carnet d'adresses clients")
               .arg(name);
-    return about + QStringLiteral(" : aucun fichier n'a été modifié.\r\n\r\nCe fichier est mis de côté en :\r\n") + aside;
+    return about + whereText(aside, moved);
 }
 
 // The child: the program started on its parent's folder and killed (SIGKILL) at that step of
@@ -253,7 +231,7 @@ class TestStaleAndDamagedMarks : public QObject
     TestEnvironment environment;
 
     // The data folder as the program left it, at each stage of its making.
-    QMap<QString, Files> m_stages;
+    QMap<QString, DataFiles> m_stages;
     // The program's own marks: of the saves of invoices 1 to 3, and of the additions of the two
     // clients.
     QMap<int, QByteArray> m_saveMarks;
@@ -265,7 +243,7 @@ class TestStaleAndDamagedMarks : public QObject
     // the completed save left and the sizes that its mark noted.
     void interruptTheThirdSave()
     {
-        const Files saved = m_stages.value(QStringLiteral("invoices 1 to 3"));
+        const DataFiles saved = m_stages.value(QStringLiteral("invoices 1 to 3"));
         const QByteArray &mark = m_saveMarks[3];
         const QByteArray journal = saved[QStringLiteral("Journal.txt")];
         const QByteArray archive = saved[Invoices];
@@ -273,7 +251,7 @@ class TestStaleAndDamagedMarks : public QObject
         const QByteArray archiveBefore = archive.first(sizeIn(mark, "Archive"));
         const QByteArray entry = journal.sliced(journalBefore.size());
         const QByteArray record = archive.sliced(archiveBefore.size());
-        Files files = saved;
+        DataFiles files = saved;
         files[Invoices] = archiveBefore + record.first(record.size() / 2);
         m_stages.insert(QStringLiteral("invoice 3's entry whole, half its record"), files);
         files[Invoices] = archiveBefore;
@@ -289,6 +267,8 @@ private slots:
     void markThatCannotBeMovedAsideGivesNoNumber();
     void deathWhileSettingAside_data();
     void deathWhileSettingAside();
+    void nameTakenBeforeTheMoveIsToldWhereItWent_data();
+    void nameTakenBeforeTheMoveIsToldWhereItWent();
 };
 
 // Invoices 1, 2 and 3 saved; then invoice 1 deleted; then invoice 3 deleted and invoices 4 and 5
@@ -318,7 +298,7 @@ void TestStaleAndDamagedMarks::initTestCase()
         QVERIFY2(m_saveMarks[number].contains(cp1252(QStringLiteral("Num=%1\r\nTitre=%2\r\n").arg(number).arg(invoiceTitle(number)))),
                  m_saveMarks[number].constData());
     QVERIFY(m_saveMarks[1].endsWith("Archive=0\r\nJournal=0\r\n"));
-    const Files last = m_stages.value(QStringLiteral("invoice 3 deleted, 4 and 5 saved"));
+    const DataFiles last = m_stages.value(QStringLiteral("invoice 3 deleted, 4 and 5 saved"));
     QVERIFY(!last[Invoices].contains(cp1252(invoiceTitle(3))));
     QVERIFY(last[QStringLiteral("Journal.txt")].contains(cp1252(invoiceTitle(5))));
     QCOMPARE(m_firstAddition,
@@ -453,7 +433,7 @@ void TestStaleAndDamagedMarks::markThatProvesNothingChangesNoFile()
         for (int written = 0; written < lineEnds; written += block.size())
             QCOMPARE(file.write(block), block.size());
     }
-    const Files before = withoutBackups(dataFiles(app));
+    const DataFiles before = withoutBackups(dataFiles(app));
 
     QVERIFY(app.start());
     const QString aside = path + QStringLiteral(".ecarte-1");
@@ -461,7 +441,7 @@ void TestStaleAndDamagedMarks::markThatProvesNothingChangesNoFile()
         QCOMPARE(app.seam().captions(), QStringList());
         QVERIFY(!QFileInfo::exists(path));
         QVERIFY(!QFileInfo::exists(aside));
-        Files expected = before;
+        DataFiles expected = before;
         expected.remove(markName);
         QCOMPARE(withoutBackups(dataFiles(app)), expected);
         app.destroy();
@@ -479,7 +459,7 @@ void TestStaleAndDamagedMarks::markThatProvesNothingChangesNoFile()
         QCOMPARE(QFileInfo(aside).isDir(), form == u"folder");
     }
     // Every data file as it was; the mark kept aside as it was.
-    Files expected = before;
+    DataFiles expected = before;
     if (form == u"file")
         expected.insert(QFileInfo(aside).fileName(), expected.take(markName));
     QCOMPARE(withoutBackups(dataFiles(app)), expected);
@@ -499,7 +479,7 @@ void TestStaleAndDamagedMarks::markThatCannotBeMovedAsideGivesNoNumber()
     writeFiles(app, m_stages.value(QStringLiteral("invoices 1 to 3")));
     const QByteArray mark = withValue(m_saveMarks[3], "Num", "20");
     app.writeData(SaveMarker::FileName, mark);
-    const Files before = withoutBackups(dataFiles(app));
+    const DataFiles before = withoutBackups(dataFiles(app));
     const QString path = app.dataPath(SaveMarker::FileName);
     int refusal = EIO;
     WriteSteps::setTestHook([&](Step step, const QString &file) { return step == Step::SettingAside && file == path ? refusal : 0; });
@@ -573,7 +553,7 @@ void TestStaleAndDamagedMarks::deathWhileSettingAside()
     TestApp app;
     writeFiles(app, m_stages.value(stage));
     app.writeData(markName, mark);
-    const Files before = withoutBackups(dataFiles(app));
+    const DataFiles before = withoutBackups(dataFiles(app));
     const QString path = app.dataPath(markName);
     const QString aside = path + QStringLiteral(".ecarte-1");
 
@@ -586,9 +566,58 @@ void TestStaleAndDamagedMarks::deathWhileSettingAside()
     QCOMPARE(app.seam().captions(), moved ? QStringList() : QStringList{caption});
     if (!moved)
         QCOMPARE(app.seam().messages.first().text, text.arg(aside));
-    Files expected = before;
+    DataFiles expected = before;
     expected.insert(QFileInfo(aside).fileName(), expected.take(markName));
     QCOMPARE(withoutBackups(dataFiles(app)), expected);
+    app.destroy();
+}
+
+void TestStaleAndDamagedMarks::nameTakenBeforeTheMoveIsToldWhereItWent_data()
+{
+    QTest::addColumn<QString>("stage");
+    QTest::addColumn<QString>("markName");
+    QTest::addColumn<QByteArray>("mark");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QStringList>("texts");  // %1: the mark's path
+
+    QTest::newRow("a save's stale mark")
+        << QStringLiteral("invoice 3 deleted, 4 and 5 saved") << SaveMarker::FileName << m_saveMarks[3] << SaveCaption
+        << QStringList({savesMarkText(invoiceTitle(3), "%1.ecarte-1"), savesMarkText(invoiceTitle(3), "%1.ecarte-2", true)});
+    QTest::newRow("a damaged client's mark")
+        << QStringLiteral("two clients added") << ClientRecord::AdditionMark << "-5\r\n" + clientLine(SecondClient)
+        << AdditionCaption
+        << QStringList({additionsMarkText(QString(), "%1.ecarte-1"), additionsMarkText(QString(), "%1.ecarte-2", true)});
+}
+
+// A file that takes the name told for the mark before the mark moves there: the box told before
+// the move says where the mark is to go, the one after it where it went, and the file that took
+// the first name stays as it is.
+void TestStaleAndDamagedMarks::nameTakenBeforeTheMoveIsToldWhereItWent()
+{
+    QFETCH(QString, stage);
+    QFETCH(QString, markName);
+    QFETCH(QByteArray, mark);
+    QFETCH(QString, caption);
+    QFETCH(QStringList, texts);
+    TestApp app;
+    writeFiles(app, m_stages.value(stage));
+    app.writeData(markName, mark);
+    const QString path = app.dataPath(markName);
+    const QString first = path + QStringLiteral(".ecarte-1");
+    WriteSteps::setTestHook([&](Step step, const QString &) {
+        if (step == Step::SettingAside && !QFileInfo::exists(first) && !writeAll(first, "arrivé entre-temps"))
+            qFatal("cannot write %s", qPrintable(first));
+        return 0;
+    });
+    const auto noHook = qScopeGuard([] { WriteSteps::setTestHook({}); });
+
+    QVERIFY(app.start());
+    QCOMPARE(app.seam().captions(), QStringList({caption, caption}));
+    QCOMPARE(app.seam().messages.at(0).text, texts.at(0).arg(path));
+    QCOMPARE(app.seam().messages.at(1).text, texts.at(1).arg(path));
+    QCOMPARE(readAll(first), QByteArray("arrivé entre-temps"));
+    QCOMPARE(readAll(path + QStringLiteral(".ecarte-2")), mark);
+    QVERIFY(!QFileInfo::exists(path));
     app.destroy();
 }
 

@@ -302,6 +302,7 @@ void TstMarkedAppend::markThatProvesNothingIsSetAside()
     QCOMPARE(resolution.line, damaged ? QByteArray() : Line);
     const QString aside = folder.mark() + QStringLiteral(".ecarte-1");
     QCOMPARE(resolution.setAsideAs, aside);
+    QVERIFY(resolution.moved);
     QVERIFY(!resolution.pending());
     QCOMPARE(folder.read(), before);
     QVERIFY(!folder.marked());

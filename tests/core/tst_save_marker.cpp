@@ -126,32 +126,38 @@ void TstSaveMarker::deathAtAnyMomentIsResolvedAtTheStart_data()
     QTest::addColumn<QByteArray>("journalAfter");
     QTest::addColumn<QByteArray>("archiveAfter");
     QTest::addColumn<QByteArray>("counterAfter");  // the counter's line in Data.ini
+    QTest::addColumn<QString>("putBack");          // what a take-back tells as put back: "archive", "journal" or both
 
     const auto TakenBack = SaveMarker::Outcome::TakenBack;
     const auto Completed = SaveMarker::Outcome::Completed;
     QTest::newRow("marked, nothing written") << Kind::Facture << OldJournal << QByteArray() << QByteArray() << TakenBack
-                                             << OldJournal << OldArchive << QByteArray("Num=7");
+                                             << OldJournal << OldArchive << QByteArray("Num=7") << QStringLiteral("journal");
     QTest::newRow("journal entry written") << Kind::Facture << OldJournal << Entry << QByteArray() << TakenBack << OldJournal
-                                           << OldArchive << QByteArray("Num=7");
+                                           << OldArchive << QByteArray("Num=7") << QStringLiteral("journal");
     QTest::newRow("part of the journal entry") << Kind::Facture << OldJournal << Entry.left(30) << QByteArray() << TakenBack
-                                               << OldJournal << OldArchive << QByteArray("Num=7");
+                                               << OldJournal << OldArchive << QByteArray("Num=7") << QStringLiteral("journal");
     QTest::newRow("entry and part of the record") << Kind::Facture << OldJournal << Entry << Record.left(20) << TakenBack
-                                                  << OldJournal << OldArchive << QByteArray("Num=7");
+                                                  << OldJournal << OldArchive << QByteArray("Num=7") << QStringLiteral("archive journal");
     QTest::newRow("entry and record") << Kind::Facture << OldJournal << Entry << Record << Completed << OldJournal + Entry
-                                      << OldArchive + Record << QByteArray("Num=8");
+                                      << OldArchive + Record << QByteArray("Num=8") << QString();
     // The line end that the append put before the entry goes back with it.
     QTest::newRow("journal without its last line end") << Kind::Facture << OldJournal + "Note" << QByteArray("\r\n") + Entry
                                                        << QByteArray() << TakenBack << OldJournal + "Note" << OldArchive
-                                                       << QByteArray("Num=7");
+                                                       << QByteArray("Num=7") << QStringLiteral("journal");
     // Lines typed into the journal by hand since the mark are no entry of this save: they stay,
     // and the mark, which no longer tells what the journal holds, is set aside.
     QTest::newRow("journal edited by hand since") << Kind::Facture << OldJournal << QByteArray("Note\r\n") << QByteArray()
                                                   << SaveMarker::Outcome::SetAside << OldJournal + "Note\r\n" << OldArchive
-                                                  << QByteArray("Num=7");
+                                                  << QByteArray("Num=7") << QString();
     QTest::newRow("quote, nothing written") << Kind::Devis << OldJournal << QByteArray() << QByteArray() << TakenBack
-                                            << OldJournal << OldArchive << QByteArray("[DEVIS]\r\nNum=4");
+                                            << OldJournal << OldArchive << QByteArray("[DEVIS]\r\nNum=4") << QStringLiteral("archive");
+    QTest::newRow("quote, part of the record") << Kind::Devis << OldJournal << QByteArray() << QuoteRecord.left(20) << TakenBack
+                                               << OldJournal << OldArchive << QByteArray("[DEVIS]\r\nNum=4") << QStringLiteral("archive");
+    // An entry that wrote nothing (no line is filled), then part of the record.
+    QTest::newRow("no entry, part of the record") << Kind::Facture << OldJournal << QByteArray() << Record.left(20) << TakenBack
+                                                  << OldJournal << OldArchive << QByteArray("Num=7") << QStringLiteral("archive");
     QTest::newRow("quote archived") << Kind::Devis << OldJournal << QByteArray() << QuoteRecord << Completed << OldJournal
-                                    << OldArchive << QByteArray("[DEVIS]\r\nNum=5");
+                                    << OldArchive << QByteArray("[DEVIS]\r\nNum=5") << QString();
 }
 
 void TstSaveMarker::deathAtAnyMomentIsResolvedAtTheStart()
@@ -164,6 +170,7 @@ void TstSaveMarker::deathAtAnyMomentIsResolvedAtTheStart()
     QFETCH(QByteArray, journalAfter);
     QFETCH(QByteArray, archiveAfter);
     QFETCH(QByteArray, counterAfter);
+    QFETCH(QString, putBack);
     const DataFolder data(oldJournal);
     const QString archive = DocumentKinds::of(kind).archiveFile;
     const int number = kind == Kind::Devis ? 4 : 7;
@@ -196,6 +203,12 @@ void TstSaveMarker::deathAtAnyMomentIsResolvedAtTheStart()
     QCOMPARE(resolution.mark.number, number);
     QCOMPARE(resolution.mark.title, title);
     QCOMPARE(resolution.mark.journalSize.has_value(), journaled);
+    QStringList putBackFiles;
+    if (resolution.archivePutBack)
+        putBackFiles << QStringLiteral("archive");
+    if (resolution.journalPutBack)
+        putBackFiles << QStringLiteral("journal");
+    QCOMPARE(putBackFiles.join(u' '), putBack);
     QVERIFY(!data.marked());
     QCOMPARE(data.read(QStringLiteral("Journal.txt")), journalAfter);
     QCOMPARE(data.read(QStringLiteral("Factures.tbq")), kind == Kind::Devis ? OldArchive : archiveAfter);
@@ -328,6 +341,7 @@ void TstSaveMarker::markThatProvesNothingIsSetAside()
     const SaveMarker::Resolution resolution = SaveMarker::resolve(data.path(), [&](const SaveMarker::Resolution &telling) {
         QCOMPARE(telling.outcome, SaveMarker::Outcome::SetAside);
         QCOMPARE(telling.setAsideAs, aside);
+        QVERIFY(!telling.moved);
         told << data.marked();
     });
     QCOMPARE(told, QList<bool>{true});
@@ -335,6 +349,7 @@ void TstSaveMarker::markThatProvesNothingIsSetAside()
     QCOMPARE(resolution.damaged, damaged);
     QVERIFY(!resolution.pending());
     QCOMPARE(resolution.setAsideAs, aside);
+    QVERIFY(resolution.moved);
     QCOMPARE(resolution.error, QString());
     if (!damaged)
         QCOMPARE(resolution.mark.title, Title);
@@ -378,10 +393,15 @@ void TstSaveMarker::nameTakenBeforeTheMoveIsToldAgain()
     });
     const auto noHook = qScopeGuard([] { WriteSteps::setTestHook({}); });
     QStringList told;
-    const SaveMarker::Resolution resolution =
-        SaveMarker::resolve(data.path(), [&](const SaveMarker::Resolution &telling) { told << telling.setAsideAs; });
+    QList<bool> moved;
+    const SaveMarker::Resolution resolution = SaveMarker::resolve(data.path(), [&](const SaveMarker::Resolution &telling) {
+        told << telling.setAsideAs;
+        moved << telling.moved;
+    });
     const QString second = path + QStringLiteral(".ecarte-2");
+    // Where it is to go, before the move; then where it went.
     QCOMPARE(told, QStringList({first, second}));
+    QCOMPARE(moved, QList<bool>({false, true}));
     QCOMPARE(resolution.setAsideAs, second);
     QVERIFY(!resolution.pending());
     QCOMPARE(readAll(first), QByteArray("arrivé entre-temps"));
@@ -412,6 +432,7 @@ void TstSaveMarker::markThatCannotBeSetAsideBlocksTheSaves()
     const SaveMarker::Resolution resolution = SaveMarker::resolve(data.path(), tell);
     QCOMPARE(resolution.outcome, SaveMarker::Outcome::SetAside);
     QCOMPARE(resolution.setAsideAs, QString());
+    QVERIFY(!resolution.moved);
     QCOMPARE(resolution.error, failure);
     QVERIFY(resolution.pending());
     QCOMPARE(told, tellings);

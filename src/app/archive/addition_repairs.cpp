@@ -39,6 +39,7 @@ void tell(const MarkedAppend::Resolution &resolution)
                           .files = QStringLiteral("au contenu du carnet d'adresses clients"),
                           .refused = QStringLiteral("les ajouts et les suppressions de clients"),
                           .setAsideAs = resolution.setAsideAs,
+                          .moved = resolution.moved,
                           .error = resolution.error});
         break;
     default:

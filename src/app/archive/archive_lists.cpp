@@ -3,7 +3,6 @@
 #include "archive/archive_page.h"
 
 #include "archive/list_pair.h"
-#include "archive/save_repairs.h"
 #include "controls/cues.h"
 #include "controls/event_hook.h"
 #include "controls/events.h"
@@ -62,12 +61,12 @@ void ArchivePage::ListBoxVisibleMouseMove()
     listVisible->setHint(rbSuppr->isChecked() ? kind.archive.deletionHint : SelectionHint);
 }
 
-void ArchivePage::ListBoxVisibleDblClick()
+void ArchivePage::ListBoxVisibleDblClick(const std::function<bool()> &settleEarlierSave)
 {
     if (rbSelection->isChecked())
         return;
     m_cues.JouerSon(Cue::Son001);
-    const int row = listVisible->selectedRow();
+    int row = listVisible->selectedRow();
     if (row < 0)
         return;
     const Ui::Button answer =
@@ -78,7 +77,14 @@ void ArchivePage::ListBoxVisibleDblClick()
     // A save still marked is resolved first, while the archive is as that save left it: once
     // rewritten (without its record, above all) it could tell the save as never archived. While
     // the mark cannot be resolved, nothing is deleted.
-    SaveMarker::resolvePending(m_folder.dataPath(QString()), tellSaveRepair);
+    const QString chosen = listHidden->lines().text(row);
+    if (settleEarlierSave()) {
+        // The lists may have been read again from the file: the line chosen is found there, or
+        // it was the beginning of that save's record, taken back.
+        row = int(listHidden->lines().texts().indexOf(chosen));
+        if (row < 0)
+            return;
+    }
     // The file is rewritten whole from the lines the lists hold, through a safe save; a failed
     // write leaves it and the lists as they were. The lists then show the lines written.
     lblNbr->setText(kind.countText(ListPair{listVisible, listHidden}.deleteRow(archivePath(), row)));

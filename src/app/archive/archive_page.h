@@ -5,6 +5,7 @@
 
 #include <QWidget>
 #include <array>
+#include <functional>
 
 class QFrame;
 class QLabel;
@@ -47,8 +48,9 @@ public:
     // The list's hint follows the mode.
     void ListBoxVisibleMouseMove();
     // A double click in "Supprimer" mode deletes the selected document from the file, after a
-    // question.
-    void ListBoxVisibleDblClick();
+    // question, once a save still marked is settled (`settleEarlierSave`, which tells whether it
+    // settled one).
+    void ListBoxVisibleDblClick(const std::function<bool()> &settleEarlierSave);
 
     const DocumentKind &kind;
     QFrame *pnl;                 // pnlDevis, pnlFactures, pnlFacturesAc, pnlFacturesAv

@@ -123,6 +123,8 @@ void Archiving::save(Kind kind, SaveCommand sender)
 
 void Archiving::writeSave(Kind kind, SaveCommand sender, const std::function<void()> &archive)
 {
+    // An earlier save settled may take the page's number: the number and the title follow.
+    settleEarlierSave();
     const bool journaled = DocumentKinds::of(kind).journaled && m_journal;
     SaveMarker::run(m_folder.dataPath(QString()), kind, m_kinds.counter(kind)->position(), m_pages.entry.lblNomDocu->text(),
                     journaled, [&] {
@@ -317,5 +319,5 @@ void Archiving::restoreStartDate()
 void Archiving::ListBoxVisibleDblClick(Kind kind)
 {
     if (!busy())
-        page(kind)->ListBoxVisibleDblClick();
+        page(kind)->ListBoxVisibleDblClick([this] { return settleEarlierSave(); });
 }

@@ -120,8 +120,9 @@ private:
     // The save of one kind: the quote's question, or the journal's confirmation of an invoice.
     void save(Kind kind, SaveCommand sender);
     // The writing steps of a save of that kind between the marks of the save (SaveMarker::run),
-    // under the page's number and title: the journal entry first for an invoice kind, then
-    // `archive`, the kind's writer. A failure leaves the journal and the archive as they were.
+    // under the page's number and title, taken once an earlier save is settled
+    // (settleEarlierSave): the journal entry first for an invoice kind, then `archive`, the
+    // kind's writer. A failure leaves the journal and the archive as they were.
     void writeSave(Kind kind, SaveCommand sender, const std::function<void()> &archive);
 
     // The page as the record takes it, for that kind's record.
@@ -135,6 +136,16 @@ private:
     // Builds the record into the kind's record edit and appends it to its file; a failed write
     // raises ProgramError and changes nothing else.
     Appended appendRecord(Kind kind);
+    // A save left marked by an earlier one, settled before a save takes its number or a deletion
+    // rewrites an archive: its take-back, or its mark set aside, told (tellSaveRepair); while its
+    // mark stays, ProgramError with the reason. Once that save is kept or taken back, its kind's
+    // lists are read again from the archive and its counter raised past the numbers that the
+    // files hold, the page re-titled, as at the start: its number is never given again. Whether
+    // a mark was settled.
+    bool settleEarlierSave();
+    // The counter that the kind owns raised past the numbers taken (highestTaken), whatever it
+    // stood at, and the titles of the kinds that share it following, the page's among them.
+    void raiseCounter(Kind owner, QString *journalError = nullptr);
     // The kind's counter advanced past the saved number and the numbers taken (highestTaken), the
     // next title shown, then the counter kept in the settings file: an empty text, or why it
     // could not be kept (the counter stays advanced).

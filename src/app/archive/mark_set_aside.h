@@ -13,9 +13,10 @@ struct MarkSetAside
     QString files;       // what it did not match: "au contenu du carnet d'adresses clients"
     QString refused;     // what stays refused while the mark stays in place
     QString setAsideAs;  // where the mark goes; empty when it could not be moved
+    bool moved = false;  // the mark stands at setAsideAs already; else it is told before it moves
     QString error;       // why it could not be moved
 };
 
-// Tells that every file was left as it was, and where the mark goes (told before it moves), or
-// why it could not be moved and what stays refused meanwhile.
+// Tells that every file was left as it was, and where the mark is to go (told before it moves)
+// or went, or why it could not be moved and what stays refused meanwhile.
 void tellMarkSetAside(const MarkSetAside &mark);

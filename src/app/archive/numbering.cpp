@@ -1,7 +1,8 @@
-// The document numbers that the program counts itself: the advance after a save and the raise at
-// the start. The archives and the journal decide which numbers are taken: the counting never makes
-// a title that an archive holds under the titles' year-month, nor one that the journal holds,
-// whose entries stay when their documents are deleted from their archives.
+// The document numbers that the program counts itself: the advance after a save, and the raise at
+// the start and after an earlier save settled during the session. The archives and the journal
+// decide which numbers are taken: the counting never makes a title that an archive holds under the
+// titles' year-month, nor one that the journal holds, whose entries stay when their documents are
+// deleted from their archives.
 
 #include "archive/archiving.h"
 
@@ -53,25 +54,28 @@ QString Archiving::advanceNumber(Kind kind)
 
 QString Archiving::raiseCountersAtStart()
 {
-    const QString yearMonth = m_pages.service.lblDateAnMois->text();
     QString journalError;
-    for (const DocumentKind &owner : DocumentKinds::all()) {
-        if (!owner.ownsCounter())
-            continue;
-        TUpDown *counter = m_kinds.counter(owner.kind);
-        const int raised = DocumentNumber::pastArchived(counter->position(), highestTaken(owner.kind, &journalError));
-        if (raised == counter->position())
-            continue;
-        Events::setPosition(counter, raised);
-        for (const DocumentKind &sharing : DocumentKinds::all()) {
-            if (!DocumentKinds::shareCounter(sharing.kind, owner.kind))
-                continue;
-            QString &title = m_document.titre(sharing.kind);
-            const bool shown = m_pages.entry.lblNomDocu->text() == title;
-            title = sharing.title(yearMonth, raised);
-            if (shown)
-                m_pages.entry.lblNomDocu->setText(title);
-        }
-    }
+    for (const DocumentKind &owner : DocumentKinds::all())
+        if (owner.ownsCounter())
+            raiseCounter(owner.kind, &journalError);
     return journalError;
+}
+
+void Archiving::raiseCounter(Kind owner, QString *journalError)
+{
+    const QString yearMonth = m_pages.service.lblDateAnMois->text();
+    TUpDown *counter = m_kinds.counter(owner);
+    const int raised = DocumentNumber::pastArchived(counter->position(), highestTaken(owner, journalError));
+    if (raised == counter->position())
+        return;
+    Events::setPosition(counter, raised);
+    for (const DocumentKind &sharing : DocumentKinds::all()) {
+        if (!DocumentKinds::shareCounter(sharing.kind, owner))
+            continue;
+        QString &title = m_document.titre(sharing.kind);
+        const bool shown = m_pages.entry.lblNomDocu->text() == title;
+        title = sharing.title(yearMonth, raised);
+        if (shown)
+            m_pages.entry.lblNomDocu->setText(title);
+    }
 }

@@ -7,6 +7,16 @@ namespace {
 
 const QString Caption = QStringLiteral("Tambourelle - Enregistrement interrompu");
 
+// What a take-back put back as it was before the save.
+QString putBack(const SaveMarker::Resolution &resolution)
+{
+    if (resolution.archivePutBack && resolution.journalPutBack)
+        return QStringLiteral("Les archives et le journal des écritures ont été remis dans leur état précédent");
+    if (resolution.archivePutBack)
+        return QStringLiteral("Les archives ont été remises dans leur état précédent");
+    return QStringLiteral("Le journal des écritures a été remis dans son état précédent");
+}
+
 } // namespace
 
 void tellSaveRepair(const SaveMarker::Resolution &resolution)
@@ -20,12 +30,13 @@ void tellSaveRepair(const SaveMarker::Resolution &resolution)
                           .files = QStringLiteral("au contenu des archives et du journal des écritures"),
                           .refused = QStringLiteral("les enregistrements et les suppressions d'archives"),
                           .setAsideAs = resolution.setAsideAs,
+                          .moved = resolution.moved,
                           .error = resolution.error});
         return;
     }
-    if (resolution.outcome != SaveMarker::Outcome::TakenBack || !resolution.mark.journalSize)
+    if (resolution.outcome != SaveMarker::Outcome::TakenBack)
         return;
     Ui::warn(Caption, QStringLiteral("L'enregistrement du document ") + resolution.mark.title
-                          + QStringLiteral(" a été interrompu.\r\n\r\nLe journal des écritures a été remis dans son état "
-                                           "précédent : veuillez enregistrer ce document à nouveau."));
+                          + QStringLiteral(" a été interrompu.\r\n\r\n") + putBack(resolution)
+                          + QStringLiteral(" : veuillez enregistrer ce document à nouveau."));
 }

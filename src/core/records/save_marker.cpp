@@ -180,6 +180,14 @@ Held find(const QString &dataFolder, const Mark &mark)
     return held;
 }
 
+// The files that a take-back tells as put back (Resolution::archivePutBack, journalPutBack).
+void notePutBack(Resolution &resolution, const Held &held, const Mark &mark)
+{
+    const bool cut = held.recordPart || held.entry;
+    resolution.archivePutBack = held.recordPart || (!cut && !mark.journalSize);
+    resolution.journalPutBack = held.entry || (!cut && mark.journalSize);
+}
+
 Mark markFor(const QString &dataFolder, Kind kind, int number, const QString &title, bool journaled)
 {
     Mark mark{kind, number, title, sizeOf(archivePath(dataFolder, kind)), std::nullopt};
@@ -231,6 +239,7 @@ Resolution resolve(const QString &dataFolder, const Tell &tell)
             || (held.entry && !TextFile::cutBack(journalPath(dataFolder), *mark->journalSize, &error)))
             return failed();
         resolution.outcome = Outcome::TakenBack;
+        notePutBack(resolution, held, *mark);
         // Told before the mark goes: a death meanwhile leaves the mark, and the next resolution
         // takes back nothing more and tells it again.
         if (tell)
@@ -240,10 +249,12 @@ Resolution resolve(const QString &dataFolder, const Tell &tell)
     return TextFile::remove(path, &error) ? resolution : failed();
 }
 
-void resolvePending(const QString &dataFolder, const Tell &tell)
+Resolution resolvePending(const QString &dataFolder, const Tell &tell)
 {
-    if (const Resolution pending = resolve(dataFolder, tell); pending.pending())
-        throw ProgramError(pending.error);
+    Resolution resolution = resolve(dataFolder, tell);
+    if (resolution.pending())
+        throw ProgramError(resolution.error);
+    return resolution;
 }
 
 void run(const QString &dataFolder, Kind kind, int number, const QString &title, bool journaled,

@@ -43,6 +43,13 @@ struct Resolution
     Mark mark;             // the mark as read (none of a damaged one)
     bool damaged = false;  // SetAside: the mark could not be read as one; else it matched no file
     QString setAsideAs;    // SetAside: where the mark goes; empty when it could not be moved
+    bool moved = false;    // SetAside: the mark went to setAsideAs; else it is told before it moves
+    // TakenBack: the files told as put back as they were before the save: those that held part of
+    // it and were cut; when none did (the save had written nothing yet, or an earlier resolution
+    // cut them and died before its mark went), the one that the save writes first, the journal
+    // for an invoice whose mark notes its size, else the archive.
+    bool archivePutBack = false;
+    bool journalPutBack = false;
     QString error;         // why it failed; for Completed, why the counter could not be raised;
                            // for SetAside, why the mark could not be moved
     QString unreadable;    // the file that could not be read, when that is why it failed
@@ -71,8 +78,8 @@ Resolution resolve(const QString &dataFolder, const Tell &tell = {});
 
 // Resolves a mark left by an earlier save, as every write of a save or rewrite of an archive does
 // first: while it stays (Resolution::pending), raises ProgramError with the reason, and nothing is
-// written.
-void resolvePending(const QString &dataFolder, const Tell &tell = {});
+// written; else the resolution.
+Resolution resolvePending(const QString &dataFolder, const Tell &tell = {});
 
 // The writing steps of a save between its mark and the mark's removal. A mark left by an earlier
 // save is resolved first (resolvePending, its take-back told by `tell`); then the mark of this

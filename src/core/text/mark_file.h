@@ -43,10 +43,10 @@ std::optional<QString> setAside(const QString &path, QString *error = nullptr);
 
 // The resolution of a mark (a save's or a client addition's) that proves nothing, `damaged` when
 // it could not be read as one: every file left as it is, the mark moved aside. It is told
-// (`tell`, when given) before it moves, with where it goes: a death meanwhile leaves it in place,
-// for the next resolution to tell again, and a death once it moved leaves it told. When it could
-// not be moved after all, or went under another name (a file took that one meanwhile), it is told
-// again: the resolution then says why, or where it went.
+// (`tell`, when given) before it moves, with where it is to go (`moved` false): a death meanwhile
+// leaves it in place, for the next resolution to tell again, and a death once it moved leaves it
+// told. When it could not be moved after all, or went under another name (a file took that one
+// meanwhile), it is told again: the resolution then says why, or where it went (`moved` true).
 template<typename Resolution, typename Tell>
 Resolution setAsideAndTell(const QString &path, Resolution resolution, bool damaged, const Tell &tell)
 {
@@ -56,6 +56,7 @@ Resolution setAsideAndTell(const QString &path, Resolution resolution, bool dama
     if (tell)
         tell(resolution);
     const std::optional<QString> aside = setAside(path, &resolution.error);
+    resolution.moved = aside.has_value();
     if (aside == resolution.setAsideAs)
         return resolution;
     resolution.setAsideAs = aside.value_or(QString());

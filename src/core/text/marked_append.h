@@ -31,6 +31,7 @@ struct Resolution
     QByteArray line;       // the line that the mark tells of, with its end (none of a damaged mark)
     bool damaged = false;  // SetAside: the mark could not be read as one; else it matched the file not
     QString setAsideAs;    // SetAside: where the mark goes; empty when it could not be moved
+    bool moved = false;    // SetAside: the mark went to setAsideAs; else it is told before it moves
     QString error;         // why it failed; for SetAside, why the mark could not be moved
     QString unreadable;    // the mark or the file that could not be read, when that is why it failed
 
