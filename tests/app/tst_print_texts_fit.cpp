@@ -158,14 +158,6 @@ PdfText::Word nearest(const PdfText &pdf, const QString &text, const PdfText::Wo
     return found;
 }
 
-// The least height of a word printed in a place `height` tenths of a millimetre high: about two
-// thirds of the place's, and never under a 5-point text's. pdftotext gives a word the height of
-// its font's cell, 1.15 (Liberation Sans) to 1.18 (DejaVu Sans) times its size.
-double readable(int height)
-{
-    return std::max(0.65 * pointsOfTenths(height), 5 * 1.15);
-}
-
 // The words under the height people read in a place `height` high, empty when none is.
 QStringList tooSmall(const QList<PdfText::Word> &words, int height)
 {

@@ -66,7 +66,6 @@ Print::DocumentSnapshot EntryPage::documentSnapshot() const
     snapshot.net = m_document.MontantNet;
     snapshot.totalHTMeasure = m_service.edtTotalHTMesur->text();
     snapshot.netMeasure = m_service.edtNetAPayerMesur->text();
-    snapshot.depositWidth = StringToMM_edtAcompte();
     snapshot.depositKind = lblIndicAcompte->text();
     snapshot.depositLabel = edtPanelSaisieLibelleAcompte->text();
     snapshot.amountInWords = m_service.lblSommeEnLettres->text();

@@ -60,7 +60,6 @@ struct DocumentSnapshot
     Decimal net;                 // MontantNet
     QString totalHTMeasure;      // edtTotalHTMesur
     QString netMeasure;          // edtNetAPayerMesur
-    float depositWidth = 0;      // StringToMM_edtAcompte(): the screen's estimate of the deposit's width
     QString depositKind;         // lblIndicAcompte
     QString depositLabel;        // edtPanelSaisieLibelleAcompte
     QString amountInWords;       // lblSommeEnLettres

@@ -115,10 +115,11 @@ QString CupsQueue::makeDefault(const QString &name)
     return admin(QStringLiteral("lpadmin"), {QStringLiteral("-d"), name});
 }
 
-QStringList CupsQueue::jobs(const QString &name) const
+QStringList CupsQueue::jobs(const QString &name, Jobs which) const
 {
     QProcess lpstat;
-    lpstat.start(QStringLiteral("lpstat"), {QStringLiteral("-W"), QStringLiteral("all"), QStringLiteral("-o"), name});
+    lpstat.start(QStringLiteral("lpstat"), {QStringLiteral("-W"), which == Jobs::Finished ? QStringLiteral("completed") : QStringLiteral("all"),
+                                            QStringLiteral("-o"), name});
     lpstat.waitForFinished(10000);
     return QString::fromLocal8Bit(lpstat.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
 }

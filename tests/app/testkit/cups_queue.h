@@ -26,8 +26,10 @@ public:
     QString makeDefault(const QString &name);
     // Where the back-end of the queue `name` writes the job it receives.
     QString jobFile(const QString &name) const { return path(QStringLiteral("out/%1.pdf").arg(name)); }
-    // The jobs that the queue `name` has received, finished or not, as the scheduler lists them.
-    QStringList jobs(const QString &name) const;
+    // The jobs that the queue `name` has received, or only those that its back-end has finished
+    // writing, as the scheduler lists them.
+    enum class Jobs { Received, Finished };
+    QStringList jobs(const QString &name, Jobs which = Jobs::Received) const;
 
     // A PPD of an A4 printer whose printable area spans `left` to `right` points across, the
     // margins above and below being as wide as the left one; its jobs reach the back-end as the
