@@ -60,7 +60,6 @@ Print::DocumentSnapshot invoice(int lines)
     d.net = total - d.deposit;
     d.totalHTMeasure = Amounts::total(d.totalHT);
     d.netMeasure = Amounts::total(d.net);
-    d.depositWidth = 150;
     d.depositKind = QStringLiteral("Acompte");
     d.depositLabel = QStringLiteral("Chèque n° 1234567");
     d.amountInWords = QStringLiteral("En votre aimable règlement : Cent quatre-vingt mille euros");

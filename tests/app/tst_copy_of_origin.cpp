@@ -15,7 +15,6 @@
 #include "entry/entry_page.h"
 #include "entry/service_page.h"
 #include "frame/main_form.h"
-#include "print/printer_list.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -115,9 +114,6 @@ void TestCopyOfOrigin::printCarriesTheArchivedTitleAndDate()
 {
     TestApp app;
     app.writeData(QStringLiteral("Factures.tbq"), archivedRecord(Kind::Facture));
-    QByteArray ini = app.readData(QStringLiteral("Data.ini"));
-    replaceIn(ini, "PrinterIndexPDF=0", "PrinterIndexPDF=" + QByteArray::number(Printers::names().size() - 1));
-    app.writeData(QStringLiteral("Data.ini"), ini);
     QVERIFY(startWith(app, "Factu"));
     const QString today = app.service().lblDate->text();
     reloadAndCopy(app, Kind::Facture);

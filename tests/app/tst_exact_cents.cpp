@@ -19,7 +19,6 @@
 #include "controls/valid_edit.h"
 #include "entry/entry_page.h"
 #include "journal/journal_page.h"
-#include "print/printer_list.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -124,9 +123,6 @@ private slots:
 void TestExactCents::pagePrintJournalAndArchiveAgree()
 {
     TestApp app;
-    QByteArray ini = app.readData(QStringLiteral("Data.ini"));
-    replaceIn(ini, "PrinterIndexPDF=0", "PrinterIndexPDF=" + QByteArray::number(Printers::names().size() - 1));
-    app.writeData(QStringLiteral("Data.ini"), ini);
     QVERIFY(startWith(app, "Factu"));
     writeUnsaved(app, Kind::Facture);
 
@@ -236,9 +232,6 @@ void TestExactCents::thirdDecimalTakesPartAtTheCentEverywhere()
     TestApp app;
     const QString file = DocumentKinds::of(kind).archiveFile;
     app.writeData(file, archivedWithMoney(kind, price, deposit));
-    QByteArray ini = app.readData(QStringLiteral("Data.ini"));
-    replaceIn(ini, "PrinterIndexPDF=0", "PrinterIndexPDF=" + QByteArray::number(Printers::names().size() - 1));
-    app.writeData(QStringLiteral("Data.ini"), ini);
     QVERIFY(startWith(app, "Factu"));
 
     // The page, as the reload leaves it.

@@ -34,7 +34,7 @@ const QByteArray SeparatorEnd = " ==============================================
 bool startOnLetter(TestApp &app, const QString &pdfPrinter, const QString &logo = QString())
 {
     QByteArray ini = app.readData(QStringLiteral("Data.ini"));
-    replaceIn(ini, "PrinterIndexPDF=0", "PrinterIndexPDF=" + cp1252(pdfPrinter));
+    replaceIn(ini, "PrinterIndexPDF=\r\n", "PrinterIndexPDF=" + cp1252(pdfPrinter) + "\r\n");
     replaceIn(ini, "PathLogo=", "PathLogo=" + cp1252(logo));
     app.writeData(QStringLiteral("Data.ini"), ini);
     if (!app.start())

@@ -411,7 +411,6 @@ void TstPrintPdf::badIndex_data()
     QTest::newRow("200") << "200" << outside;
     QTest::newRow("past the PDF entry") << QString::number(Printers::names().size()) << outside;
     QTest::newRow("not a number") << "deux" << "'deux' n'est pas une valeur entière correcte.";
-    QTest::newRow("empty") << "" << "'' n'est pas une valeur entière correcte.";
 }
 
 void TstPrintPdf::badIndex()

@@ -47,7 +47,7 @@ void TstPrintQueue::documentArrivesInTheQueue()
     QVERIFY(printed);
     QCOMPARE(printed->pageCount, 2);
 
-    const QString job = m_cups.jobFile();
+    const QString job = m_cups.jobFile(QStringLiteral("Essai"));
     QVERIFY2(QTest::qWaitFor([&] { return QFileInfo(job).size() > 0; }, 30000), "no job reached the queue's back-end");
     QTest::qWait(500);  // the back-end writes the job as it receives it
     QFile pdf(job);

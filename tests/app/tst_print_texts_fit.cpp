@@ -22,7 +22,6 @@
 #include "frame/header_page.h"
 #include "print/letter_memo.h"
 #include "print/letter_page.h"
-#include "print/printer_list.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -80,14 +79,6 @@ QStringList runInto(const PdfText &pdf)
 QStringList faults(const PdfText &pdf)
 {
     return offThePage(pdf) + runInto(pdf);
-}
-
-// The program started with the built-in PDF entry as its PDF printer.
-void choosePdfPrinter(TestApp &app)
-{
-    QByteArray ini = app.readData(QStringLiteral("Data.ini"));
-    replaceIn(ini, "PrinterIndexPDF=0", "PrinterIndexPDF=" + QByteArray::number(Printers::names().size() - 1));
-    app.writeData(QStringLiteral("Data.ini"), ini);
 }
 
 // The page of the running program printed to a PDF file by a click on its print button, and read
@@ -165,14 +156,6 @@ PdfText::Word nearest(const PdfText &pdf, const QString &text, const PdfText::Wo
             && std::abs(candidate.box.center().y() - word.box.center().y()) < std::abs(found.box.center().y() - word.box.center().y()))
             found = candidate;
     return found;
-}
-
-// The least height of a word printed in a place `height` tenths of a millimetre high: about two
-// thirds of the place's, and never under a 5-point text's. pdftotext gives a word the height of
-// its font's cell, 1.15 (Liberation Sans) to 1.18 (DejaVu Sans) times its size.
-double readable(int height)
-{
-    return std::max(0.65 * pointsOfTenths(height), 5 * 1.15);
 }
 
 // The words under the height people read in a place `height` high, empty when none is.
@@ -342,7 +325,6 @@ void TestPrintTextsFit::wholeAndApart()
     QFETCH(bool, readableWords);
 
     TestApp app;
-    choosePdfPrinter(app);
     QVERIFY(startWith(app, DocumentKinds::of(Kind(kind)).code.toLatin1()));
     writeUnsaved(app, Kind(kind));
     LongTexts long_;
@@ -403,7 +385,6 @@ void TestPrintTextsFit::letterWholeAndApart()
     // lines within it, the place and date on the page, the place cut at its beginning so that the
     // date stays whole.
     TestApp app;
-    choosePdfPrinter(app);
     QVERIFY(app.start());
     app.form()->showPage(Page::Feuille);
     LetterPage &page = *app.form()->feuille;
@@ -441,7 +422,6 @@ void TestPrintTextsFit::descendersWhole()
     // 0.2 pt.
     QFETCH(bool, letter);
     TestApp app;
-    choosePdfPrinter(app);
     QVERIFY(startWith(app, "Factu"));
     const QString word = QStringLiteral("Logiciel");
     const QString path = m_output.filePath(QStringLiteral("%1.pdf").arg(QTest::currentDataTag()));
@@ -486,7 +466,6 @@ void TestPrintTextsFit::shrunkTextsKeepTheirBaseline()
     QFETCH(QStringList, lines);
     QFETCH(QStringList, words);
     TestApp app;
-    choosePdfPrinter(app);
     QVERIFY(startWith(app, "Factu"));
     writeUnsaved(app, Kind::Facture);
     typeLines(app, lines);
@@ -518,7 +497,6 @@ void TestPrintTextsFit::letterheadClearOfTheClientFrame()
     // widest stay within it: the frame as drawn, found by its grey lines on the page.
     QFETCH(bool, letter);
     TestApp app;
-    choosePdfPrinter(app);
     QVERIFY(startWith(app, "Factu"));
     LongTexts long_;
     const QString path = m_output.filePath(QStringLiteral("cadre-%1.pdf").arg(QTest::currentDataTag()));

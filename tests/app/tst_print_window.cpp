@@ -40,7 +40,7 @@ bool startWith(TestApp &app, Kind kind, const QString &pdfPrinter, const QString
 {
     QByteArray ini = app.readData(QStringLiteral("Data.ini"));
     replaceIn(ini, "ChoixDocument=Factu", "ChoixDocument=" + DocumentKinds::of(kind).code.toLatin1());
-    replaceIn(ini, "PrinterIndexPDF=0", "PrinterIndexPDF=" + cp1252(pdfPrinter));
+    replaceIn(ini, "PrinterIndexPDF=\r\n", "PrinterIndexPDF=" + cp1252(pdfPrinter) + "\r\n");
     replaceIn(ini, "PathLogo=", "PathLogo=" + cp1252(logo));
     app.writeData(QStringLiteral("Data.ini"), ini);
     return app.start();
@@ -263,8 +263,8 @@ void TestPrintWindow::printTargetNamesTheIndex()
     // The paper target prints on the paper printer's index, the PDF target on the PDF one's.
     TestApp app;
     QByteArray ini = app.readData(QStringLiteral("Data.ini"));
-    replaceIn(ini, "PrinterIndexPapier=0", "PrinterIndexPapier=" + pdfIndex().toLatin1());
-    replaceIn(ini, "PrinterIndexPDF=0", "PrinterIndexPDF=200");
+    replaceIn(ini, "PrinterIndexPapier=\r\n", "PrinterIndexPapier=" + pdfIndex().toLatin1() + "\r\n");
+    replaceIn(ini, "PrinterIndexPDF=\r\n", "PrinterIndexPDF=200\r\n");
     replaceIn(ini, "ChoixModePrint=0", "ChoixModePrint=1");
     app.writeData(QStringLiteral("Data.ini"), ini);
     QVERIFY(app.start());

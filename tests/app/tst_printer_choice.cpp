@@ -60,7 +60,7 @@ QString printDialogEntry(int index)
 bool startWith(TestApp &app, const Target &target, const QString &index)
 {
     QByteArray ini = app.readData(QStringLiteral("Data.ini"));
-    replaceIn(ini, QByteArray(target.key) + "=0", QByteArray(target.key) + '=' + cp1252(index));
+    replaceIn(ini, QByteArray(target.key) + "=\r\n", QByteArray(target.key) + '=' + cp1252(index) + "\r\n");
     app.writeData(QStringLiteral("Data.ini"), ini);
     if (!app.start())
         return false;
@@ -298,8 +298,9 @@ void TestPrinterChoice::hintNamesTheStoredPrinter()
     QCOMPARE(pdfButton->toolTip(), QStringLiteral(" Imprimante PDF "));
     moveOver(pdfButton);
     QCOMPARE(pdfButton->toolTip(), QStringLiteral(" Imprimante PDF : PDF "));
+    // The paper printer as shipped, not chosen yet: the system's default printer.
     moveOver(paperButton);
-    QCOMPARE(paperButton->toolTip(), QStringLiteral(" Imprimante papier : ") + Printers::names().first() + u' ');
+    QCOMPARE(paperButton->toolTip(), QStringLiteral(" Imprimante papier : ") + Printers::names()[Printers::resolve(-1)] + u' ');
     QVERIFY(app.seam().messages.isEmpty());
 
     // A bad index: the error at every movement, the hint as it was.

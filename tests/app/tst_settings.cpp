@@ -333,8 +333,8 @@ void TestSettings::emptyPrinterIndexLeavesTheFileUnchanged()
 {
     TestApp app;
     QByteArray ini = app.readData(QStringLiteral("Data.ini"));
-    replaceIn(ini, "PrinterIndexPapier=0", "PrinterIndexPapier=4");
-    replaceIn(ini, "PrinterIndexPDF=0", "PrinterIndexPDF=5");
+    replaceIn(ini, "PrinterIndexPapier=\r\n", "PrinterIndexPapier=4\r\n");
+    replaceIn(ini, "PrinterIndexPDF=\r\n", "PrinterIndexPDF=5\r\n");
     app.writeData(QStringLiteral("Data.ini"), ini);
     QVERIFY(app.start());
     app.control<QLabel>("lblPrinteusePapier")->setText(QString());

@@ -79,7 +79,7 @@ void TestTextMeasures::printedWidths_data()
 {
     QTest::addColumn<QString>("measure");
     QTest::addColumn<QString>("text");
-    for (const char *measure : {"line", "deposit", "amount in words"}) {
+    for (const char *measure : {"line", "amount in words"}) {
         QTest::addRow("%s, short", measure) << measure << "1 250,00";
         QTest::addRow("%s, long", measure) << measure << "Mille deux cent cinquante euros et trente centimes";
     }
@@ -98,10 +98,6 @@ void TestTextMeasures::printedWidths()
         Events::setText(service.edtMesureText, text);
         width = entry.StringToMM();
         expected = printedWidth(text, Fonts::font(QStringLiteral("MS Sans Serif"), 15), 6.2);
-    } else if (measure == u"deposit") {
-        Events::setText(service.edtAcompteMesur, text);
-        width = entry.StringToMM_edtAcompte();
-        expected = printedWidth(text, Fonts::font(QStringLiteral("Verdana"), 21), 5);
     } else {
         entry.lblSomme->setText(text);
         width = entry.StringToMM_lblSomme();
@@ -118,10 +114,8 @@ void TestTextMeasures::emptyTextsMeasureNothing()
     EntryPage &entry = app.entry();
     ServicePage &service = app.service();
     Events::setText(service.edtMesureText, QString());
-    Events::setText(service.edtAcompteMesur, QString());
     entry.lblSomme->setText(QString());
     QCOMPARE(entry.StringToMM(), 0.0f);
-    QCOMPARE(entry.StringToMM_edtAcompte(), 0.0f);
     QCOMPARE(entry.StringToMM_lblSomme(), 0.0f);
 }
 

@@ -49,7 +49,6 @@ DocumentSnapshot withTotals(Kind kind, bool deposit)
     snapshot.net = snapshot.totalHT - snapshot.deposit;
     snapshot.totalHTMeasure = Amounts::total(snapshot.totalHT);
     snapshot.netMeasure = Amounts::total(snapshot.net);
-    snapshot.depositWidth = deposit ? 150.7f : 100.2f;
     snapshot.depositKind = deposit ? QStringLiteral("Acomptes et avoirs") : QStringLiteral("Acompte");
     snapshot.depositLabel = deposit ? QStringLiteral("Chèque n° 12") : QString();
     snapshot.amountInWords = QStringLiteral("En lettres");
@@ -94,6 +93,8 @@ private slots:
     void withoutKindOrLogo();
     void pageCentre_data();
     void pageCentre();
+    void rightHandSideOnANarrowArea_data();
+    void rightHandSideOnANarrowArea();
 };
 
 void TstPrintDocument::pages_data()
@@ -411,7 +412,7 @@ void TstPrintDocument::totals_data()
                                     + centredLow + tail;
     QTest::newRow("invoice, deposit")
         << int(Kind::Facture) << true
-        << QStringList{total, "200,00 €@1872,1283", "1\u00a0034,50 €@1807,1340", vat, "TOTAL HT@1439,1230",
+        << QStringList{total, "200,00 €@1890,1283", "1\u00a0034,50 €@1807,1340", vat, "TOTAL HT@1439,1230",
                        "Acomptes et avoirs@1439,1280", "NET À PAYER@1439,1340", "En lettres@1842,1420", label}
                + centredLow + tail;
     QTest::newRow("deposit invoice") << int(Kind::FactureAc) << false
@@ -609,6 +610,57 @@ void TstPrintDocument::pageCentre()
     device.physicalWidth = physicalWidth;
     device.resolution = resolution;
     QCOMPARE(Layout::pageCentre(device), centre);
+}
+
+void TstPrintDocument::rightHandSideOnANarrowArea_data()
+{
+    QTest::addColumn<int>("printable");  // the printable area's width in pixels, at 600 per inch
+    QTest::addColumn<int>("inset");      // how far left the right-hand side stands
+
+    // The widest text of the right-hand side, a line amount, ends with its " €" (30 wide here)
+    // at 2020, and a tenth more is kept for the rounding of the measures.
+    QTest::newRow("A4 without margins: 2100") << 4961 << 0;
+    QTest::newRow("margins of 10 pt: 2028") << 4791 << 0;
+    QTest::newRow("2021") << 4775 << 0;
+    QTest::newRow("2020") << 4773 << 1;
+    QTest::newRow("margins of 5 mm: 1999") << 4724 << 22;
+    QTest::newRow("margins of 6.35 mm: 1971") << 4658 << 50;
+}
+
+void TstPrintDocument::rightHandSideOnANarrowArea()
+{
+    // Every text of the right-hand side moves left as one; the rest of the page stays.
+    QFETCH(int, printable);
+    QFETCH(int, inset);
+    DocumentSnapshot snapshot = withTotals(Kind::Facture, true);
+    snapshot.head.date = QStringLiteral("5 mars 2024");
+    snapshot.head.company[0] = QStringLiteral("Société");
+    snapshot.head.client[0] = QStringLiteral("Client");
+    snapshot.freeLine1 = QStringLiteral("OBJET");
+    Device narrow = a4();
+    narrow.printableSize.setWidth(printable);
+    const Model wide = build(snapshot);
+    const Model model = build(snapshot, narrow);
+
+    const QStringList rightHand{snapshot.title, "5 mars 2024", "Qté", "Unité", "Prix unit. HT", "Prix total HT", "2", "h",
+                                "10,00 €", "20,00 €", "Page 1/1", "1\u00a0234,50 €", "200,00 €", "1\u00a0034,50 €",
+                                "TOTAL HT", "Acomptes et avoirs", "NET À PAYER", "En lettres", "Chèque n° 12"};
+    const QList<TextStep> before = texts(wide.pages[0]);
+    const QList<TextStep> after = texts(model.pages[0]);
+    QCOMPARE(after.size(), before.size());
+    QSet<QString> moved;
+    for (qsizetype i = 0; i < before.size(); ++i) {
+        QCOMPARE(after[i].text, before[i].text);
+        QCOMPARE(after[i].at.y(), before[i].at.y());
+        if (before[i].at.x() != after[i].at.x())
+            moved.insert(before[i].text);
+        const int expected = rightHand.contains(before[i].text) ? before[i].at.x() - inset : before[i].at.x();
+        QVERIFY2(after[i].at.x() == expected, qPrintable(QStringLiteral("%1 at %2").arg(after[i].text).arg(after[i].at.x())));
+    }
+    QCOMPARE(moved.size(), inset == 0 ? 0 : rightHand.size());
+    for (const Step &step : model.pages[0].steps)
+        if (const auto *line = std::get_if<LineStep>(&step))
+            QCOMPARE(qMakePair(line->from.x(), line->to.x()), qMakePair(1400 - inset, 2018 - inset));
 }
 
 QTEST_GUILESS_MAIN(TstPrintDocument)

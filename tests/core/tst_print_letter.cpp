@@ -24,6 +24,18 @@ QList<TextStep> memoLines(const Page &page)
     return result;
 }
 
+// A letter from Nancy, with a first and a last company line and a last client line.
+LetterSnapshot headed()
+{
+    LetterSnapshot letter;
+    letter.place = QStringLiteral("Nancy");
+    letter.head.date = QStringLiteral("5 mars 2024");
+    letter.head.company[0] = QStringLiteral("Société");
+    letter.head.company[13] = QStringLiteral("SIRET");
+    letter.head.client[5] = QStringLiteral("Ville");
+    return letter;
+}
+
 QStringList numbered(int count)
 {
     QStringList lines;
@@ -44,6 +56,7 @@ private slots:
     void lineSteps();
     void lineWiderThanThePage();
     void page();
+    void narrowArea();
 };
 
 void TstPrintLetter::lines_data()
@@ -116,12 +129,7 @@ void TstPrintLetter::lineWiderThanThePage()
 
 void TstPrintLetter::page()
 {
-    LetterSnapshot letter;
-    letter.place = QStringLiteral("Nancy");
-    letter.head.date = QStringLiteral("5 mars 2024");
-    letter.head.company[0] = QStringLiteral("Société");
-    letter.head.company[13] = QStringLiteral("SIRET");
-    letter.head.client[5] = QStringLiteral("Ville");
+    LetterSnapshot letter = headed();
     const Model model = build(letter);
     QCOMPARE(model.title, QStringLiteral("Lettre"));
     QCOMPARE(model.pageCount, 1);
@@ -157,6 +165,19 @@ void TstPrintLetter::page()
     QVERIFY(!find(plain.pages[0], QStringLiteral(" 5 mars 2024")).isEmpty());
     for (const Step &step : plain.pages[0].steps)
         QVERIFY(!std::holds_alternative<PictureStep>(step));
+}
+
+void TstPrintLetter::narrowArea()
+{
+    // On a printable area of 1971 (margins of 6.35 mm), the date and the page label move left as
+    // the document's right-hand side does; the letterhead stays.
+    Device device = a4();
+    device.printableSize.setWidth(4658);
+    const Page page = build(headed(), device).pages[0];
+    QCOMPARE(find(page, QStringLiteral("Nancy 5 mars 2024"))[0].at, QPoint(1748 - 50, 170));
+    QCOMPARE(find(page, QStringLiteral("Page 1/1"))[0].at, QPoint(1880 - 50, 2900));
+    QCOMPARE(find(page, QStringLiteral("Société"))[0].at, QPoint(100, 300));
+    QCOMPARE(find(page, QStringLiteral("Ville"))[0].at, QPoint(1100, 700));
 }
 
 QTEST_GUILESS_MAIN(TstPrintLetter)

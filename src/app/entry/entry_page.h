@@ -202,10 +202,8 @@ public:
     // the user to the client book, and false. A line too wide for the printed page: its message.
     bool clientRequiredCheck();
     void lineWidthCheck(const QString &text);
-    // Printed widths, in tenths of a millimetre, of the texts of edtMesureText, edtAcompteMesur
-    // and lblSomme.
+    // Printed widths, in tenths of a millimetre, of the texts of edtMesureText and lblSomme.
     float StringToMM() const;
-    float StringToMM_edtAcompte() const;
     float StringToMM_lblSomme() const;
 
     // --- Description changes and title lines ---

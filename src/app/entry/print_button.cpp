@@ -25,8 +25,9 @@ Print::Setup EntryPage::printSetup() const
 {
     Print::Setup setup;
     // One radio of the pair is always checked.
-    setup.printerIndex = rbPrintPapier->isChecked() ? m_service.lblPrinteusePapier->text()
-                                                    : m_service.lblPrinteusePDF->text();
+    const bool paper = rbPrintPapier->isChecked();
+    setup.target = paper ? Print::Target::Paper : Print::Target::Pdf;
+    setup.printerIndex = paper ? m_service.lblPrinteusePapier->text() : m_service.lblPrinteusePDF->text();
     setup.logoPath = m_service.sPathLogo->text();
     setup.screenResolution = logicalDpiX();
     setup.desktopFolder = SpecialFolder(0);
@@ -65,7 +66,6 @@ Print::DocumentSnapshot EntryPage::documentSnapshot() const
     snapshot.net = m_document.MontantNet;
     snapshot.totalHTMeasure = m_service.edtTotalHTMesur->text();
     snapshot.netMeasure = m_service.edtNetAPayerMesur->text();
-    snapshot.depositWidth = StringToMM_edtAcompte();
     snapshot.depositKind = lblIndicAcompte->text();
     snapshot.depositLabel = edtPanelSaisieLibelleAcompte->text();
     snapshot.amountInWords = m_service.lblSommeEnLettres->text();

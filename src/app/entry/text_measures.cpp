@@ -62,11 +62,6 @@ float EntryPage::StringToMM() const
     return printedWidth(*this, m_service.edtMesureText->text(), m_service.edtMesureText->font(), 6.2L);
 }
 
-float EntryPage::StringToMM_edtAcompte() const
-{
-    return printedWidth(*this, m_service.edtAcompteMesur->text(), m_service.edtAcompteMesur->font(), 5.0L);
-}
-
 float EntryPage::StringToMM_lblSomme() const
 {
     return printedWidth(*this, lblSomme->text(), m_service.edtMesureSomme->font(), 5.0L);

@@ -101,7 +101,8 @@ std::vector<Setting> TMainForm::settingsTable()
                          [edit]() -> std::optional<Value> { return edit->text(); }, {}});
     }
 
-    // Printers and print target; an empty printer index is not written.
+    // Printers and print target; an empty printer index (no printer chosen yet, as shipped) is
+    // not written.
     for (const auto &[key, control] : {std::pair{QStringLiteral("PrinterIndexPapier"), service->lblPrinteusePapier},
                                         std::pair{QStringLiteral("PrinterIndexPDF"), service->lblPrinteusePDF}}) {
         Setting printer = label(PrintSection, key, QStringLiteral("0"), control);

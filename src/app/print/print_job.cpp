@@ -1,6 +1,5 @@
 #include "print/print_job.h"
 
-#include "core/format/numbers.h"
 #include "core/print/document_print.h"
 #include "core/print/letter_print.h"
 #include "core/program_error.h"
@@ -105,7 +104,7 @@ std::optional<Model> toPrinter(int index, const Setup &setup, const QString &tit
 
 std::optional<Model> print(const Setup &setup, const QString &title, const Builder &build)
 {
-    const int index = Printers::select(Numbers::toInt(setup.printerIndex));
+    const int index = Printers::select(Printers::storedIndex(setup.printerIndex, setup.target));
     const QImage logo = setup.logoPath.isEmpty() ? QImage() : readLogoPicture(setup.logoPath);
     if (Printers::isBuiltInPdf(index))
         return toPdf(setup, title, logo, build);

@@ -2,7 +2,6 @@
 
 #include "controls/event_hook.h"
 #include "controls/events.h"
-#include "core/format/numbers.h"
 #include "print/printer_list.h"
 #include "print/printeuses.h"
 #include "print/printeuses_pdf.h"
@@ -18,7 +17,7 @@ namespace {
 // A bad index is reported at every movement and leaves the hint as it was.
 void btnToolBarChoixPrinterMouseMove(QToolButton *button, const PrinterTarget &target, const QLabel *storedIndex)
 {
-    const int index = Printers::select(Numbers::toInt(storedIndex->text()));
+    const int index = Printers::select(Printers::storedIndex(storedIndex->text(), target.target));
     button->setToolTip(target.hintPrefix + Printers::names().value(index) + u' ');
 }
 

@@ -5,7 +5,6 @@
 #include "controls/fonts.h"
 #include "controls/program_folder.h"
 #include "controls/text_fit.h"
-#include "core/format/numbers.h"
 #include "print/printer_list.h"
 #include "seam/interaction.h"
 
@@ -30,6 +29,7 @@ const PrinterTarget PrinterTarget::Paper{
     QStringLiteral("Imprimante papier"),
     QStringLiteral(" Imprimante papier : "),
     false,
+    Print::Target::Paper,
 };
 
 const PrinterTarget PrinterTarget::Pdf{
@@ -43,6 +43,7 @@ const PrinterTarget PrinterTarget::Pdf{
     QStringLiteral("Imprimante PDF"),
     QStringLiteral(" Imprimante PDF : "),
     true,
+    Print::Target::Pdf,
 };
 
 namespace {
@@ -127,7 +128,7 @@ PrinterDialog::PrinterDialog(const PrinterTarget &target, QLabel *storedIndex, Q
 void PrinterDialog::FormCreate()
 {
     Events::run([this] {
-        Printers::select(qint8(Numbers::toInt(m_stored->text())));
+        Printers::select(Printers::storedIndex(m_stored->text(), m_target.target, Printers::Width::EightBits));
         TextFit::setText(lblChoisie, Printers::names().value(Printers::current()));
     });
 }
@@ -146,6 +147,7 @@ void PrinterDialog::btnChoixPrinteuseClick()
     if (chosen < 0)
         return;  // a printer that the list does not hold cannot be kept by its index
     Printers::select(chosen);
+    m_chosen = true;
     const QString name = Printers::names().value(chosen);
     TextFit::setText(lblChoisie, name);
     Ui::inform(m_target.noticeCaption, QStringLiteral("Votre imprimante \"") + name + u'"' + m_target.noticeEnd);
@@ -154,6 +156,10 @@ void PrinterDialog::btnChoixPrinteuseClick()
 
 void PrinterDialog::FormClose()
 {
+    // A target with no printer chosen yet keeps the default printer or the built-in PDF entry,
+    // wherever the system's list puts them.
+    if (m_stored->text().isEmpty() && !m_chosen)
+        return;
     m_stored->setText(QString::number(Printers::current()));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/print/print_snapshot.h"
+
 #include <QDialog>
 #include <QScopeGuard>
 #include <QString>
@@ -23,6 +25,7 @@ struct PrinterTarget
     QString noticeCaption;
     QString hintPrefix;      // the tool bar button's hint, before the printer's name
     bool centred;            // centred on the screen, or at its designed place (364, 200)
+    Print::Target target;    // the print target whose printer it chooses
 
     static const PrinterTarget Paper;
     static const PrinterTarget Pdf;
@@ -31,7 +34,8 @@ struct PrinterTarget
 // The choice of one printer, kept as its index among Printers::names() in a label of the SERVICE
 // page. Its creation selects the stored printer and shows its name; its button runs Qt's print
 // dialog; every close stores the index of the printer selected then, whatever the way it closes
-// (its OK button, Esc, the close box, a choice made), and always with the result OK.
+// (its OK button, Esc, the close box, a choice made), and always with the result OK. A target
+// with no printer chosen yet (an empty index) stays so until a printer is chosen here.
 class PrinterDialog : public QDialog
 {
     Q_OBJECT
@@ -57,6 +61,7 @@ public:
 private:
     const PrinterTarget &m_target;
     QLabel *m_stored;
+    bool m_chosen = false;  // a printer was chosen in Qt's print dialog
 };
 
 // A fresh dialog of the class, owned by `owner`, named by its form variable while it is shown

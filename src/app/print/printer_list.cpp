@@ -1,5 +1,6 @@
 #include "print/printer_list.h"
 
+#include "core/format/numbers.h"
 #include "core/program_error.h"
 
 #include <QPrinter>
@@ -33,6 +34,14 @@ int resolve(int index)
 bool isBuiltInPdf(int index)
 {
     return index == QPrinterInfo::availablePrinterNames().size();
+}
+
+int storedIndex(const QString &stored, Print::Target target, Width width)
+{
+    if (stored.isEmpty())
+        return target == Print::Target::Paper ? -1 : int(QPrinterInfo::availablePrinterNames().size());
+    const int index = Numbers::toInt(stored);
+    return width == Width::EightBits ? qint8(index) : index;
 }
 
 int current()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/print/print_snapshot.h"
+
 #include <QPrinterInfo>
 #include <QStringList>
 
@@ -18,6 +20,15 @@ QStringList names();
 int resolve(int index);
 
 bool isBuiltInPdf(int index);
+
+// How a stored index is read: whole (the prints, the tool bar's hints), or narrowed to 8 bits as
+// the printer choice dialogs read it (255 is -1).
+enum class Width { Whole, EightBits };
+// The index that a print target's stored index names, for select(). An empty one is a target for
+// which no printer has been chosen yet, as the program is shipped: it names the system's default
+// printer for paper (as -1 does) and the built-in PDF entry for PDF, on every machine. Any other
+// text is a whole number; Numbers::toInt's error when it is not one.
+int storedIndex(const QString &stored, Print::Target target, Width width = Width::Whole);
 
 // The printer that the program has selected last (the prints, the printer choice dialogs and
 // the pointer over the tool bar's printer buttons select one), as an index of names(). The

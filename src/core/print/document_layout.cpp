@@ -1,5 +1,6 @@
 #include "core/print/document_layout.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Print::Layout {
@@ -62,6 +63,12 @@ int totalsOrigin(const std::array<EntryLine, 48> &lines)
         if (classify(lines[std::size_t(number - 1)], number) == LineClass::Skipped)
             return originBefore(number);
     return 2150;  // lines 2 to 47 used and line 48 a title
+}
+
+int rightInset(int width, const TextWidth &measure)
+{
+    // A tenth more for the rounding of the measures: an amount and its number are measured apart.
+    return std::max(0, AmountEnd + measure(QStringLiteral(" €"), RowFont) + 1 - width);
 }
 
 int pageCentre(const Device &device)

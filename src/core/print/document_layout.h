@@ -7,6 +7,20 @@
 // top edge of the printable area; lines are numbered 1 to 48.
 namespace Print::Layout {
 
+// The font of the entry lines' rows.
+inline const PrintFont RowFont{QStringLiteral("Verdana"), 38, false, false, Colour::Black};
+// Where the numbers of a line's unit price and amount end; their currency sign stands beyond.
+constexpr int UnitPriceEnd = 1770;
+constexpr int AmountEnd = 1990;
+
+// How far left of the layout's places the right-hand side of a page stands on a printable area
+// `width` wide: the columns from the quantity to the amounts with their headers, the totals
+// block, the title, the date and the page labels. Its widest text, a line amount, ends with its
+// currency sign past AmountEnd; where the area ends before that (margins wider than about 4 mm
+// on A4), the whole side moves in so that the sign ends at the area's edge, and the room of the
+// descriptions narrows by as much. 0 where the area holds it.
+int rightInset(int width, const TextWidth &measure);
+
 enum class LineClass {
     Title,    // its description A holds a "$" somewhere
     Filled,   // line 1, or a unit price other than "0,00"

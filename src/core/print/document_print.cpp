@@ -9,7 +9,7 @@ namespace Print {
 
 void DocumentRun::rowFont()
 {
-    canvas.font = PrintFont{QStringLiteral("Verdana"), 38, false, false, Colour::Black};
+    canvas.font = Layout::RowFont;
 }
 
 namespace {
@@ -23,15 +23,16 @@ void head(DocumentRun &run)
     using enum Wording;
     Canvas &canvas = run.canvas;
     const DocumentSnapshot &document = run.document;
+    const Sheet &sheet = canvas.sheet;
     canvas.unit = Unit::TenthMm;
 
     canvas.font.height = 50;
     canvas.font.bold = true;
     if (document.kind)
-        canvas.textEndingAt(2020, 100, document.title, Whole);
+        canvas.textEndingAt(sheet.right(2020), 100, document.title, Whole);
     canvas.font.height = 40;
     canvas.font.bold = false;
-    canvas.textEndingAt(2020, 170, document.head.date, Whole);
+    canvas.textEndingAt(sheet.right(2020), 170, document.head.date, Whole);
 
     Head::clientFrame(canvas);
     Head::companyAndClient(canvas, document.head);
@@ -44,10 +45,10 @@ void head(DocumentRun &run)
     canvas.font = PrintFont{QStringLiteral("MS Sans Serif"), 32, true, false, Colour::Black};
     canvas.text(78, 960, Dashes, Whole);
     canvas.text(78, 1000, QStringLiteral("Descriptif"), Whole);
-    canvas.text(1436, 996, QStringLiteral("Qté"), Whole);
-    canvas.text(1538, 996, QStringLiteral("Unité"), Whole);
-    canvas.text(1652, 1000, QStringLiteral("Prix unit. HT"), Whole);
-    canvas.text(1855, 1000, QStringLiteral("Prix total HT"), Whole);
+    canvas.text(sheet.right(1436), 996, QStringLiteral("Qté"), Whole);
+    canvas.text(sheet.right(1538), 996, QStringLiteral("Unité"), Whole);
+    canvas.text(sheet.right(1652), 1000, QStringLiteral("Prix unit. HT"), Whole);
+    canvas.text(sheet.right(1855), 1000, QStringLiteral("Prix total HT"), Whole);
     canvas.text(78, 1036, Dashes, Whole);
 }
 
@@ -73,15 +74,17 @@ void rowStep(DocumentRun &run, int number)
     }
     const int a = Layout::rowA(number);
     const int b = Layout::rowB(number);
+    const Sheet &sheet = canvas.sheet;
     if (kind == Layout::LineClass::Filled) {
-        // The numbers end at 1770 and 1990; their currency sign stands beyond.
         canvas.draw(canvas.fit({
             canvas.at(82, a, line.descriptionA, Free),
             canvas.at(82, b, line.descriptionB, Free),
-            canvas.endingAt(1490, a, line.quantity, Whole),
-            canvas.at(1540, a, line.unit, Whole),
-            canvas.endingAt(1770, a, Amounts::amount(line.unitPrice) + QStringLiteral(" €"), line.unitPriceMeasure, Whole),
-            canvas.endingAt(1990, a, Amounts::amount(line.amount) + QStringLiteral(" €"), line.amountMeasure, Whole),
+            canvas.endingAt(sheet.right(1490), a, line.quantity, Whole),
+            canvas.at(sheet.right(1540), a, line.unit, Whole),
+            canvas.endingAt(sheet.right(Layout::UnitPriceEnd), a, Amounts::amount(line.unitPrice) + QStringLiteral(" €"),
+                            line.unitPriceMeasure, Whole),
+            canvas.endingAt(sheet.right(Layout::AmountEnd), a, Amounts::amount(line.amount) + QStringLiteral(" €"),
+                            line.amountMeasure, Whole),
         }));
     } else {
         canvas.font.height = 40;

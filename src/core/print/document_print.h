@@ -7,8 +7,8 @@
 // of a millimetre, with its letterhead, its entry lines, its totals block and its footer.
 namespace Print {
 
-// Every width the layout needs is measured with `width` on the printer, but the deposit amount,
-// which the snapshot's screen estimate places.
+// Every width the layout needs is measured with `width` on the printer; the right-hand side of
+// the pages keeps to the device's printable width (Layout::rightInset).
 Model documentPrint(const DocumentSnapshot &document, const Setup &setup, const Device &device,
                     const TextWidth &width);
 

@@ -22,6 +22,8 @@ void totalsBlock(DocumentRun &run)
     using enum Wording;
     Canvas &canvas = run.canvas;
     const DocumentSnapshot &document = run.document;
+    // The amounts end at 2018, on the page's right-hand side.
+    const int amounts = canvas.sheet.right(2018);
     const bool invoice = run.kindIs(Kind::Facture);
     const bool creditNote = run.kindIs(Kind::FactureAv);
     const int y0 = Layout::totalsOrigin(document.lines);
@@ -38,25 +40,25 @@ void totalsBlock(DocumentRun &run)
 
     canvas.penColour = Colour::Black;
     canvas.penWidth = 2;
-    canvas.line({1400, y0}, {2018, y0});
+    canvas.line({canvas.sheet.right(1400), y0}, {amounts, y0});
 
     // The texts of the block side by side, in the order they are drawn.
     QList<PlacedText> block;
-    block.append(canvas.endingAt(2018, y0 + 30, Amounts::total(document.totalHT), document.totalHTMeasure, Whole));
+    block.append(canvas.endingAt(amounts, y0 + 30, Amounts::total(document.totalHT), document.totalHTMeasure, Whole));
 
     canvas.font.height = 40;
     canvas.font.bold = false;
-    if (invoice)  // placed by the screen's estimate of its width, not by the printer's
-        block.append(canvas.placedBy(2022, int(document.depositWidth), y0 + 83, Amounts::total(document.deposit), Whole));
+    if (invoice)
+        block.append(canvas.endingAt(amounts, y0 + 83, Amounts::total(document.deposit), Whole));
 
     canvas.font.height = 43;
     canvas.font.bold = true;
     const QString net = Amounts::total(document.net);
     if (invoice)
-        block.append(canvas.endingAt(2018, y0 + 140, net, document.netMeasure, Whole));
+        block.append(canvas.endingAt(amounts, y0 + 140, net, document.netMeasure, Whole));
     else if (creditNote)
-        block.append(canvas.endingAt(2018, y0 + 90, net, document.netMeasure, Whole));
-    const int labels = 1650 - canvas.width(document.netMeasure);
+        block.append(canvas.endingAt(amounts, y0 + 90, net, document.netMeasure, Whole));
+    const int labels = canvas.sheet.right(1650) - canvas.width(document.netMeasure);
 
     canvas.font.bold = false;
     block.append(canvas.at(200, y0 + 30, QStringLiteral("TVA non applicable, article 293 B du Code général des impôts"), Whole));
@@ -75,9 +77,9 @@ void totalsBlock(DocumentRun &run)
     canvas.font.bold = false;
     canvas.font.colour = Colour::Blue;
     if (invoice)
-        block.append(canvas.endingAt(2018, y0 + 220, document.amountInWords, document.amountInWordsMeasure, Whole));
+        block.append(canvas.endingAt(amounts, y0 + 220, document.amountInWords, document.amountInWordsMeasure, Whole));
     canvas.font.colour = Colour::Black;
-    block.append(canvas.endingAt(2018, y0 + 280, document.depositLabel, Free));
+    block.append(canvas.endingAt(amounts, y0 + 280, document.depositLabel, Free));
 
     // A quote has no NET: its centred lines come right under the totals.
     const int centre = Layout::pageCentre(run.device);

@@ -57,12 +57,17 @@ struct PlacedText
     int bottom() const { return top + cell; }
 };
 
-// What a page gives its texts: its printable width from its left edge, and what stands on every
-// page beside the texts (the vertical mention along the left margin).
+// What a page gives its texts: its printable width from its left edge, what stands on every page
+// beside the texts (the vertical mention along the left margin), and how far left of the
+// layout's places its right-hand side stands (see Layout::rightInset).
 struct Sheet
 {
     int width = INT_MAX;
     QList<Edges> fixed;
+    int inset = 0;
+
+    // Where an x of the page's right-hand side stands on this sheet.
+    int right(int x) const { return x - inset; }
 };
 
 // The texts, in their order, each fitted to the sheet and to its neighbours: the texts at other

@@ -14,7 +14,7 @@ Model letterPrint(const LetterSnapshot &letter, const Setup &setup, const Device
     canvas.sheet = Head::sheet(canvas, device);
     canvas.unit = Unit::TenthMm;
     canvas.font.height = 40;
-    canvas.textEndingAt(2020, 170, letter.place + u' ' + letter.head.date, Wording::Free);
+    canvas.textEndingAt(canvas.sheet.right(2020), 170, letter.place + u' ' + letter.head.date, Wording::Free);
     Head::clientFrame(canvas);
     Head::companyAndClient(canvas, letter.head);
     Head::mention(canvas);

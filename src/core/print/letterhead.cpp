@@ -1,5 +1,7 @@
 #include "core/print/letterhead.h"
 
+#include "core/print/document_layout.h"
+
 #include <algorithm>
 
 namespace Print::Head {
@@ -30,7 +32,10 @@ Sheet sheet(const Canvas &canvas, const Device &device)
     // The mention reads upwards from its point: its cell's height lies across the page.
     const Edges mention{MentionAt.x(), MentionAt.y() - canvas.width(Mention, MentionFont),
                         MentionAt.x() + MentionFont.height, MentionAt.y()};
-    return Sheet{int(qint64(device.printableSize.width()) * 254 / std::max(1, device.resolution)), {mention}};
+    const int width = int(qint64(device.printableSize.width()) * 254 / std::max(1, device.resolution));
+    return Sheet{width, {mention}, Layout::rightInset(width, [&canvas](const QString &text, const PrintFont &font) {
+                     return canvas.width(text, font);
+                 })};
 }
 
 void clientFrame(Canvas &canvas)
@@ -63,7 +68,7 @@ void mention(Canvas &canvas)
 
 void pageLabel(Canvas &canvas, const QString &label)
 {
-    canvas.text(1880, 2900, label, Wording::Whole);
+    canvas.text(canvas.sheet.right(1880), 2900, label, Wording::Whole);
 }
 
 } // namespace Print::Head

@@ -12,7 +12,8 @@ namespace Print::Head {
 void logo(Canvas &canvas, const Device &device, const QString &path);
 
 // What every page of the print gives its texts: the printable width of the device, less the
-// vertical mention along its left margin.
+// vertical mention along its left margin, and the right-hand side moved in where that width is
+// too narrow for the line amounts (Layout::rightInset), for the letter as for the document.
 Sheet sheet(const Canvas &canvas, const Device &device);
 
 // The client frame: a grey rounded rectangle from (1000, 420) to (1950, 870), filled white.
@@ -28,7 +29,7 @@ void companyAndClient(Canvas &canvas, const Letterhead &head);
 // height 20, grey, turned a quarter anticlockwise at (30, 2550).
 void mention(Canvas &canvas);
 
-// The page label at (1880, 2900) in the font in force.
+// The page label at (1880, 2900) in the font in force, on the right-hand side.
 void pageLabel(Canvas &canvas, const QString &label);
 
 } // namespace Print::Head

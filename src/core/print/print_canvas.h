@@ -36,8 +36,6 @@ public:
     // stands for it.
     PlacedText endingAt(int right, int y, const QString &text, const QString &measured, Wording wording) const;
     PlacedText centredOn(int centre, int y, const QString &text, Wording wording) const;
-    // The text starting `before` the x `anchor`.
-    PlacedText placedBy(int anchor, int before, int y, const QString &text, Wording wording) const;
     // The texts fitted to the sheet, to one another and to the things `beside` them; in the
     // order given.
     QList<PlacedText> fit(const QList<PlacedText> &texts, const QList<Edges> &beside = {}) const;
@@ -58,6 +56,8 @@ public:
     int width(const QString &text, const PrintFont &font) const;
 
 private:
+    // The text starting `before` the x `anchor`.
+    PlacedText placedBy(int anchor, int before, int y, const QString &text, Wording wording) const;
     void add(Step step);
     void addText(QPoint at, const QString &text, const PrintFont &font, int escapement = 0, const Edges &clip = {},
                  int placeHeight = 0);

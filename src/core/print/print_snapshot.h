@@ -11,10 +11,14 @@
 // Plain copies of what the prints read on the main window, taken when the print starts.
 namespace Print {
 
+// The print target that the totals panel's radios choose: rbPrintPapier or rbPrintPDF.
+enum class Target { Paper, Pdf };
+
 // What every print takes from the frame.
 struct Setup
 {
-    QString printerIndex;   // lblPrinteusePapier when rbPrintPapier is checked, else lblPrinteusePDF
+    Target target = Target::Pdf;
+    QString printerIndex;   // the target's stored index: lblPrinteusePapier or lblPrinteusePDF
     QString logoPath;       // sPathLogo; empty: no logo
     int screenResolution = 96;  // the main window's pixels per inch
     QString desktopFolder;  // where the built-in PDF entry proposes to write
@@ -56,7 +60,6 @@ struct DocumentSnapshot
     Decimal net;                 // MontantNet
     QString totalHTMeasure;      // edtTotalHTMesur
     QString netMeasure;          // edtNetAPayerMesur
-    float depositWidth = 0;      // StringToMM_edtAcompte(): the screen's estimate of the deposit's width
     QString depositKind;         // lblIndicAcompte
     QString depositLabel;        // edtPanelSaisieLibelleAcompte
     QString amountInWords;       // lblSommeEnLettres

@@ -71,12 +71,72 @@ QString CupsQueue::start(const QString &name)
         || m_scheduler.state() == QProcess::NotRunning)
         return QStringLiteral("cupsd ended at once (it needs to run as root here): ")
                + QString::fromLocal8Bit(m_scheduler.readAllStandardError());
-    // Every CUPS client of this process and of its children talks to this scheduler.
+    // Every CUPS client of this process and of its children talks to this scheduler, whose
+    // default printer is the default one.
     qputenv("CUPS_SERVER", socket.toLocal8Bit());
-    QProcess admin;
-    admin.start(lpadmin, {QStringLiteral("-p"), name, QStringLiteral("-E"), QStringLiteral("-v"),
-                          QStringLiteral("essai:") + path("out/job.pdf"), QStringLiteral("-m"), QStringLiteral("raw")});
-    if (!admin.waitForFinished(10000) || admin.exitCode() != 0)
-        return QStringLiteral("lpadmin cannot add the queue: ") + QString::fromLocal8Bit(admin.readAllStandardError());
+    qunsetenv("LPDEST");
+    qunsetenv("PRINTER");
+    return name.isEmpty() ? QString() : add(name);
+}
+
+QString CupsQueue::admin(const QString &tool, const QStringList &arguments) const
+{
+    const QString program = QStandardPaths::findExecutable(tool, {QStringLiteral("/usr/sbin")});
+    if (program.isEmpty())
+        return tool + QStringLiteral(" is not installed");
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(10000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return tool + QStringLiteral(" failed: ") + QString::fromLocal8Bit(process.readAllStandardError());
     return {};
+}
+
+QString CupsQueue::add(const QString &name, const QByteArray &ppd)
+{
+    QStringList arguments{QStringLiteral("-p"), name, QStringLiteral("-E"), QStringLiteral("-v"), QStringLiteral("essai:") + jobFile(name)};
+    if (ppd.isEmpty()) {
+        arguments << QStringLiteral("-m") << QStringLiteral("raw");
+    } else {
+        const QString description = path(name + QStringLiteral(".ppd"));
+        if (!writeWithMode(description, ppd, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther))
+            return QStringLiteral("the queue's PPD cannot be written");
+        arguments << QStringLiteral("-P") << description;
+    }
+    return admin(QStringLiteral("lpadmin"), arguments);
+}
+
+QString CupsQueue::remove(const QString &name)
+{
+    return admin(QStringLiteral("lpadmin"), {QStringLiteral("-x"), name});
+}
+
+QString CupsQueue::makeDefault(const QString &name)
+{
+    return admin(QStringLiteral("lpadmin"), {QStringLiteral("-d"), name});
+}
+
+QStringList CupsQueue::jobs(const QString &name, Jobs which) const
+{
+    QProcess lpstat;
+    lpstat.start(QStringLiteral("lpstat"), {QStringLiteral("-W"), which == Jobs::Finished ? QStringLiteral("completed") : QStringLiteral("all"),
+                                            QStringLiteral("-o"), name});
+    lpstat.waitForFinished(10000);
+    return QString::fromLocal8Bit(lpstat.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+QByteArray CupsQueue::a4Ppd(int left, int right)
+{
+    const QByteArray area = QByteArray::number(left) + ' ' + QByteArray::number(left) + ' ' + QByteArray::number(right)
+                            + ' ' + QByteArray::number(842 - left);
+    return "*PPD-Adobe: \"4.3\"\n*FormatVersion: \"4.3\"\n*FileVersion: \"1.0\"\n*LanguageVersion: English\n"
+           "*LanguageEncoding: ISOLatin1\n*PCFileName: \"ESSAI.PPD\"\n*Manufacturer: \"Essai\"\n*Product: \"(Essai)\"\n"
+           "*ModelName: \"Essai\"\n*ShortNickName: \"Essai\"\n*NickName: \"Essai\"\n*PSVersion: \"(3010.000) 0\"\n"
+           "*LanguageLevel: \"3\"\n*ColorDevice: True\n*DefaultColorSpace: RGB\n*FileSystem: False\n*Throughput: \"1\"\n"
+           "*cupsVersion: 2.4\n*cupsFilter2: \"application/pdf application/pdf 0 -\"\n"
+           "*OpenUI *PageSize/Media Size: PickOne\n*OrderDependency: 10 AnySetup *PageSize\n*DefaultPageSize: A4\n"
+           "*PageSize A4/A4: \"<</PageSize[595 842]>>setpagedevice\"\n*CloseUI: *PageSize\n"
+           "*OpenUI *PageRegion: PickOne\n*OrderDependency: 10 AnySetup *PageRegion\n*DefaultPageRegion: A4\n"
+           "*PageRegion A4/A4: \"<</PageSize[595 842]>>setpagedevice\"\n*CloseUI: *PageRegion\n"
+           "*DefaultImageableArea: A4\n*ImageableArea A4/A4: \"" + area + "\"\n"
+           "*DefaultPaperDimension: A4\n*PaperDimension A4/A4: \"595 842\"\n";
 }

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QRectF>
 #include <QString>
+#include <algorithm>
 #include <cmath>
 
 // A PDF file read back with poppler's pdftotext -bbox: its title, its pages and each word with
@@ -45,6 +46,14 @@ PdfText readPdfText(const QString &path);
 inline double pointsOfTenths(double tenths)
 {
     return tenths / 254.0 * 72.0;
+}
+
+// The least height of a word printed in a place `height` tenths of a millimetre high: about two
+// thirds of the place's, and never under a 5-point text's. pdftotext gives a word the height of
+// its font's cell, 1.15 (Liberation Sans) to 1.18 (DejaVu Sans) times its size.
+inline double readable(int height)
+{
+    return std::max(0.65 * pointsOfTenths(height), 5 * 1.15);
 }
 
 // A position read back in points lies within 1.5 pt of the one given in tenths of a millimetre.

@@ -30,7 +30,6 @@ Print::DocumentSnapshot sampleDocument(Kind kind, int count, const Decimal &pric
     d.net = d.totalHT - d.deposit;
     d.totalHTMeasure = Amounts::total(d.totalHT);
     d.netMeasure = Amounts::total(d.net);
-    d.depositWidth = 120;
     d.depositKind = QStringLiteral("Acompte");
     d.amountInWords = QStringLiteral("En votre aimable règlement : Cent euros");
     d.amountInWordsMeasure = d.amountInWords;
