@@ -1,10 +1,13 @@
-// The about box with this machine's figures and its two links, and the licence and credits
+// The about box with the figures of its machine and its two links, and the licence and credits
 // windows.
 
+#include "testkit/stand_in_machine.h"
 #include "testkit/test_app.h"
 #include "testkit/when_shown.h"
 
 #include "controls/bouton.h"
+#include "controls/text_fit.h"
+#include "core/machine/machine_files.h"
 #include "dialogs/about.h"
 #include "dialogs/credits.h"
 #include "dialogs/dialog_services.h"
@@ -13,12 +16,11 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFile>
+#include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QStorageInfo>
-#include <QThread>
 
 namespace {
 
@@ -30,15 +32,10 @@ QString grouped(qint64 value)  // a count of bytes, never negative
     return digits;
 }
 
-// The first match of a pattern in a /proc file, as the test reads it itself.
-QString procValue(const QString &path, const QString &pattern)
+// A machine of tests/fixtures/machines.
+QString machine(const QString &name)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QRegularExpressionMatch match =
-        QRegularExpression(pattern, QRegularExpression::MultilineOption).match(QString::fromUtf8(file.readAll()));
-    return match.hasMatch() ? match.captured(1) : QString();
+    return QStringLiteral(TAMBOURELLE_FIXTURES "/machines/") + name;
 }
 
 DialogServices about(const QString &folder, const QString &site = QStringLiteral("https://tambourelle.example"),
@@ -69,7 +66,10 @@ class TestAboutBox : public QObject
 
 private slots:
     void init() { m_seam = &installRecording(); }
-    void figuresOfThisMachine();
+    void cleanup() { MachineFiles::setRoot(QString::fromUtf8(TestEnvironment::DefaultMachine)); }
+    void figuresOfEachMachine_data();
+    void figuresOfEachMachine();
+    void diskOfTheProgramFolder();
     void unreadableDisk();
     void layout();
     void links_data();
@@ -85,41 +85,83 @@ private:
     RecordingInteraction *m_seam = nullptr;
 };
 
-void TestAboutBox::figuresOfThisMachine()
+void TestAboutBox::figuresOfEachMachine_data()
 {
+    QTest::addColumn<QString>("machine");
+    QTest::addColumn<QString>("memory");  // '_' for the no-break space between digit groups
+    QTest::addColumn<QString>("load");
+    QTest::addColumn<QString>("processors");
+    QTest::addColumn<QString>("revision");
+    QTest::addColumn<QString>("model");  // the revision's hint
+
+    QTest::newRow("Core i7-1260P") << "core-i7-1260p" << "15_999_332 Ko" << "33 %" << "16" << "9a03"
+                                   << "12th Gen Intel(R) Core(TM) i7-1260P";
+    QTest::newRow("Ryzen 9 5950X") << "ryzen-9-5950x" << "65_754_812 Ko" << "12 %" << "32" << "2100"
+                                   << "AMD Ryzen 9 5950X 16-Core Processor";
+    QTest::newRow("Xeon Platinum 8375C, a virtual machine") << "xeon-platinum-8375c" << "15_923_508 Ko" << "8 %" << "4" << "6a06"
+                                                            << "Intel(R) Xeon(R) Platinum 8375C CPU @ 2.90GHz";
+    QTest::newRow("Core i7-10750H") << "core-i7-10750h" << "16_130_328 Ko" << "57 %" << "12" << "a502"
+                                    << "Intel(R) Core(TM) i7-10750H CPU @ 2.60GHz";
+    QTest::newRow("Raspberry Pi 5, ARM") << "raspberry-pi-5" << "8_245_632 Ko" << "7 %" << "4" << "0401" << "";
+    QTest::newRow("VisionFive 2, RISC-V, no stepping line") << "visionfive-2" << "8_036_148 Ko" << "7 %" << "4" << "" << "";
+    QTest::newRow("no file") << "no-such-machine" << "" << "" << "" << "" << "";
+}
+
+void TestAboutBox::figuresOfEachMachine()
+{
+    QFETCH(QString, machine);
+    QFETCH(QString, memory);
+    QFETCH(QString, load);
+    QFETCH(QString, processors);
+    QFETCH(QString, revision);
+    QFETCH(QString, model);
+    MachineFiles::setRoot(::machine(machine));
     QTemporaryDir folder;
     TAbou box(about(folder.path() + u'/'));
+    QCOMPARE(box.PhysMem->text(), memory.replace(u'_', QChar(0x00A0)));
+    QCOMPARE(box.FreeRes->text(), load);
+    QCOMPARE(box.NbrProc->text(), processors);
+    QCOMPARE(box.RevisProc->text(), revision);
+    QCOMPARE(box.RevisProc->toolTip(), model);
+    // The revision shows whole, at its own size.
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QCOMPARE(box.RevisProc->font(), TextFit::designedFont(box.RevisProc));
+    QVERIFY(box.RevisProc->fontMetrics().horizontalAdvance(revision) <= box.RevisProc->contentsRect().width());
+}
 
-    const QString totalKb = procValue(QStringLiteral("/proc/meminfo"), QStringLiteral(R"(^MemTotal:\s+(\d+) kB)"));
-    QVERIFY(!totalKb.isEmpty());
-    QCOMPARE(box.PhysMem->text(), grouped(totalKb.toLongLong()) + QStringLiteral(" Ko"));
-    QVERIFY2(QRegularExpression(QStringLiteral(R"(^\d{1,3} %$)")).match(box.FreeRes->text()).hasMatch(),
-             qPrintable(box.FreeRes->text()));
-    QCOMPARE(box.NbrProc->text(), QString::number(QThread::idealThreadCount()));
-    QCOMPARE(box.RevisProc->text(),
-             procValue(QStringLiteral("/proc/cpuinfo"), QStringLiteral(R"(^model name\s*:\s*(.*?)\s*$)")));
+void TestAboutBox::diskOfTheProgramFolder()
+{
+    // The program's folder on a disk of its own, which the machine's mount table names.
+    QTemporaryDir disk;
+    const QString mountPoint = QFileInfo(disk.path()).canonicalFilePath() + QStringLiteral("/Clé USB");
+    QVERIFY(QDir().mkpath(mountPoint + QStringLiteral("/Tambourelle")));
+    StandInMachine standIn(machine(QStringLiteral("core-i7-1260p")), mountPoint);
+    TAbou box(about(mountPoint + QStringLiteral("/Tambourelle/")));
+    QCOMPARE(box.lblUnite->text(), QStringLiteral("Unité ") + mountPoint);
 
-    const QStorageInfo disk(folder.path());
-    QVERIFY(disk.isValid());
-    QCOMPARE(box.lblUnite->text(), QStringLiteral("Unité ") + disk.rootPath());
+    // Its size and free space are those of the file system that holds it.
+    const QStorageInfo storage(mountPoint);
+    QVERIFY(storage.isValid());
     QCOMPARE(box.lblCapacite->text(),
-             QStringLiteral("Capacité totale : %1 octets").arg(grouped(disk.bytesTotal()), 12));
+             QStringLiteral("Capacité totale : %1 octets").arg(grouped(storage.bytesTotal()), 12));
     // The free space moves while the tests run: its form only, with every digit of a size
     // beyond 4 GB.
     const QRegularExpressionMatch free =
         QRegularExpression(QStringLiteral("^Espace libre    : ([ \\d\u00A0]{12,}) octets$")).match(box.lblHDDLibre->text());
     QVERIFY2(free.hasMatch(), qPrintable(box.lblHDDLibre->text()));
     const qint64 freeBytes = free.captured(1).remove(u' ').remove(QChar(0x00A0)).toLongLong();
-    QVERIFY(qAbs(freeBytes - disk.bytesAvailable()) < 512 * 1024 * 1024);
+    QVERIFY(qAbs(freeBytes - storage.bytesAvailable()) < 512 * 1024 * 1024);
     QVERIFY2(QRegularExpression(QStringLiteral(R"(^Espace utilisé  : \d{1,3} %$)")).match(box.lblUtilise->text()).hasMatch(),
              qPrintable(box.lblUtilise->text()));
-    if (disk.bytesTotal() > Q_INT64_C(4294967296))
-        QVERIFY(box.lblCapacite->text().remove(QChar(0x00A0)).contains(QString::number(disk.bytesTotal())));
+    if (storage.bytesTotal() > Q_INT64_C(4294967296))
+        QVERIFY(box.lblCapacite->text().remove(QChar(0x00A0)).contains(QString::number(storage.bytesTotal())));
 }
 
 void TestAboutBox::unreadableDisk()
 {
     TAbou box(about(QStringLiteral("/no/such/folder/")));
+    QCOMPARE(box.lblUnite->text(), QStringLiteral("Unité "));
     QCOMPARE(box.lblCapacite->text(), QStringLiteral("Capacité totale :           -1 octets"));
     QCOMPARE(box.lblHDDLibre->text(), QStringLiteral("Espace libre    :           -1 octets"));
     QCOMPARE(box.lblUtilise->text(), QStringLiteral("Espace utilisé  : 0 %"));
@@ -282,6 +324,8 @@ void TestAboutBox::throughTheMenu()
 {
     // The about box of the menu links to the addresses of Data.ini.
     TestApp app;
+    // The program's folder is a disk of its own.
+    StandInMachine standIn(QString::fromUtf8(TestEnvironment::DefaultMachine), QFileInfo(app.programFolder()).canonicalFilePath());
     QByteArray ini = app.readData(QStringLiteral("Data.ini"));
     replaceIn(ini, "AdresseSiteEditeur=https://tambourelle.example", "AdresseSiteEditeur=https://ailleurs.example");
     replaceIn(ini, "AdresseMailAuteur=contact@tambourelle.example", "AdresseMailAuteur=moi@ailleurs.example");
@@ -294,7 +338,8 @@ void TestAboutBox::throughTheMenu()
         QCOMPARE(box->lblSite->text(), QStringLiteral("https://ailleurs.example"));
         box->lblSiteClick();
         box->lblEcrireAuteurClick();
-        QCOMPARE(box->lblUnite->text(), QStringLiteral("Unité ") + QStorageInfo(app.programFolder()).rootPath());
+        QCOMPARE(box->lblUnite->text(), QStringLiteral("Unité ") + QFileInfo(app.programFolder()).canonicalFilePath());
+        QCOMPARE(box->RevisProc->text(), QStringLiteral("9a03"));
         box->Bouton1->click();
     });
     app.control<QAction>(QStringLiteral("APropos"))->trigger();

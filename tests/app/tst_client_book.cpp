@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -178,6 +179,8 @@ private slots:
     void searchSelectsTheFirstRowBeginningWithTheText();
     void searchScrollsTheRowIntoView();
     void rowsWiderThanTheListScrollNoSideways();
+    void rowsCutAtTheListsEdgeEndInAnEllipsis_data();
+    void rowsCutAtTheListsEdgeEndInAnEllipsis();
     void modeRadiosReloadAndRecolourTheList();
     void hintFollowsTheMode();
 };
@@ -930,6 +933,60 @@ void TestClientBook::rowsWiderThanTheListScrollNoSideways()
     QCOMPARE(list->selectedRow(), 200);
     QVERIFY(!list->horizontalScrollBar()->isVisible());
     QCOMPARE(list->horizontalScrollBar()->maximum(), 0);
+}
+
+void TestClientBook::rowsCutAtTheListsEdgeEndInAnEllipsis_data()
+{
+    QTest::addColumn<bool>("selected");
+    QTest::addColumn<bool>("deleteMode");
+    QTest::newRow("a row") << false << false;
+    QTest::newRow("the selected row, white and bold") << true << false;
+    QTest::newRow("the selected row to delete") << true << true;
+}
+
+// A client line longer than the list is wide: its row shows the longest beginning that the list
+// holds, then "…" at the list's edge, as a plain painter draws that text in the row's place.
+void TestClientBook::rowsCutAtTheListsEdgeEndInAnEllipsis()
+{
+    QFETCH(bool, selected);
+    QFETCH(bool, deleteMode);
+    TestApp app;
+    app.writeData(QStringLiteral("Clients.tbq"),
+                  book({ThreeClients[0], QStringLiteral("|Établissements Maçonnerie et Charpente du Grand Sud-Ouest| "
+                                                        "|1234 boulevard du Maréchal de Lattre de Tassigny| |97300 Cayenne| "
+                                                        "|Bâtiment C| || || || || || || ||")}));
+    QVERIFY(app.start());
+    showClientsPage(app);
+    if (deleteMode)
+        QTest::mouseClick(app.control<QRadioButton>("rbClientsSuppr"), Qt::LeftButton);
+    TListBox *list = visibleList(app);
+    const int row = 1;
+    const QString text = list->item(row);
+    QVERIFY(text.startsWith(QStringLiteral("Établissements")));
+    if (selected)
+        list->selectRow(row);
+    QFont font = list->font();
+    font.setBold(selected);
+    const QFontMetrics metrics(font);
+    const int room = list->viewport()->width() - 3;
+    QVERIFY(metrics.size(0, text).width() > room);
+    qsizetype kept = 0;
+    while (metrics.size(0, text.left(kept + 1) + u'…').width() <= room)
+        ++kept;
+    QVERIFY(kept > 0);
+
+    const QRect rowRect = list->visualRect(list->model()->index(row, 0));
+    QImage expected(rowRect.size(), QImage::Format_RGB32);
+    expected.fill(selected ? (deleteMode ? QColor(206, 0, 0) : QColor(0, 0, 255)) : QColor(Qt::white));
+    QPainter painter(&expected);
+    painter.setFont(font);
+    painter.setPen(selected ? QColor(Qt::white) : list->palette().color(QPalette::Text));
+    painter.drawText(expected.rect().adjusted(3, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                     text.left(kept) + u'…');
+    painter.end();
+    const QRect shown = rowRect & list->viewport()->rect();
+    const QImage drawn = list->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(drawn.copy(shown), expected.copy(shown.translated(-rowRect.topLeft())));
 }
 
 void TestClientBook::modeRadiosReloadAndRecolourTheList()

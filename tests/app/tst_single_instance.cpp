@@ -13,6 +13,7 @@
 #include <optional>
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/time.h>
 #include <unistd.h>
@@ -64,7 +65,9 @@ public:
         const QString blocker = root + QStringLiteral("/not-a-folder");
         QFile(blocker).open(QIODevice::WriteOnly);
         qputenv("XDG_RUNTIME_DIR", blocker.toLocal8Bit());
-        m_qtFallback = QDir::tempPath() + QStringLiteral("/runtime-") + qEnvironmentVariable("USER", QStringLiteral("root"));
+        // Qt names its fallback after the user's account name, whatever USER says.
+        const passwd *account = getpwuid(geteuid());
+        m_qtFallback = QDir::tempPath() + QStringLiteral("/runtime-") + QString::fromLocal8Bit(account ? account->pw_name : "");
         QFile(m_qtFallback).open(QIODevice::WriteOnly);
     }
     ~NoRuntimeFolder()

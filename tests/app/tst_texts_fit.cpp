@@ -8,6 +8,7 @@
 #include "testkit/entry_page_setup.h"
 #include "testkit/http_server.h"
 #include "testkit/kind_setup.h"
+#include "testkit/stand_in_machine.h"
 #include "testkit/test_app.h"
 #include "testkit/when_shown.h"
 
@@ -19,6 +20,7 @@
 #include "controls/notices.h"
 #include "controls/text_fit.h"
 #include "controls/up_down.h"
+#include "core/machine/machine_files.h"
 #include "core/records/archive_record.h"
 #include "core/records/client_record.h"
 #include "dialogs/about.h"
@@ -41,6 +43,7 @@
 #include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -419,6 +422,9 @@ private slots:
     // must be the first that the process asks for printers.
     void printerName();
     void windowsAsBuilt();
+    void aboutBoxOfEachMachine_data();
+    void aboutBoxOfEachMachine();
+    void aboutBoxLongMountPoint();
     void longestTitles_data();
     void longestTitles();
     void longestDay();
@@ -480,6 +486,47 @@ void TestTextsFit::windowsAsBuilt()
         dialog->hide();
     }
     VERIFY_NOTHING_CUT(cut);
+}
+
+void TestTextsFit::aboutBoxOfEachMachine_data()
+{
+    QTest::addColumn<QString>("machine");
+    for (const char *machine : {"core-i7-1260p", "ryzen-9-5950x", "xeon-platinum-8375c", "core-i7-10750h", "raspberry-pi-5",
+                                "visionfive-2"})
+        QTest::newRow(machine) << QString::fromLatin1(machine);
+}
+
+void TestTextsFit::aboutBoxOfEachMachine()
+{
+    QFETCH(QString, machine);
+    MachineFiles::setRoot(QStringLiteral(TAMBOURELLE_FIXTURES "/machines/") + machine);
+    const auto restore = qScopeGuard([] { MachineFiles::setRoot(QString::fromUtf8(TestEnvironment::DefaultMachine)); });
+    DialogServices services;
+    services.programFolder = QStringLiteral("/");
+    services.siteAddress = QStringLiteral("https://tambourelle.example");
+    TAbou box(services);
+    box.show();
+    VERIFY_NOTHING_CUT(cutTexts(&box));
+}
+
+void TestTextsFit::aboutBoxLongMountPoint()
+{
+    // The program's folder on a disk whose mount point is too long for the box at 8 pixels.
+    QTemporaryDir disk;
+    const QString mountPoint = QFileInfo(disk.path()).canonicalFilePath()
+                               + QStringLiteral("/Sauvegardes de la comptabilité de l'entreprise Dupont 2015-2025");
+    QVERIFY(QDir().mkpath(mountPoint + QStringLiteral("/Tambourelle")));
+    StandInMachine standIn(QString::fromUtf8(TestEnvironment::DefaultMachine), mountPoint);
+    DialogServices services;
+    services.programFolder = mountPoint + QStringLiteral("/Tambourelle/");
+    TAbou box(services);
+    // The label keeps its whole text, whatever it draws.
+    QCOMPARE(box.lblUnite->text(), QStringLiteral("Unité ") + mountPoint);
+    box.show();
+    const QStringList cut = cutTexts(&box);
+    const DrawnLabel drawn = drawnLabel(box.lblUnite);
+    VERIFY_NOTHING_CUT(besides(cut, box.lblUnite->objectName()));
+    verifyCutAtItsEdge(drawn);
 }
 
 void TestTextsFit::longestTitles_data()

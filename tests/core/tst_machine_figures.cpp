@@ -1,4 +1,5 @@
 #include "core/machine/machine_figures.h"
+#include "file_bytes.h"
 
 #include <QtTest>
 
@@ -12,6 +13,15 @@ QString g(const char *text)
     return QString::fromUtf8(text).replace(u'_', QChar(0x00A0));
 }
 
+// A file of the machines of tests/fixtures/machines, such as "core-i7-1260p/proc/cpuinfo".
+QByteArray machineFile(const QString &path)
+{
+    const QByteArray bytes = readAll(QStringLiteral(TAMBOURELLE_FIXTURES "/machines/") + path);
+    if (bytes.isEmpty())
+        qFatal("no fixture %s", qPrintable(path));
+    return bytes;
+}
+
 } // namespace
 
 class TstMachineFigures : public QObject
@@ -21,8 +31,10 @@ class TstMachineFigures : public QObject
 private slots:
     void memory_data();
     void memory();
-    void processorModel_data();
-    void processorModel();
+    void processors_data();
+    void processors();
+    void mountPoint_data();
+    void mountPoint();
     void texts_data();
     void texts();
     void diskLines_data();
@@ -51,6 +63,10 @@ void TstMachineFigures::memory_data()
     QTest::newRow("total not a number") << QByteArray("MemTotal: lots kB\nMemFree: 1 kB\n") << Q_INT64_C(-1)
                                         << Q_INT64_C(-1) << 0;
     QTest::newRow("empty") << QByteArray() << Q_INT64_C(-1) << Q_INT64_C(-1) << 0;
+    QTest::newRow("Core i7-1260P") << machineFile("core-i7-1260p/proc/meminfo") << Q_INT64_C(15999332) * 1024
+                                   << Q_INT64_C(10672548) * 1024 << 33;
+    QTest::newRow("Raspberry Pi 5") << machineFile("raspberry-pi-5/proc/meminfo") << Q_INT64_C(8245632) * 1024
+                                    << Q_INT64_C(7637168) * 1024 << 7;
 }
 
 void TstMachineFigures::memory()
@@ -68,24 +84,93 @@ void TstMachineFigures::memory()
     QCOMPARE(MachineFigures::memoryLoad(*memory), load);
 }
 
-void TstMachineFigures::processorModel_data()
+void TstMachineFigures::processors_data()
 {
     QTest::addColumn<QByteArray>("cpuinfo");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("revision");
     QTest::addColumn<QString>("model");
 
-    QTest::newRow("x86") << QByteArray("processor\t: 0\nvendor_id\t: GenuineIntel\nmodel\t\t: 85\n"
-                                       "model name\t: Intel(R) Xeon(R) Gold 6148 CPU @ 2.40GHz\n\n"
-                                       "processor\t: 1\nmodel name\t: Other\n")
-                         << "Intel(R) Xeon(R) Gold 6148 CPU @ 2.40GHz";
-    QTest::newRow("without model name") << QByteArray("processor\t: 0\nBogoMIPS\t: 48.00\nCPU part\t: 0xd08\n") << "";
-    QTest::newRow("empty") << QByteArray() << "";
+    // The files of real machines: x86 gives its model and stepping (in decimal), ARM the variant
+    // and revision of its cores, RISC-V neither.
+    QTest::newRow("Core i7-1260P: model 154, stepping 3")
+        << machineFile("core-i7-1260p/proc/cpuinfo") << 16 << "9a03" << "12th Gen Intel(R) Core(TM) i7-1260P";
+    QTest::newRow("Ryzen 9 5950X: model 33, stepping 0")
+        << machineFile("ryzen-9-5950x/proc/cpuinfo") << 32 << "2100" << "AMD Ryzen 9 5950X 16-Core Processor";
+    QTest::newRow("Xeon Platinum 8375C, a virtual machine: model 106, stepping 6")
+        << machineFile("xeon-platinum-8375c/proc/cpuinfo") << 4 << "6a06" << "Intel(R) Xeon(R) Platinum 8375C CPU @ 2.90GHz";
+    QTest::newRow("Core i7-10750H: model 165, stepping 2")
+        << machineFile("core-i7-10750h/proc/cpuinfo") << 12 << "a502" << "Intel(R) Core(TM) i7-10750H CPU @ 2.60GHz";
+    QTest::newRow("Raspberry Pi 5, ARM: variant 0x4, revision 1")
+        << machineFile("raspberry-pi-5/proc/cpuinfo") << 4 << "0401" << "";
+    QTest::newRow("VisionFive 2, RISC-V: no model, no stepping line")
+        << machineFile("visionfive-2/proc/cpuinfo") << 4 << "" << "";
+
+    // The first processor's figures are the machine's.
+    QTest::newRow("x86, two processors") << QByteArray("processor\t: 0\nvendor_id\t: GenuineIntel\ncpu family\t: 6\n"
+                                                       "model\t\t: 85\nmodel name\t: Intel(R) Xeon(R) Gold 6148 CPU @ 2.40GHz\n"
+                                                       "stepping\t: 4\n\nprocessor\t: 1\nmodel\t\t: 1\n"
+                                                       "model name\t: Other\nstepping\t: 1\n")
+                                         << 2 << "5504" << "Intel(R) Xeon(R) Gold 6148 CPU @ 2.40GHz";
+    // Half a revision is none.
+    QTest::newRow("x86 without a stepping line") << QByteArray("processor\t: 0\ncpu family\t: 6\nmodel\t\t: 154\n"
+                                                               "model name\t: 12th Gen Intel(R) Core(TM) i7-1260P\n")
+                                                 << 1 << "" << "12th Gen Intel(R) Core(TM) i7-1260P";
+    QTest::newRow("x86 stepping unknown") << QByteArray("processor\t: 0\ncpu family\t: 4\nmodel\t\t: 8\n"
+                                                        "model name\t: 486 DX/4\nstepping\t: unknown\n")
+                                          << 1 << "" << "486 DX/4";
+    QTest::newRow("x86 stepping without a model") << QByteArray("processor\t: 0\nstepping\t: 3\n") << 1 << "" << "";
+    QTest::newRow("ARM without a revision") << QByteArray("processor\t: 0\nCPU variant\t: 0x4\nCPU part\t: 0xd0b\n") << 1 << ""
+                                            << "";
+    QTest::newRow("a model beyond a byte") << QByteArray("processor\t: 0\nmodel\t\t: 256\nstepping\t: 1\n") << 1 << "" << "";
+    QTest::newRow("a negative stepping") << QByteArray("processor\t: 0\nmodel\t\t: 154\nstepping\t: -3\n") << 1 << "" << "";
+    QTest::newRow("the largest figures") << QByteArray("processor\t: 0\nmodel\t\t: 255\nstepping\t: 255\n") << 1 << "ffff" << "";
+    QTest::newRow("empty") << QByteArray() << 0 << "" << "";
 }
 
-void TstMachineFigures::processorModel()
+void TstMachineFigures::processors()
 {
     QFETCH(QByteArray, cpuinfo);
+    QFETCH(int, count);
+    QFETCH(QString, revision);
     QFETCH(QString, model);
+    QCOMPARE(MachineFigures::processorCount(cpuinfo), count);
+    QCOMPARE(MachineFigures::processorRevision(cpuinfo), revision);
     QCOMPARE(MachineFigures::processorModel(cpuinfo), model);
+}
+
+void TstMachineFigures::mountPoint_data()
+{
+    QTest::addColumn<QByteArray>("mountinfo");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("mountPoint");
+
+    const QByteArray laptop = machineFile("core-i7-1260p/proc/self/mountinfo");
+    QTest::newRow("the root") << laptop << "/home/jean/Tambourelle" << "/";
+    QTest::newRow("a mount point") << laptop << "/boot/efi" << "/boot/efi";
+    QTest::newRow("a folder below one") << laptop << "/boot/efi/EFI/ubuntu" << "/boot/efi";
+    QTest::newRow("below a mount below another") << laptop << "/run/user/1000/gvfs/smb-share" << "/run/user/1000/gvfs";
+    QTest::newRow("blanks and accents") << laptop << "/media/jean/Sauvegardes de la comptabilité/Tambourelle"
+                                        << "/media/jean/Sauvegardes de la comptabilité";
+    QTest::newRow("a name that only begins like one") << laptop << "/media/jean/Sauvegardes de la comptabilité 2024/Tambourelle"
+                                                      << "/";
+    QTest::newRow("a tab and a backslash") << QByteArray("29 1 259:2 / / rw - ext4 /dev/sda2 rw\n"
+                                                         "40 29 8:1 / /mnt/a\\011b\\134c rw - ext4 /dev/sdb1 rw\n")
+                                           << "/mnt/a\tb\\c/d" << "/mnt/a\tb\\c";
+    QTest::newRow("a backslash that escapes nothing") << QByteArray("40 29 8:1 / /mnt/a\\04b rw - ext4 /dev/sdb1 rw\n")
+                                                      << "/mnt/a\\04b" << "/mnt/a\\04b";
+    QTest::newRow("no root in the table") << QByteArray("40 29 8:1 / /mnt rw - ext4 /dev/sdb1 rw\n") << "/home/jean" << "";
+    QTest::newRow("a relative path") << laptop << "home/jean" << "";
+    QTest::newRow("a cut line") << QByteArray("29 1 259:2 /\n") << "/home" << "";
+    QTest::newRow("empty") << QByteArray() << "/home" << "";
+}
+
+void TstMachineFigures::mountPoint()
+{
+    QFETCH(QByteArray, mountinfo);
+    QFETCH(QString, path);
+    QFETCH(QString, mountPoint);
+    QCOMPARE(MachineFigures::mountPoint(mountinfo, path), mountPoint);
 }
 
 void TstMachineFigures::texts_data()

@@ -8,7 +8,9 @@ class QComboBox;
 // The drawing of the program's own lists (client lists, drop-down choice lists): rows 20 pixels
 // high on alternating backgrounds (the first row, row 0, on the even colour), the text as plain
 // text 3 pixels right and 2 pixels down from the row's corner in the list's font; the selected
-// row filled again in its own colour with its text white and bold.
+// row filled again in its own colour with its text white and bold. In a list that does not scroll
+// sideways (the client book, the drop-down lists), a row wider than the list ends in "…" at the
+// list's edge.
 class StripedListDelegate : public QStyledItemDelegate
 {
     Q_OBJECT

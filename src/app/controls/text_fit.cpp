@@ -459,6 +459,12 @@ QString shownAtRest(const QLineEdit *edit)
     return fits(box, edit->font()) ? box.text : cutToFit(box, edit->font());
 }
 
+QString cut(const QString &text, const QFont &font, int width)
+{
+    const TextBox box{text, QRect(0, 0, std::max(width, 0), QWIDGETSIZE_MAX)};
+    return fits(box, font) ? text : cutToFit(box, font);
+}
+
 void setText(QLabel *label, const QString &text)
 {
     label->setText(text);

@@ -55,6 +55,10 @@ void fitWhenDrawn(QWidget *widget, Content content);
 // free text cut with "…".
 QString shownAtRest(const QLineEdit *edit);
 
+// What a line `width` pixels wide shows of a free text in that font: the whole text when it holds,
+// else its longest beginning that holds with "…" after it (a list's row cut at the list's edge).
+QString cut(const QString &text, const QFont &font, int width);
+
 // Sets a label's text and fits it.
 void setText(QLabel *label, const QString &text);
 

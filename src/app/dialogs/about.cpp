@@ -9,27 +9,21 @@
 #include "controls/shadow_label.h"
 #include "controls/text_fit.h"
 #include "core/machine/machine_figures.h"
+#include "core/machine/machine_files.h"
 #include "dialogs/link_label.h"
 #include "dialogs/window_frame.h"
 #include "seam/interaction.h"
 
-#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QStorageInfo>
 #include <QStyle>
-#include <QThread>
 
 TAbou *Abou = nullptr;
 
 namespace {
 
 const QColor Navy(0, 0, 128);
-
-QByteArray procFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QLabel *navyLabel(QWidget *parent, const QString &name, const QString &text, QPoint at, const QFont &font)
 {
@@ -136,27 +130,34 @@ void TAbou::FormCreate()
     centreOnScreen(this);
 
     // Memory: the total, and the share in use.
-    const std::optional<MachineFigures::Memory> memory = MachineFigures::memory(procFile(QStringLiteral("/proc/meminfo")));
+    const std::optional<MachineFigures::Memory> memory = MachineFigures::memory(MachineFiles::read(QStringLiteral("proc/meminfo")));
     PhysMem->setText(memory ? MachineFigures::physicalMemoryText(memory->totalBytes) : QString());
     FreeRes->setText(memory ? MachineFigures::memoryLoadText(MachineFigures::memoryLoad(*memory)) : QString());
 
-    // Processors: how many threads run at once, and the model.
-    NbrProc->setText(QString::number(QThread::idealThreadCount()));
-    RevisProc->setText(MachineFigures::processorModel(procFile(QStringLiteral("/proc/cpuinfo"))));
-    RevisProc->setToolTip(RevisProc->text());
+    // Processors: how many, and their revision; the model's name is the revision's hint.
+    const QByteArray cpuinfo = MachineFiles::read(QStringLiteral("proc/cpuinfo"));
+    const int processors = MachineFigures::processorCount(cpuinfo);
+    NbrProc->setText(processors > 0 ? QString::number(processors) : QString());
+    RevisProc->setText(MachineFigures::processorRevision(cpuinfo));
+    RevisProc->setToolTip(MachineFigures::processorModel(cpuinfo));
 
-    // The disk that holds the program's folder; -1 for both counts when it cannot be read.
-    const QStorageInfo disk(m_services.programFolder);
-    const bool readable = disk.isValid() && disk.isReady();
+    // The disk that holds the program's folder, named by its mount point; -1 for both counts when
+    // it cannot be read.
+    const QString folder = QFileInfo(m_services.programFolder).canonicalFilePath();
+    const QStorageInfo disk(folder);
+    const bool readable = !folder.isEmpty() && disk.isValid() && disk.isReady();
     const qint64 total = readable ? disk.bytesTotal() : -1;
     const qint64 free = readable ? disk.bytesAvailable() : -1;
-    lblUnite->setText(QStringLiteral("Unité ") + (readable ? disk.rootPath() : QString()));
+    const QString mountPoint =
+        readable ? MachineFigures::mountPoint(MachineFiles::read(QStringLiteral("proc/self/mountinfo")), folder) : QString();
+    lblUnite->setText(QStringLiteral("Unité ") + mountPoint);
     lblCapacite->setText(MachineFigures::capacityText(total));
     lblHDDLibre->setText(MachineFigures::freeSpaceText(free));
     lblUtilise->setText(MachineFigures::usedShareText(total, free));
 
     // Each figure takes its text's width, at most what the panel leaves it on the right, where a
-    // long processor name or disk path takes a smaller size of its font.
+    // long mount point takes a smaller size of its font, down to the floor, under which it is cut
+    // with "…".
     for (QLabel *label : {PhysMem, FreeRes, NbrProc, RevisProc, lblUnite, lblCapacite, lblHDDLibre, lblUtilise})
         TextFit::sizeToText(label, PnlBack->contentsRect().right() + 1);
 }

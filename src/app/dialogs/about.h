@@ -11,7 +11,8 @@ class TBouton;
 
 // The about box: the product's name, version and date, a link to the maker's web site and a
 // mail link to the author, and a few figures of this machine measured when the box is created:
-// memory, processors, and the disk that holds the program's folder.
+// memory, processors, and the disk that holds the program's folder, read from the kernel's files
+// through MachineFiles (a test gives another machine's files).
 class TAbou : public QDialog
 {
     Q_OBJECT

@@ -4,8 +4,9 @@
 #include <QString>
 #include <optional>
 
-// The figures of the machine that the about box shows, read from the texts of /proc/meminfo and
-// /proc/cpuinfo, and written as the box shows them (digits grouped by three with U+00A0).
+// The figures of the machine that the about box shows, read from the texts of /proc/meminfo,
+// /proc/cpuinfo and /proc/self/mountinfo, and written as the box shows them (digits grouped by
+// three with U+00A0).
 namespace MachineFigures {
 
 struct Memory
@@ -21,8 +22,29 @@ std::optional<Memory> memory(const QByteArray &meminfo);
 // The share of the memory in use, in whole percent (halves up).
 int memoryLoad(const Memory &memory);
 
-// The value of the first "model name" line (the processor's model); empty when there is none.
+// The number of processors that /proc/cpuinfo lists (its "processor" lines: the logical
+// processors, each thread of a core counted); 0 when it lists none.
+int processorCount(const QByteArray &cpuinfo);
+
+// The processors' revision, in the form of Windows' PROCESSOR_REVISION: four lowercase
+// hexadecimal digits, a high byte and a low byte, from the first processor that /proc/cpuinfo
+// lists.
+// - x86 gives the model and the stepping: "model : 154" and "stepping : 3" make "9a03".
+// - ARM names no model or stepping; its revision is the core's variant and revision, the N and M
+//   of its "rNpM": "CPU variant : 0x4" and "CPU revision : 1" (r4p1) make "0401".
+// Where the machine gives only one of the pair (a stepping that reads "unknown" or is missing), or
+// neither (another architecture, such as RISC-V), or a figure beyond a byte, it is empty: half a
+// revision would read as another one.
+QString processorRevision(const QByteArray &cpuinfo);
+
+// The value of the first "model name" line (the processor's model); empty when there is none,
+// as on ARM.
 QString processorModel(const QByteArray &cpuinfo);
+
+// The mount point of the file system that holds `path` (an absolute path without symbolic links):
+// the longest mount point of /proc/self/mountinfo that is `path` or one of its parent folders,
+// read back from the kernel's escapes ("\040" for a blank); empty when the text names none.
+QString mountPoint(const QByteArray &mountinfo, const QString &path);
 
 // The digits of the value grouped by three with U+00A0, after a '-' when negative.
 QString grouped(qint64 value);

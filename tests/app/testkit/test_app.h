@@ -17,10 +17,14 @@ class EntryPage;
 class ServicePage;
 
 // A private world for one test process: its own HOME, XDG folders, runtime folder (mode 0700)
-// and temporary folder, so that tests run in parallel and never touch the user's files.
+// and temporary folder, so that tests run in parallel and never touch the user's files, and the
+// files of one machine of tests/fixtures/machines in place of the machine's own (DefaultMachine),
+// so that what the program shows of its machine is the same on every machine.
 class TestEnvironment
 {
 public:
+    static constexpr char DefaultMachine[] = TAMBOURELLE_FIXTURES "/machines/core-i7-1260p";
+
     TestEnvironment();
     QString root() const { return m_root.path(); }
     QString runtimeFolder() const;
