@@ -4,7 +4,7 @@
 // program has started again, the client book holds the whole new client line or none of it, a
 // client taken back is told, and the next client is a line of its own. A client whose line
 // reached the book is told as added, whatever could not be done after it; a deletion of a client
-// settles an addition left marked first.
+// settles an addition left marked first, and reads the book again when its list does not hold it.
 
 #include "testkit/child_process.h"
 #include "testkit/test_app.h"
@@ -25,7 +25,6 @@
 #include <QRadioButton>
 
 #include <cerrno>
-#include <optional>
 
 namespace {
 
@@ -110,6 +109,7 @@ private slots:
     void addedClientIsToldWhenTheBookCannotBeReadAgain();
     void markLeftAfterAnAdditionIsTold();
     void deletionSettlesAnAdditionLeftMarked();
+    void deletionReadsAgainTheBookThatItsListDoesNotHold();
 };
 
 void TestInterruptedClientAdditions::deathDuringAnAddition_data()
@@ -223,27 +223,21 @@ void TestInterruptedClientAdditions::addedClientIsToldWhenTheBookCannotBeReadAga
     QVERIFY(app.start());
     const QString path = app.dataPath(ClientRecord::BookFile);
     const QString mark = app.dataPath(ClientRecord::AdditionMark);
-    std::optional<UnreadableFile> unreadable;
-    WriteSteps::setTestHook([&](Step step, const QString &file) {
-        if (step == Step::Removed && file == mark)
-            unreadable.emplace(path);
-        return 0;
-    });
-    const auto noHook = qScopeGuard([] { WriteSteps::setTestHook({}); });
+    UnreadableFrom unreadable(Step::Removed, mark, path);
     app.seam().cues.clear();
     addClient(app, NewClient);
-    QVERIFY(unreadable && unreadable->isActive());
+    QVERIFY(unreadable.isActive());
 
     QCOMPARE(app.seam().captions(), QStringList({AdditionCaption, AdditionCaption}));
     const Ui::MessageBox &told = app.seam().messages.last();
     QCOMPARE(told.icon, Ui::Icon::Warning);
-    QCOMPARE(told.text, AddedText + QStringLiteral("Impossible d'ouvrir le fichier « %1 » : %2.").arg(path, unreadable->reason()));
+    QCOMPARE(told.text, AddedText + QStringLiteral("Impossible d'ouvrir le fichier « %1 » : %2.").arg(path, unreadable.reason()));
     QCOMPARE(app.seam().cues.last(), cuePath(Cue::Son011));
     QVERIFY(app.control<QPushButton>("btnNewClient")->isHidden());
     QVERIFY(!app.entry().lblNomDocu->isHidden());
     QCOMPARE(app.control<QLabel>("lblNbrClients")->text(), QStringLiteral("3 clients mémorisés"));
     QVERIFY(app.clients().ListBoxHiddenClients->lines().texts().contains(QString::fromLatin1(NewLine.chopped(2))));
-    unreadable->putBack();
+    unreadable.putBack();
     QCOMPARE(app.readData(ClientRecord::BookFile), Book + NewLine);
     QVERIFY(!QFile::exists(mark));
     app.destroy();
@@ -326,6 +320,56 @@ void TestInterruptedClientAdditions::deletionSettlesAnAdditionLeftMarked()
     QCOMPARE(app.readData(ClientRecord::BookFile), Book.mid(Book.indexOf("\r\n") + 2));
     QCOMPARE(app.control<QLabel>("lblNbrClients")->text(), QStringLiteral("Un seul client mémorisé"));
     QVERIFY(!QFile::exists(app.dataPath(ClientRecord::AdditionMark)));
+    app.destroy();
+}
+
+// A book that the start could not read, and that cannot be read again right after a client's line
+// reached it: the list shows that client alone. A deletion while the book cannot be read is
+// refused with the file's error and changes nothing; once it can be read, the deletion reads it
+// again and deletes the chosen client alone.
+void TestInterruptedClientAdditions::deletionReadsAgainTheBookThatItsListDoesNotHold()
+{
+    TestApp app;
+    app.writeData(ClientRecord::BookFile, Book);
+    const QString path = app.dataPath(ClientRecord::BookFile);
+    {
+        UnreadableFile unreadable(path);
+        QVERIFY(unreadable.isActive());
+        QVERIFY(app.start());
+    }
+    UnreadableFrom unreadable(Step::Removed, app.dataPath(ClientRecord::AdditionMark), path);
+    addClient(app, NewClient);
+    QVERIFY(unreadable.isActive());
+    TListBox *list = app.clients().ListBoxVisibleClients;
+    QCOMPARE(list->count(), 1);
+
+    app.control<QRadioButton>("rbClientsSuppr")->click();
+    const auto deleteNewClient = [&] {
+        app.seam().messages.clear();
+        app.seam().cues.clear();
+        app.seam().answers = {Ui::Button::Yes};
+        const int row = list->findPrefix(NewClient[0]);
+        QVERIFY(row >= 0);
+        const QPoint point = list->visualRect(list->model()->index(row, 0)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, point);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, point);
+    };
+    deleteNewClient();
+    QCOMPARE(app.seam().captions(), QStringList({"Tambourelle - Supprimer un client", "Tambourelle"}));
+    const Ui::MessageBox &refusal = app.seam().messages.last();
+    QCOMPARE(refusal.icon, Ui::Icon::Error);
+    QCOMPARE(refusal.text, QStringLiteral("Impossible d'ouvrir le fichier « %1 » : %2.").arg(path, unreadable.reason()));
+    QCOMPARE(list->count(), 1);
+    QVERIFY(!app.seam().cues.contains(cuePath(Cue::Son011)));
+    unreadable.putBack();
+    QCOMPARE(app.readData(ClientRecord::BookFile), Book + NewLine);
+
+    deleteNewClient();
+    QCOMPARE(app.seam().captions(), QStringList{"Tambourelle - Supprimer un client"});
+    QCOMPARE(app.readData(ClientRecord::BookFile), Book);
+    QCOMPARE(list->count(), 2);
+    QCOMPARE(app.control<QLabel>("lblNbrClients")->text(), QStringLiteral("2 clients mémorisés"));
+    QVERIFY(app.seam().cues.contains(cuePath(Cue::Son011)));
     app.destroy();
 }
 

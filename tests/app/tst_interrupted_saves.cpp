@@ -2,7 +2,9 @@
 // of a save, in a child process that is this test program run again; a flush to disk or a
 // take-back that fails; a counter that cannot be kept. After each, the archive and the journal
 // agree (a document in both or in neither), a number given to an archived document is never given
-// again, and the user is told of a save that did not complete.
+// again, and the user is told of a save that did not complete. An archive that the start could not
+// read is never rewritten from a list that does not hold it: a save lists it whole, a deletion
+// reads it again first.
 
 #include "testkit/child_process.h"
 #include "testkit/data_files.h"
@@ -154,19 +156,47 @@ void saveDocument(TestApp &app, Kind kind, const QStringList &client = AtelierBl
     app.form()->btnToolBarEnregistrer->click();
 }
 
+// The kind's archive page shown in "Supprimer" mode, as the user sets it.
+void deletionMode(TestApp &app, Kind kind)
+{
+    app.form()->showPage(Page::archive(kind));
+    app.archive(kind).rbSuppr->click();
+}
+
+// A double click on the row of the kind's document of that number, and Yes to the question.
+void doubleClickDocument(TestApp &app, Kind kind, int number)
+{
+    TListBox *list = app.archive(kind).listVisible;
+    const int row = list->findPrefix(QString::number(number) + u' ');
+    QVERIFY(row >= 0);
+    const QPoint point = list->visualRect(list->model()->index(row, 0)).center();
+    app.seam().answers = {Ui::Button::Yes};
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, point);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, point);
+}
+
 // The kind's document of that number deleted as the user does it: its archive page in "Supprimer"
 // mode, a double click on its row and Yes to the question.
 void deleteDocument(TestApp &app, Kind kind, int number)
 {
-    app.form()->showPage(Page::archive(kind));
-    ArchivePage &page = app.archive(kind);
-    page.rbSuppr->click();
-    const int row = page.listVisible->findPrefix(QString::number(number) + u' ');
-    QVERIFY(row >= 0);
-    const QPoint point = page.listVisible->visualRect(page.listVisible->model()->index(row, 0)).center();
-    app.seam().answers = {Ui::Button::Yes};
-    QTest::mouseClick(page.listVisible->viewport(), Qt::LeftButton, {}, point);
-    QTest::mouseDClick(page.listVisible->viewport(), Qt::LeftButton, {}, point);
+    deletionMode(app, kind);
+    doubleClickDocument(app, kind, number);
+}
+
+// The program started with the counters of setCounters, while the kind's archive, which holds its
+// documents 1 to 3 of March 2024, cannot be read; it can be read again afterwards. Returns the
+// archive's bytes.
+QByteArray startWithoutTheArchive(TestApp &app, Kind kind)
+{
+    setCounters(app);
+    const QString older = QStringLiteral("2024-03-");
+    const QByteArray records = recordOf(kind, older, 1) + recordOf(kind, older, 2) + recordOf(kind, older, 3);
+    const QString file = DocumentKinds::of(kind).archiveFile;
+    app.writeData(file, records);
+    UnreadableFile unreadable(app.dataPath(file));
+    if (!unreadable.isActive() || !app.start())
+        qFatal("the program did not start without %s", qPrintable(file));
+    return records;
 }
 
 // The child: the program started on its parent's folder saves a document of the kind and is
@@ -280,6 +310,10 @@ private slots:
     void everyTakeBackIsTold();
     void deletionReadsTheArchiveAgainAfterATakeBack_data();
     void deletionReadsTheArchiveAgainAfterATakeBack();
+    void saveListsTheArchiveThatTheStartCouldNotRead_data();
+    void saveListsTheArchiveThatTheStartCouldNotRead();
+    void deletionReadsAgainTheArchiveThatItsListDoesNotHold_data();
+    void deletionReadsAgainTheArchiveThatItsListDoesNotHold();
 };
 
 void TestInterruptedSaves::deathDuringASave_data()
@@ -1110,6 +1144,98 @@ void TestInterruptedSaves::deletionReadsTheArchiveAgainAfterATakeBack()
     QCOMPARE(app.archive(Kind::Facture).listVisible->count(), kept.size());
     QCOMPARE(app.seam().captions(), QStringList({"Tambourelle - Supprimer une facture archivée", InterruptedCaption}));
     QCOMPARE(app.seam().messages.last().text, takenBackText(titleOf(app, Kind::Facture, 7), BothPutBack));
+    app.destroy();
+}
+
+void TestInterruptedSaves::saveListsTheArchiveThatTheStartCouldNotRead_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<bool>("deleteSaved");  // the document saved is deleted, else an older one
+    QTest::newRow("quote, the one saved deleted") << Kind::Devis << true;
+    QTest::newRow("quote, an older one deleted") << Kind::Devis << false;
+    QTest::newRow("invoice, the one saved deleted") << Kind::Facture << true;
+    QTest::newRow("deposit invoice, an older one deleted") << Kind::FactureAc << false;
+    QTest::newRow("credit note, the one saved deleted") << Kind::FactureAv << true;
+}
+
+// An archive that the start could not read and that can be read again: a save of its kind lists
+// the whole archive, and a deletion then rewrites it with every record but the one deleted, byte
+// for byte.
+void TestInterruptedSaves::saveListsTheArchiveThatTheStartCouldNotRead()
+{
+    QFETCH(Kind, kind);
+    QFETCH(bool, deleteSaved);
+    TestApp app;
+    const QByteArray records = startWithoutTheArchive(app, kind);
+    const QString file = DocumentKinds::of(kind).archiveFile;
+    ArchivePage &page = app.archive(kind);
+    QCOMPARE(page.listVisible->count(), 0);
+
+    saveDocument(app, kind);
+    const int number = kind == Kind::Devis ? 4 : 7;
+    QCOMPARE(archivedNumbers(app, kind), QList<int>({1, 2, 3, number}));
+    const QByteArray saved = app.readData(file).mid(records.size());
+    QCOMPARE(page.listVisible->count(), 4);
+    QCOMPARE(page.listHidden->count(), 4);
+    QCOMPARE(page.lblNbr->text(), DocumentKinds::of(kind).countText(4));
+
+    deleteDocument(app, kind, deleteSaved ? number : 2);
+    const QString older = QStringLiteral("2024-03-");
+    QCOMPARE(app.readData(file), deleteSaved ? records : recordOf(kind, older, 1) + recordOf(kind, older, 3) + saved);
+    QCOMPARE(page.listVisible->count(), 3);
+    QCOMPARE(page.lblNbr->text(), DocumentKinds::of(kind).countText(3));
+    app.destroy();
+}
+
+void TestInterruptedSaves::deletionReadsAgainTheArchiveThatItsListDoesNotHold_data()
+{
+    QTest::addColumn<Kind>("kind");
+    for (const DocumentKind &kind : DocumentKinds::all())
+        QTest::newRow(qPrintable(kind.code)) << kind.kind;
+}
+
+// An archive that the start could not read, and that cannot be read again right after a save of
+// its kind appended its record: the list shows that record alone. A deletion while the archive
+// cannot be read is refused with the file's error and changes nothing; once it can be read, the
+// deletion reads it again and deletes the chosen record alone.
+void TestInterruptedSaves::deletionReadsAgainTheArchiveThatItsListDoesNotHold()
+{
+    QFETCH(Kind, kind);
+    TestApp app;
+    const QByteArray records = startWithoutTheArchive(app, kind);
+    const QString file = DocumentKinds::of(kind).archiveFile;
+    const QString path = app.dataPath(file);
+    UnreadableFrom unreadable(Step::Appended, path, path);
+    saveDocument(app, kind);
+    QVERIFY(unreadable.isActive());
+    const int number = kind == Kind::Devis ? 4 : 7;
+    QCOMPARE(app.seam().notices.size(), 1);
+    QVERIFY(app.seam().notices.first().text.contains(titleOf(app, kind, number) + QStringLiteral(" du ")));
+    ArchivePage &page = app.archive(kind);
+    QCOMPARE(page.listVisible->count(), 1);
+
+    deletionMode(app, kind);
+    app.seam().messages.clear();
+    app.seam().cues.clear();
+    doubleClickDocument(app, kind, number);
+    const QString deletionCaption = DocumentKinds::of(kind).archive.deletionCaption;
+    QCOMPARE(app.seam().captions(), QStringList({deletionCaption, "Tambourelle"}));
+    const Ui::MessageBox &refusal = app.seam().messages.last();
+    QCOMPARE(refusal.icon, Ui::Icon::Error);
+    QCOMPARE(refusal.text, QStringLiteral("Impossible d'ouvrir le fichier « %1 » : %2.").arg(path, unreadable.reason()));
+    QCOMPARE(page.listVisible->count(), 1);
+    QVERIFY(!app.seam().cues.contains(cuePath(Cue::Son011)));
+    unreadable.putBack();
+    QCOMPARE(archivedNumbers(app, kind), QList<int>({1, 2, 3, number}));
+    QVERIFY(app.readData(file).startsWith(records));
+
+    app.seam().messages.clear();
+    doubleClickDocument(app, kind, number);
+    QCOMPARE(app.seam().captions(), QStringList{deletionCaption});
+    QCOMPARE(app.readData(file), records);
+    QCOMPARE(page.listVisible->count(), 3);
+    QCOMPARE(page.lblNbr->text(), DocumentKinds::of(kind).countText(3));
+    QVERIFY(app.seam().cues.contains(cuePath(Cue::Son011)));
     app.destroy();
 }
 

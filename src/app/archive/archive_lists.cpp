@@ -2,11 +2,11 @@
 
 #include "archive/archive_page.h"
 
-#include "archive/list_pair.h"
 #include "controls/cues.h"
 #include "controls/event_hook.h"
 #include "controls/events.h"
 #include "controls/list_box.h"
+#include "core/program_error.h"
 #include "core/records/row_search.h"
 #include "seam/interaction.h"
 
@@ -23,22 +23,24 @@ void ArchivePage::ListerArchive()
 
 void ArchivePage::LoadDelSeparators()
 {
-    lblNbr->setText(kind.countText(ListPair{listVisible, listHidden}.load(archivePath())));
+    lblNbr->setText(kind.countText(m_lists.load(archivePath())));
 }
 
 void ArchivePage::listAtStart(const RecordLines &lines)
 {
-    lblNbr->setText(kind.countText(ListPair{listVisible, listHidden}.fill(lines)));
+    lblNbr->setText(kind.countText(m_lists.fill(lines)));
 }
 
 void ArchivePage::recordAppended(const QString &line)
 {
-    // A record holding a line break reads back from the file as several lines.
-    if (line.contains(u'\r') || line.contains(u'\n')) {
-        LoadDelSeparators();
+    lblNbr->setText(kind.countText(m_lists.add(line)));
+    if (m_lists.holdsFile())
         return;
+    try {
+        LoadDelSeparators();
+    } catch (const ProgramError &) {
+        // The record is saved: the lists show it, and a deletion reads the file again first.
     }
-    lblNbr->setText(kind.countText(ListPair{listVisible, listHidden}.add(line)));
 }
 
 void ArchivePage::edtRechercheChange()
@@ -58,15 +60,15 @@ void ArchivePage::SynchroCheckeds()
 
 void ArchivePage::ListBoxVisibleMouseMove()
 {
-    listVisible->setHint(rbSuppr->isChecked() ? kind.archive.deletionHint : SelectionHint);
+    listVisible->setHint(rbSuppr->isChecked() ? kind.archive.deletionHint : ListPair::SelectionHint);
 }
 
-void ArchivePage::ListBoxVisibleDblClick(const std::function<bool()> &settleEarlierSave)
+void ArchivePage::ListBoxVisibleDblClick(const std::function<void()> &settleEarlierSave)
 {
     if (rbSelection->isChecked())
         return;
     m_cues.JouerSon(Cue::Son001);
-    int row = listVisible->selectedRow();
+    const int row = listVisible->selectedRow();
     if (row < 0)
         return;
     const Ui::Button answer =
@@ -78,22 +80,20 @@ void ArchivePage::ListBoxVisibleDblClick(const std::function<bool()> &settleEarl
     // rewritten (without its record, above all) it could tell the save as never archived. While
     // the mark cannot be resolved, nothing is deleted.
     const QString chosen = listHidden->lines().text(row);
-    if (settleEarlierSave()) {
-        // The lists may have been read again from the file: the line chosen is found there, or
-        // it was the beginning of that save's record, taken back.
-        row = int(listHidden->lines().texts().indexOf(chosen));
-        if (row < 0)
-            return;
-    }
+    settleEarlierSave();
     // The file is rewritten whole from the lines the lists hold, through a safe save; a failed
-    // write leaves it and the lists as they were. The lists then show the lines written.
-    lblNbr->setText(kind.countText(ListPair{listVisible, listHidden}.deleteRow(archivePath(), row)));
-    m_cues.JouerSon(Cue::Son011);
+    // write leaves it and the lists as they were. The lists, read again by the settling or
+    // because they did not hold the file, may no longer hold the line chosen: it was the
+    // beginning of that save's record, taken back.
+    const ListPair::Deletion deletion = m_lists.deleteLine(archivePath(), chosen, row);
+    lblNbr->setText(kind.countText(deletion.rows));
+    if (deletion.deleted)
+        m_cues.JouerSon(Cue::Son011);
 }
 
 void ArchivePage::connectList()
 {
-    ListPair{listVisible, listHidden}.drawRows(rbSuppr);
+    m_lists.drawRows(rbSuppr);
     Events::onChange(edtRecherche, [this] { edtRechercheChange(); });
     for (QRadioButton *mode : {rbSelection, rbSuppr})
         Events::onClick(mode, [this] { SynchroCheckeds(); });

@@ -95,6 +95,7 @@ ArchivePage::ArchivePage(const DocumentKind &documentKind, const ProgramFolder &
     silver.setColor(QPalette::Base, QColor(192, 192, 192));
     listHidden->setPalette(silver);
     listHidden->setFont(sans13);
+    m_lists = ListPair(listVisible, listHidden);
     edtMem = new QLineEdit(pnl);
     edtMem->setObjectName(QStringLiteral("edtMem") + list);
     edtMem->setReadOnly(true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "archive/list_pair.h"
 #include "controls/program_folder.h"
 #include "core/document/document_kind.h"
 
@@ -12,7 +13,6 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QToolButton;
-class RecordLines;
 class SoundCues;
 class TListBox;
 class TUpDown;
@@ -35,7 +35,8 @@ public:
     // raises ProgramError; the lists keep their rows.
     void LoadDelSeparators();
     // A record just appended to the archive file, into the list pair at its place and the count:
-    // the lists then show what a reload of the file would.
+    // the lists then show what a reload of the file would. Lists that did not hold the file (it
+    // could not be read when they were listed) show it whole, read again, when it can be read.
     void recordAppended(const QString &line);
     // The start: the archive's lines that the start has read, into the list pair and its count.
     void listAtStart(const RecordLines &lines);
@@ -48,9 +49,9 @@ public:
     // The list's hint follows the mode.
     void ListBoxVisibleMouseMove();
     // A double click in "Supprimer" mode deletes the selected document from the file, after a
-    // question, once a save still marked is settled (`settleEarlierSave`, which tells whether it
-    // settled one).
-    void ListBoxVisibleDblClick(const std::function<bool()> &settleEarlierSave);
+    // question, once a save still marked is settled (`settleEarlierSave`). Lists that do not hold
+    // the file read it again first: while it cannot be read, nothing is deleted.
+    void ListBoxVisibleDblClick(const std::function<void()> &settleEarlierSave);
 
     const DocumentKind &kind;
     QFrame *pnl;                 // pnlDevis, pnlFactures, pnlFacturesAc, pnlFacturesAv
@@ -72,4 +73,5 @@ private:
 
     ProgramFolder m_folder;
     const SoundCues &m_cues;
+    ListPair m_lists;
 };

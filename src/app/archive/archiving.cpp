@@ -319,5 +319,5 @@ void Archiving::restoreStartDate()
 void Archiving::ListBoxVisibleDblClick(Kind kind)
 {
     if (!busy())
-        page(kind)->ListBoxVisibleDblClick([this] { return settleEarlierSave(); });
+        page(kind)->ListBoxVisibleDblClick([this] { settleEarlierSave(); });
 }

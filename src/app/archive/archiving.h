@@ -140,9 +140,8 @@ private:
     // rewrites an archive: its take-back, or its mark set aside, told (tellSaveRepair); while its
     // mark stays, ProgramError with the reason. Once that save is kept or taken back, its kind's
     // lists are read again from the archive and its counter raised past the numbers that the
-    // files hold, the page re-titled, as at the start: its number is never given again. Whether
-    // a mark was settled.
-    bool settleEarlierSave();
+    // files hold, the page re-titled, as at the start: its number is never given again.
+    void settleEarlierSave();
     // The counter that the kind owns raised past the numbers taken (highestTaken), whatever it
     // stood at, and the titles of the kinds that share it following, the page's among them.
     void raiseCounter(Kind owner, QString *journalError = nullptr);

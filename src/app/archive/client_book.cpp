@@ -41,11 +41,6 @@ Ui::Button ask(const QString &caption, const QString &text)
     return Ui::message({caption, text, Ui::Icon::Question, Ui::Button::Yes | Ui::Button::No, Ui::Button::Yes});
 }
 
-ListPair clientPair(const ClientsPage *page)
-{
-    return {page->ListBoxVisibleClients, page->ListBoxHiddenClients};
-}
-
 } // namespace
 
 void ClientsPage::OnChangeClignoClient()
@@ -104,7 +99,7 @@ void ClientsPage::btnNewClientClick()
         LoadDelClientsSeparators();
     } catch (const ProgramError &failure) {
         // The book cannot be read again: the lists show the line added all the same.
-        lblNbrClients->setText(ClientRecord::countText(clientPair(this).add(edtMemClients->text())));
+        lblNbrClients->setText(ClientRecord::countText(m_lists.add(edtMemClients->text())));
         notDone << failure.message();
     }
     m_entry.lblNomDocu->show();
@@ -128,8 +123,8 @@ QString ClientsPage::GetClientsAdd()
 void ClientsPage::LoadDelClientsSeparators()
 {
     // The start's reload takes the lines that the start has just read.
-    const int rows = m_bookAtStart ? clientPair(this).fill(*std::exchange(m_bookAtStart, std::nullopt))
-                                         : clientPair(this).load(m_folder.dataPath(ClientRecord::BookFile));
+    const int rows = m_bookAtStart ? m_lists.fill(*std::exchange(m_bookAtStart, std::nullopt))
+                                         : m_lists.load(m_folder.dataPath(ClientRecord::BookFile));
     lblNbrClients->setText(ClientRecord::countText(rows));
 }
 
@@ -207,21 +202,21 @@ void ClientsPage::ListBoxVisibleClientsDblClick()
     // nothing is deleted. A book that the settling changed is read again, and the client asked
     // about is deleted where it now stands.
     const QString line = ListBoxHiddenClients->item(row);
-    int at = row;
-    if (settlePendingAddition().outcome != MarkedAppend::Outcome::None) {
+    if (settlePendingAddition().outcome != MarkedAppend::Outcome::None)
         LoadDelClientsSeparators();
-        at = int(ListBoxHiddenClients->lines().texts().indexOf(line));
-        if (at < 0)
-            return;
-    }
-    clientPair(this).deleteRow(m_folder.dataPath(ClientRecord::BookFile), at);
+    // Lists that do not hold the book (it could not be read when they were listed) read it again
+    // first: while it cannot be read, nothing is deleted.
+    const ListPair::Deletion deletion = m_lists.deleteLine(m_folder.dataPath(ClientRecord::BookFile), line, row);
+    lblNbrClients->setText(ClientRecord::countText(deletion.rows));
+    if (!deletion.deleted)
+        return;
     LoadDelClientsSeparators();
     m_cues.JouerSon(Cue::Son011);
 }
 
 void ClientsPage::ListBoxVisibleClientsMouseMove()
 {
-    ListBoxVisibleClients->setHint(rbClientsSuppr->isChecked() ? DeletionHint : SelectionHint);
+    ListBoxVisibleClients->setHint(rbClientsSuppr->isChecked() ? DeletionHint : ListPair::SelectionHint);
 }
 
 void ClientsPage::edtRechercheClientsChange()
@@ -249,7 +244,7 @@ void ClientsPage::connectClientBook()
     Events::onChange(edtRechercheClients, [this] { edtRechercheClientsChange(); });
 
     TListBox *list = ListBoxVisibleClients;
-    clientPair(this).drawRows(rbClientsSuppr);
+    m_lists.drawRows(rbClientsSuppr);
     connect(list, &QAbstractItemView::clicked, this, [this] { Events::run([this] { ListBoxVisibleClientsClick(); }); });
     EventHook::install(list->viewport(), [this](QObject *, QEvent *event) {
         switch (event->type()) {

@@ -126,6 +126,7 @@ ClientsPage::ClientsPage(EntryPage &entry, Document &document, const ProgramFold
     ListBoxHiddenClients->setFocusPolicy(Qt::NoFocus);
     Colours::setRole(ListBoxHiddenClients, QPalette::Base, silver);
     ListBoxHiddenClients->hide();
+    m_lists = ListPair(ListBoxVisibleClients, ListBoxHiddenClients);
 
     new NavBar(Page::Clients, pnlClients);
 

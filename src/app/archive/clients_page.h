@@ -1,5 +1,6 @@
 #pragma once
 
+#include "archive/list_pair.h"
 #include "controls/pages.h"
 #include "controls/program_folder.h"
 #include "core/records/record_lines.h"
@@ -127,4 +128,5 @@ private:
     // The client book as the start read it, for the start's own reload of the client lists: the
     // file is read once per start.
     std::optional<RecordLines> m_bookAtStart;
+    ListPair m_lists;
 };

@@ -7,11 +7,11 @@
 #include "archive/save_repairs.h"
 #include "core/records/save_marker.h"
 
-bool Archiving::settleEarlierSave()
+void Archiving::settleEarlierSave()
 {
     const SaveMarker::Resolution settled = SaveMarker::resolvePending(m_folder.dataPath(QString()), tellSaveRepair);
     if (settled.outcome == SaveMarker::Outcome::None)
-        return false;
+        return;
     // A mark set aside changed no file. Otherwise the archive, just read, holds the record whole
     // or none of it, which the lists, read at the start from a file that could not be read or
     // that held the beginning of the record, may not show.
@@ -19,5 +19,4 @@ bool Archiving::settleEarlierSave()
         page(settled.mark.kind)->LoadDelSeparators();
         raiseCounter(DocumentKinds::counterOwner(settled.mark.kind));
     }
-    return true;
 }

@@ -7,7 +7,7 @@
 
 #include <QAbstractButton>
 
-const QString SelectionHint =
+const QString ListPair::SelectionHint =
     QStringLiteral(" Clic sur la ligne de votre choix afin de \r\n l'UTILISER dans le document en cours ");
 
 namespace {
@@ -42,38 +42,55 @@ private:
 
 } // namespace
 
-int ListPair::load(const QString &path) const
+ListPair::ListPair(TListBox *visible, TListBox *hidden) : m_visible(visible), m_hidden(hidden)
 {
-    return show(RecordFile::sortedLines(path));
 }
 
-int ListPair::fill(RecordLines lines) const
+int ListPair::load(const QString &path)
+{
+    const int rows = show(RecordFile::sortedLines(path));
+    m_holdsFile = true;
+    return rows;
+}
+
+int ListPair::fill(RecordLines lines)
 {
     lines.sort();
+    m_holdsFile = true;
     return show(lines);
 }
 
 int ListPair::show(const RecordLines &sorted) const
 {
-    visible->setLines(sorted, TListBox::Shown::WithoutBars);
-    hidden->setLines(sorted);
+    m_visible->setLines(sorted, TListBox::Shown::WithoutBars);
+    m_hidden->setLines(sorted);
     return int(sorted.size());
 }
 
-int ListPair::add(const QString &line) const
+int ListPair::add(const QString &line)
 {
-    RecordLines lines = hidden->lines();
+    if (line.contains(u'\r') || line.contains(u'\n'))
+        m_holdsFile = false;
+    RecordLines lines = m_hidden->lines();
     lines.insertSorted(line);
     return show(lines);
 }
 
-int ListPair::deleteRow(const QString &path, int row) const
+ListPair::Deletion ListPair::deleteLine(const QString &path, const QString &line, int row)
 {
-    return show(RecordFile::deleteRow(path, hidden->lines(), row));
+    if (!m_holdsFile)
+        load(path);
+    // Lists read again since the line was chosen may hold it at another row, or no more.
+    const RecordLines &lines = m_hidden->lines();
+    if (row >= lines.size() || lines.text(row) != line)
+        row = int(lines.texts().indexOf(line));
+    if (row < 0)
+        return {int(lines.size()), false};
+    return {show(RecordFile::deleteRow(path, lines, row)), true};
 }
 
 void ListPair::drawRows(const QAbstractButton *deleteMode) const
 {
-    visible->setFont(Fonts::font(QStringLiteral("Arial"), 15));
-    visible->setItemDelegate(new ModeRows(deleteMode, visible));
+    m_visible->setFont(Fonts::font(QStringLiteral("Arial"), 15));
+    m_visible->setItemDelegate(new ModeRows(deleteMode, m_visible));
 }
