@@ -40,10 +40,11 @@ QPair<int, int> rule(const Model &model)
     return {0, 0};
 }
 
-// A document whose totals are 1234,50 less the deposit, with every text of the block filled.
-DocumentSnapshot withTotals(Kind kind, bool deposit)
+// A document of `last` lines whose totals are 1234,50 less the deposit, with every text of the
+// block filled.
+DocumentSnapshot withTotals(Kind kind, bool deposit, int last = 1)
 {
-    DocumentSnapshot snapshot = document(1, kind);
+    DocumentSnapshot snapshot = document(last, kind);
     snapshot.totalHT = decimal(QStringLiteral("1234,5"));
     snapshot.deposit = deposit ? 200 : 0;
     snapshot.net = snapshot.totalHT - snapshot.deposit;
@@ -95,6 +96,8 @@ private slots:
     void pageCentre();
     void rightHandSideOnANarrowArea_data();
     void rightHandSideOnANarrowArea();
+    void wholePageOnAShortArea_data();
+    void wholePageOnAShortArea();
 };
 
 void TstPrintDocument::pages_data()
@@ -661,6 +664,79 @@ void TstPrintDocument::rightHandSideOnANarrowArea()
     for (const Step &step : model.pages[0].steps)
         if (const auto *line = std::get_if<LineStep>(&step))
             QCOMPARE(qMakePair(line->from.x(), line->to.x()), qMakePair(1400 - inset, 2018 - inset));
+}
+
+void TstPrintDocument::wholePageOnAShortArea_data()
+{
+    QTest::addColumn<int>("printable");  // the printable area's height in pixels, at 600 per inch
+    QTest::addColumn<int>("inset");      // how far up every page stands
+
+    // The page labels end at 2940, under the footer's last line (2880) and the third centred line
+    // of a document whose last line is 10 or 30 (2870). The title stands 100 below the top.
+    QTest::newRow("A4 without margins: 2970") << 7016 << 0;
+    QTest::newRow("2940") << 6946 << 0;
+    QTest::newRow("2939") << 6944 << 1;
+    QTest::newRow("margins of 10 pt: 2899") << 6850 << 41;
+    QTest::newRow("margins of 6.35 mm: 2843") << 6716 << 97;
+    QTest::newRow("2840: the title at the top") << 6709 << 100;
+    QTest::newRow("margins of 10 mm: 2770, no further") << 6544 << 100;
+}
+
+void TstPrintDocument::wholePageOnAShortArea()
+{
+    // Every page of every kind moves up as one, the logo with it as far as the area's top, so that
+    // the labels, the footer lines and the centred lines end inside the area while every text keeps
+    // its place beside the others.
+    QFETCH(int, printable);
+    QFETCH(int, inset);
+    Device shortArea = a4();
+    shortArea.printableSize.setHeight(printable);
+    const int height = printable * 254 / 600;
+    for (const Kind kind : {Kind::Devis, Kind::Facture, Kind::FactureAc, Kind::FactureAv}) {
+        for (const int last : {10, 30, 48}) {
+            const QString document = QStringLiteral("kind %1, %2 lines").arg(int(kind)).arg(last);
+            DocumentSnapshot snapshot = withTotals(kind, true, last);
+            snapshot.head.date = QStringLiteral("5 mars 2024");
+            snapshot.head.company[0] = QStringLiteral("Société");
+            snapshot.head.client[0] = QStringLiteral("Client");
+            const Model wide = build(snapshot);
+            const Model model = build(snapshot, shortArea);
+            QCOMPARE(model.pages.size(), wide.pages.size());
+            QStringList lowest;
+            for (qsizetype page = 0; page < model.pages.size(); ++page) {
+                const QList<Step> &before = wide.pages[page].steps;
+                const QList<Step> &after = model.pages[page].steps;
+                QCOMPARE(after.size(), before.size());
+                for (qsizetype i = 0; i < before.size(); ++i) {
+                    Step expected = before[i];
+                    if (auto *text = std::get_if<TextStep>(&expected)) {
+                        text->at.ry() -= text->unit == Unit::TenthMm ? inset : 0;
+                        const int top = text->escapement == 0 ? text->at.y() : text->at.y() - PrintTest::width(text->text, text->font);
+                        const int bottom = text->escapement == 0 ? text->at.y() + text->font.height : text->at.y();
+                        QVERIFY2(top >= 0, qPrintable(document + u' ' + text->text));
+                        if (inset < 100)
+                            QVERIFY2(bottom <= height, qPrintable(QStringLiteral("%1: \"%2\" ends at %3").arg(document, text->text).arg(bottom)));
+                        if (bottom > height - 100)
+                            lowest.append(text->text);
+                    } else if (auto *line = std::get_if<LineStep>(&expected)) {
+                        line->from.ry() -= inset;
+                        line->to.ry() -= inset;
+                    } else if (auto *frame = std::get_if<RoundRectStep>(&expected)) {
+                        frame->edges.top -= inset;
+                        frame->edges.bottom -= inset;
+                    } else if (auto *logo = std::get_if<PictureStep>(&expected)) {
+                        const int rise = std::min(200, (inset * 600 + 127) / 254);
+                        logo->edges.top -= rise;
+                        logo->edges.bottom -= rise;
+                    }
+                    QVERIFY2(after[i] == expected, qPrintable(QStringLiteral("%1, page %2, step %3").arg(document).arg(page + 1).arg(i)));
+                }
+            }
+            // What ends lowest: the labels, and the footer on the last page.
+            QVERIFY2(lowest.contains(QStringLiteral("Pied 8")), qPrintable(document + u' ' + lowest.join(u", ")));
+            QVERIFY2(lowest.contains(QStringLiteral("Page %1/%1").arg(model.pages.size())), qPrintable(document + u' ' + lowest.join(u", ")));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TstPrintDocument)

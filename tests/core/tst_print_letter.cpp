@@ -57,6 +57,7 @@ private slots:
     void lineWiderThanThePage();
     void page();
     void narrowArea();
+    void shortArea();
 };
 
 void TstPrintLetter::lines_data()
@@ -178,6 +179,35 @@ void TstPrintLetter::narrowArea()
     QCOMPARE(find(page, QStringLiteral("Page 1/1"))[0].at, QPoint(1880 - 50, 2900));
     QCOMPARE(find(page, QStringLiteral("Société"))[0].at, QPoint(100, 300));
     QCOMPARE(find(page, QStringLiteral("Ville"))[0].at, QPoint(1100, 700));
+}
+
+void TstPrintLetter::shortArea()
+{
+    // On a printable area of 2843 (margins of 6.35 mm), the whole letterhead and the page label
+    // move up 97, as the document's pages do, and the logo as far as the area's top: the label
+    // ends at the area's bottom. The lines of the text keep their places.
+    Device device = a4();
+    device.printableSize.setHeight(6716);
+    LetterSnapshot letter = headed();
+    letter.lines = numbered(3);
+    const Page page = build(letter, device).pages[0];
+    QCOMPARE(page.steps[0], Step(PictureStep{{200, 0, 800, 240}, QStringLiteral("logo.bmp")}));
+    QCOMPARE(find(page, QStringLiteral("Nancy 5 mars 2024"))[0].at, QPoint(1748, 170 - 97));
+    QCOMPARE(page.steps[2], Step(RoundRectStep{{1000, 420 - 97, 1950, 870 - 97}, {40, 40}, Colour::Grey, 1}));
+    QCOMPARE(find(page, QStringLiteral("Société"))[0].at, QPoint(100, 300 - 97));
+    QCOMPARE(find(page, QStringLiteral("Ville"))[0].at, QPoint(1100, 700 - 97));
+    QCOMPARE(find(page, QStringLiteral("Tambourelle des Éditions Mirabelune"))[0].at, QPoint(30, 2550 - 97));
+    const TextStep label = find(page, QStringLiteral("Page 1/1"))[0];
+    QCOMPARE(label.at, QPoint(1880, 2900 - 97));
+    QCOMPARE(label.at.y() + label.font.height, 6716 * 254 / 600);
+    QCOMPARE(find(page, QStringLiteral("Ligne 1"))[0].at, QPoint(235, 2500));
+    QCOMPARE(find(page, QStringLiteral("Ligne 3"))[0].at, QPoint(235, 2700));
+
+    // Qt's default margins of 10 pt leave 2899: the logo moves up 97 of its pixels.
+    device.printableSize.setHeight(6850);
+    const Page page10 = build(letter, device).pages[0];
+    QCOMPARE(page10.steps[0], Step(PictureStep{{200, 103, 800, 343}, QStringLiteral("logo.bmp")}));
+    QCOMPARE(find(page10, QStringLiteral("Page 1/1"))[0].at, QPoint(1880, 2900 - 41));
 }
 
 QTEST_GUILESS_MAIN(TstPrintLetter)

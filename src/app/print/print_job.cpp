@@ -85,7 +85,10 @@ std::optional<Model> toPrinter(int index, const Setup &setup, const QString &tit
     const QPrinterInfo info = Printers::systemPrinter(index);
     QPrinter printer(info, QPrinter::HighResolution);
     printer.setResolution(Resolution);
-    printer.setFullPage(false);  // the printer keeps its margins: positions count from its printable area
+    // The layout is an A4 page's, whatever paper the printer takes by default (US Letter is 17.6 mm
+    // shorter); the printer keeps its margins: positions count from its printable area.
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setFullPage(false);
     printer.setPageOrientation(QPageLayout::Portrait);
     printer.setDocName(title);
     const Model model = build(deviceOf(printer, setup, logo), measureOn(printer));

@@ -71,6 +71,11 @@ int rightInset(int width, const TextWidth &measure)
     return std::max(0, AmountEnd + measure(QStringLiteral(" €"), RowFont) + 1 - width);
 }
 
+int bottomInset(int height)
+{
+    return std::clamp(PageEnd - height, 0, TitleDepth);
+}
+
 int pageCentre(const Device &device)
 {
     const double millimetres = double(device.physicalWidth) / double(device.resolution) * 25.4;

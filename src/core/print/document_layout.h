@@ -13,6 +13,22 @@ inline const PrintFont RowFont{QStringLiteral("Verdana"), 38, false, false, Colo
 constexpr int UnitPriceEnd = 1770;
 constexpr int AmountEnd = 1990;
 
+// The depth of the head's first text, the document's title.
+constexpr int TitleDepth = 100;
+// The depth of the page label on every page, in a font 40 high at most: the lowest text.
+constexpr int PageLabelDepth = 2900;
+constexpr int PageEnd = PageLabelDepth + 40;
+
+// How far above the layout's depths every page stands on a printable area `height` high. Its
+// lowest text, the page label, ends at PageEnd; where the area ends before that (margins above
+// and below together wider than 3 mm on A4), the whole page moves up by the difference, so that
+// the label ends at the area's bottom. The whole page, for its lowest pieces stand close: the
+// footer begins 40 under the last centred line of the totals, so that a foot moved up alone would
+// run into them; the room is above the head's first text. At most TitleDepth, so that the head
+// stays whole: an area from 284 mm high (margins of 6.5 mm above and below) holds every text. 0
+// where the area holds the page.
+int bottomInset(int height);
+
 // How far left of the layout's places the right-hand side of a page stands on a printable area
 // `width` wide: the columns from the quantity to the amounts with their headers, the totals
 // block, the title, the date and the page labels. Its widest text, a line amount, ends with its

@@ -29,7 +29,7 @@ void head(DocumentRun &run)
     canvas.font.height = 50;
     canvas.font.bold = true;
     if (document.kind)
-        canvas.textEndingAt(sheet.right(2020), 100, document.title, Whole);
+        canvas.textEndingAt(sheet.right(2020), Layout::TitleDepth, document.title, Whole);
     canvas.font.height = 40;
     canvas.font.bold = false;
     canvas.textEndingAt(sheet.right(2020), 170, document.head.date, Whole);
@@ -127,8 +127,8 @@ Model documentPrint(const DocumentSnapshot &document, const Setup &setup, const 
     DocumentRun run{document, device, Canvas(model, width)};
     Canvas &canvas = run.canvas;
 
-    Head::logo(canvas, device, setup.logoPath);
     canvas.sheet = Head::sheet(canvas, device);
+    Head::logo(canvas, device, setup.logoPath);
     head(run);
     mentionThenRowFont(run);
 

@@ -58,16 +58,18 @@ struct PlacedText
 };
 
 // What a page gives its texts: its printable width from its left edge, what stands on every page
-// beside the texts (the vertical mention along the left margin), and how far left of the
-// layout's places its right-hand side stands (see Layout::rightInset).
+// beside the texts (the vertical mention along the left margin), how far left of the layout's
+// places its right-hand side stands (see Layout::rightInset) and how far above the layout's
+// depths the whole page stands (see Layout::bottomInset).
 struct Sheet
 {
     int width = INT_MAX;
     QList<Edges> fixed;
-    int inset = 0;
+    int rightInset = 0;
+    int bottomInset = 0;
 
     // Where an x of the page's right-hand side stands on this sheet.
-    int right(int x) const { return x - inset; }
+    int right(int x) const { return x - rightInset; }
 };
 
 // The texts, in their order, each fitted to the sheet and to its neighbours: the texts at other

@@ -10,8 +10,8 @@ Model letterPrint(const LetterSnapshot &letter, const Setup &setup, const Device
     model.title = QStringLiteral("Lettre");
     Canvas canvas(model, width);
 
-    Head::logo(canvas, device, setup.logoPath);
     canvas.sheet = Head::sheet(canvas, device);
+    Head::logo(canvas, device, setup.logoPath);
     canvas.unit = Unit::TenthMm;
     canvas.font.height = 40;
     canvas.textEndingAt(canvas.sheet.right(2020), 170, letter.place + u' ' + letter.head.date, Wording::Free);

@@ -24,7 +24,9 @@ void logo(Canvas &canvas, const Device &device, const QString &path)
     const int screen = std::max(1, device.screenResolution);
     const int kx = quint8(device.resolution / screen);
     const int ky = quint8(device.resolution / screen);
-    canvas.picture({200, 200, 200 + device.logoSize.width() * kx, 200 + device.logoSize.height() * ky}, path);
+    const int resolution = std::max(1, device.resolution);
+    const int top = 200 - std::min(200, (canvas.sheet.bottomInset * resolution + 127) / 254);
+    canvas.picture({200, top, 200 + device.logoSize.width() * kx, top + device.logoSize.height() * ky}, path);
 }
 
 Sheet sheet(const Canvas &canvas, const Device &device)
@@ -32,10 +34,11 @@ Sheet sheet(const Canvas &canvas, const Device &device)
     // The mention reads upwards from its point: its cell's height lies across the page.
     const Edges mention{MentionAt.x(), MentionAt.y() - canvas.width(Mention, MentionFont),
                         MentionAt.x() + MentionFont.height, MentionAt.y()};
-    const int width = int(qint64(device.printableSize.width()) * 254 / std::max(1, device.resolution));
-    return Sheet{width, {mention}, Layout::rightInset(width, [&canvas](const QString &text, const PrintFont &font) {
-                     return canvas.width(text, font);
-                 })};
+    const int resolution = std::max(1, device.resolution);
+    const int width = int(qint64(device.printableSize.width()) * 254 / resolution);
+    const int height = int(qint64(device.printableSize.height()) * 254 / resolution);
+    const auto measure = [&canvas](const QString &text, const PrintFont &font) { return canvas.width(text, font); };
+    return Sheet{width, {mention}, Layout::rightInset(width, measure), Layout::bottomInset(height)};
 }
 
 void clientFrame(Canvas &canvas)
@@ -68,7 +71,7 @@ void mention(Canvas &canvas)
 
 void pageLabel(Canvas &canvas, const QString &label)
 {
-    canvas.text(canvas.sheet.right(1880), 2900, label, Wording::Whole);
+    canvas.text(canvas.sheet.right(1880), Layout::PageLabelDepth, label, Wording::Whole);
 }
 
 } // namespace Print::Head

@@ -7,13 +7,16 @@
 namespace Print::Head {
 
 // In printer pixels: the font "MS Sans Serif", normal, black, and the logo stretched from
-// (200, 200) by the printer's resolution over the screen's (whole numbers, kept in 8 bits).
-// Nothing is drawn when the device has no logo.
+// (200, 200) by the printer's resolution over the screen's (whole numbers, kept in 8 bits). It
+// moves up with the page on the canvas's sheet, as far as the printable area's top. Nothing is
+// drawn when the device has no logo.
 void logo(Canvas &canvas, const Device &device, const QString &path);
 
 // What every page of the print gives its texts: the printable width of the device, less the
-// vertical mention along its left margin, and the right-hand side moved in where that width is
-// too narrow for the line amounts (Layout::rightInset), for the letter as for the document.
+// vertical mention along its left margin, with the right-hand side moved in where that width is
+// too narrow for the line amounts (Layout::rightInset) and the page moved up where the device's
+// printable height is too short for the page labels (Layout::bottomInset), for the letter as for
+// the document.
 Sheet sheet(const Canvas &canvas, const Device &device);
 
 // The client frame: a grey rounded rectangle from (1000, 420) to (1950, 870), filled white.

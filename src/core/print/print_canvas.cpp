@@ -1,6 +1,17 @@
 #include "core/print/print_canvas.h"
 
 namespace Print {
+namespace {
+
+// The edges `rise` higher on the page.
+Edges raised(Edges edges, int rise)
+{
+    edges.top -= rise;
+    edges.bottom -= rise;
+    return edges;
+}
+
+} // namespace
 
 Canvas::Canvas(Model &model, const TextWidth &width) : m_model(model), m_width(width)
 {
@@ -23,13 +34,19 @@ void Canvas::add(Step step)
     m_model.pages.last().steps.append(std::move(step));
 }
 
+int Canvas::rise(Unit in) const
+{
+    return in == Unit::TenthMm ? sheet.bottomInset : 0;
+}
+
 // An empty text draws nothing, not even its white cell.
 void Canvas::addText(QPoint at, const QString &text, const PrintFont &in, int escapement, const Edges &clip,
                      int placeHeight)
 {
     if (text.isEmpty() && clip.isEmpty())
         return;
-    add(TextStep{unit, at, text, in, true, escapement, clip, placeHeight});
+    const int up = rise(unit);
+    add(TextStep{unit, at - QPoint(0, up), text, in, true, escapement, clip.isEmpty() ? clip : raised(clip, up), placeHeight});
 }
 
 PlacedText Canvas::placedBy(int anchor, int before, int y, const QString &text, Wording wording) const
@@ -105,12 +122,13 @@ void Canvas::clippedText(int x, int y, const QString &text, const Edges &clip)
 
 void Canvas::line(QPoint from, QPoint to)
 {
-    add(LineStep{from, to, penColour, penWidth});
+    const QPoint up(0, rise(Unit::TenthMm));
+    add(LineStep{from - up, to - up, penColour, penWidth});
 }
 
 void Canvas::roundRect(const Edges &edges, QSize corner)
 {
-    add(RoundRectStep{edges, corner, penColour, penWidth});
+    add(RoundRectStep{raised(edges, rise(Unit::TenthMm)), corner, penColour, penWidth});
 }
 
 void Canvas::picture(const Edges &edges, const QString &path)

@@ -9,7 +9,8 @@
 //
 // Texts in tenths of a millimetre keep on the sheet: each one that its place would put off the
 // page takes the size that fits, or is cut at its floor when it is free (see fitting.h); texts
-// placed side by side are fitted together before they are drawn.
+// placed side by side are fitted together before they are drawn. Everything drawn in tenths of a
+// millimetre stands the sheet's bottom inset above the depth the layout gives it.
 namespace Print {
 
 class Canvas
@@ -56,6 +57,8 @@ public:
     int width(const QString &text, const PrintFont &font) const;
 
 private:
+    // How far above the layout's depths what is drawn in `in` stands on the page.
+    int rise(Unit in) const;
     // The text starting `before` the x `anchor`.
     PlacedText placedBy(int anchor, int before, int y, const QString &text, Wording wording) const;
     void add(Step step);

@@ -124,19 +124,24 @@ QStringList CupsQueue::jobs(const QString &name, Jobs which) const
     return QString::fromLocal8Bit(lpstat.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
 }
 
-QByteArray CupsQueue::a4Ppd(int left, int right)
+QByteArray CupsQueue::ppd(int left, int right, const QByteArray &paper)
 {
-    const QByteArray area = QByteArray::number(left) + ' ' + QByteArray::number(left) + ' ' + QByteArray::number(right)
-                            + ' ' + QByteArray::number(842 - left);
+    const auto number = [](int value) { return QByteArray::number(value); };
+    const int margin = 595 - right;
     return "*PPD-Adobe: \"4.3\"\n*FormatVersion: \"4.3\"\n*FileVersion: \"1.0\"\n*LanguageVersion: English\n"
            "*LanguageEncoding: ISOLatin1\n*PCFileName: \"ESSAI.PPD\"\n*Manufacturer: \"Essai\"\n*Product: \"(Essai)\"\n"
            "*ModelName: \"Essai\"\n*ShortNickName: \"Essai\"\n*NickName: \"Essai\"\n*PSVersion: \"(3010.000) 0\"\n"
            "*LanguageLevel: \"3\"\n*ColorDevice: True\n*DefaultColorSpace: RGB\n*FileSystem: False\n*Throughput: \"1\"\n"
            "*cupsVersion: 2.4\n*cupsFilter2: \"application/pdf application/pdf 0 -\"\n"
-           "*OpenUI *PageSize/Media Size: PickOne\n*OrderDependency: 10 AnySetup *PageSize\n*DefaultPageSize: A4\n"
-           "*PageSize A4/A4: \"<</PageSize[595 842]>>setpagedevice\"\n*CloseUI: *PageSize\n"
-           "*OpenUI *PageRegion: PickOne\n*OrderDependency: 10 AnySetup *PageRegion\n*DefaultPageRegion: A4\n"
-           "*PageRegion A4/A4: \"<</PageSize[595 842]>>setpagedevice\"\n*CloseUI: *PageRegion\n"
-           "*DefaultImageableArea: A4\n*ImageableArea A4/A4: \"" + area + "\"\n"
-           "*DefaultPaperDimension: A4\n*PaperDimension A4/A4: \"595 842\"\n";
+           "*OpenUI *PageSize/Media Size: PickOne\n*OrderDependency: 10 AnySetup *PageSize\n*DefaultPageSize: " + paper + "\n"
+           "*PageSize A4/A4: \"<</PageSize[595 842]>>setpagedevice\"\n"
+           "*PageSize Letter/US Letter: \"<</PageSize[612 792]>>setpagedevice\"\n*CloseUI: *PageSize\n"
+           "*OpenUI *PageRegion: PickOne\n*OrderDependency: 10 AnySetup *PageRegion\n*DefaultPageRegion: " + paper + "\n"
+           "*PageRegion A4/A4: \"<</PageSize[595 842]>>setpagedevice\"\n"
+           "*PageRegion Letter/US Letter: \"<</PageSize[612 792]>>setpagedevice\"\n*CloseUI: *PageRegion\n"
+           "*DefaultImageableArea: " + paper + "\n*ImageableArea A4/A4: \"" + number(left) + ' ' + number(left) + ' '
+           + number(right) + ' ' + number(842 - left) + "\"\n*ImageableArea Letter/US Letter: \"" + number(left) + ' '
+           + number(left) + ' ' + number(612 - margin) + ' ' + number(792 - left) + "\"\n"
+           "*DefaultPaperDimension: " + paper + "\n*PaperDimension A4/A4: \"595 842\"\n"
+           "*PaperDimension Letter/US Letter: \"612 792\"\n";
 }

@@ -31,10 +31,10 @@ public:
     enum class Jobs { Received, Finished };
     QStringList jobs(const QString &name, Jobs which = Jobs::Received) const;
 
-    // A PPD of an A4 printer whose printable area spans `left` to `right` points across, the
-    // margins above and below being as wide as the left one; its jobs reach the back-end as the
-    // PDF files that they are.
-    static QByteArray a4Ppd(int left, int right);
+    // A PPD of a printer of A4 and US Letter paper, `paper` ("A4" or "Letter") by default, whose
+    // printable area on A4 spans `left` to `right` points across, the other margins being as wide
+    // as the left one; its jobs reach the back-end as the PDF files that they are.
+    static QByteArray ppd(int left, int right, const QByteArray &paper = "A4");
 
 private:
     QString path(const QString &name) const { return m_folder.path() + u'/' + name; }

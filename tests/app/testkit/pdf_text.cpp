@@ -82,12 +82,13 @@ PdfText readPdfText(const QString &path)
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
+        const auto at = [&](const char *name) { return xml.attributes().value(QLatin1StringView(name)).toDouble(); };
         if (xml.name() == u"title") {
             text.title = xml.readElementText();
         } else if (xml.name() == u"page") {
             ++text.pages;
+            text.pageSizes.append(QSizeF(at("width"), at("height")));
         } else if (xml.name() == u"word") {
-            const auto at = [&](const char *name) { return xml.attributes().value(QLatin1StringView(name)).toDouble(); };
             const QRectF box(QPointF(at("xMin"), at("yMin")), QPointF(at("xMax"), at("yMax")));
             text.words.append({text.pages, xml.readElementText(), box});
         }

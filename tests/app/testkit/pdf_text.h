@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QRectF>
+#include <QSizeF>
 #include <QString>
 #include <algorithm>
 #include <cmath>
@@ -24,6 +25,7 @@ struct PdfText
     bool read = false;  // false when pdftotext failed
     QString title;
     int pages = 0;
+    QList<QSizeF> pageSizes;  // in points
     QList<Word> words;
 
     QList<Word> find(const QString &text) const;
