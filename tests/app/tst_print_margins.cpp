@@ -45,18 +45,6 @@ const QSizeF A4(595.28, 841.89);
 // each one to the nearest tenth of a millimetre (0.28 pt) and places it on a whole tenth.
 constexpr double SameEdge = 0.3;
 
-QString described(const PdfText::Word &word)
-{
-    return QStringLiteral("\"%1\" (page %2, %3 to %4 pt across, %5 to %6 down, %7 pt high)")
-        .arg(word.text)
-        .arg(word.page)
-        .arg(word.box.left())
-        .arg(word.box.right())
-        .arg(word.box.top())
-        .arg(word.box.bottom())
-        .arg(word.box.height());
-}
-
 QString joined(const QList<PdfText::Word> &words)
 {
     QStringList texts;

@@ -35,17 +35,6 @@ namespace {
 // An A4 page in points.
 const QRectF A4(0, 0, 595.28, 841.89);
 
-QString described(const PdfText::Word &word)
-{
-    return QStringLiteral("\"%1\" (page %2, %3 to %4 pt across, %5 to %6 down)")
-        .arg(word.text)
-        .arg(word.page)
-        .arg(word.box.left())
-        .arg(word.box.right())
-        .arg(word.box.top())
-        .arg(word.box.bottom());
-}
-
 // The words that stand off their page, empty when none does.
 QStringList offThePage(const PdfText &pdf)
 {

@@ -96,3 +96,15 @@ PdfText readPdfText(const QString &path)
     text.read = !xml.hasError();
     return text;
 }
+
+QString described(const PdfText::Word &word)
+{
+    return QStringLiteral("\"%1\" (page %2, %3 to %4 pt across, %5 to %6 down, %7 pt high)")
+        .arg(word.text)
+        .arg(word.page)
+        .arg(word.box.left())
+        .arg(word.box.right())
+        .arg(word.box.top())
+        .arg(word.box.bottom())
+        .arg(word.box.height());
+}

@@ -44,6 +44,9 @@ struct PdfText
 
 PdfText readPdfText(const QString &path);
 
+// A word for a failure's message: its text, page and box in points.
+QString described(const PdfText::Word &word);
+
 // Points from tenths of a millimetre.
 inline double pointsOfTenths(double tenths)
 {
