@@ -26,7 +26,7 @@ int memoryLoad(const Memory &memory);
 // processors, each thread of a core counted); 0 when it lists none.
 int processorCount(const QByteArray &cpuinfo);
 
-// The processors' revision, in the form of Windows' PROCESSOR_REVISION: four lowercase
+// The processors' revision, in the usual form of a processor revision: four lowercase
 // hexadecimal digits, a high byte and a low byte, from the first processor that /proc/cpuinfo
 // lists.
 // - x86 gives the model and the stepping: "model : 154" and "stepping : 3" make "9a03".
