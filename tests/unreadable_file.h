@@ -6,7 +6,13 @@
 #include <QFile>
 #include <QString>
 
+#include <array>
 #include <optional>
+
+#include <linux/capability.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 // While alive, a file that cannot be opened: a folder stands in its place (a mode that forbids
 // reading keeps nothing from root), the file waiting beside it under another name. Put back
@@ -72,4 +78,58 @@ public:
 
 private:
     std::optional<UnreadableFile> m_file;
+};
+
+// While alive, a file that the program can write and not read: its mode lets its owner write it
+// alone, and the calling thread puts down the capabilities that would pass over that mode (a
+// root's), taking them up again when this dies, as the file takes its mode back.
+class WriteOnlyFile
+{
+public:
+    explicit WriteOnlyFile(const QString &path) : m_path(path.toLocal8Bit())
+    {
+        struct stat status {};
+        if (::stat(m_path.constData(), &status) != 0 || !capabilities(SYS_capget))
+            return;
+        m_mode = status.st_mode & 07777;
+        const std::array<__user_cap_data_struct, 2> kept = m_capabilities;
+        for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
+            m_capabilities[capability / 32].effective &= ~(1u << (capability % 32));
+        m_active = ::chmod(m_path.constData(), S_IWUSR) == 0 && capabilities(SYS_capset);
+        m_capabilities = kept;
+    }
+    ~WriteOnlyFile() { putBack(); }
+    WriteOnlyFile(const WriteOnlyFile &) = delete;
+    WriteOnlyFile &operator=(const WriteOnlyFile &) = delete;
+
+    bool isActive() const { return m_active; }
+
+    // Why the file cannot be opened for reading, as the system says.
+    QString reason() const
+    {
+        QFile file(QString::fromLocal8Bit(m_path));
+        return file.open(QIODevice::ReadOnly) ? QString() : file.errorString();
+    }
+
+    void putBack()
+    {
+        if (m_mode) {
+            capabilities(SYS_capset);
+            ::chmod(m_path.constData(), *m_mode);
+            m_mode.reset();
+        }
+        m_active = false;
+    }
+
+private:
+    bool capabilities(long call)
+    {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        return ::syscall(call, &header, m_capabilities.data()) == 0;
+    }
+
+    QByteArray m_path;
+    std::optional<mode_t> m_mode;
+    std::array<__user_cap_data_struct, 2> m_capabilities{};
+    bool m_active = false;
 };

@@ -4,7 +4,8 @@
 // agree (a document in both or in neither), a number given to an archived document is never given
 // again, and the user is told of a save that did not complete. An archive that the start could not
 // read is never rewritten from a list that does not hold it: a save lists it whole, a deletion
-// reads it again first.
+// reads it again first; and once it can be read, as a journal that the start could not read, the
+// next save counts its numbers before it takes one.
 
 #include "testkit/child_process.h"
 #include "testkit/data_files.h"
@@ -314,6 +315,8 @@ private slots:
     void saveListsTheArchiveThatTheStartCouldNotRead();
     void deletionReadsAgainTheArchiveThatItsListDoesNotHold_data();
     void deletionReadsAgainTheArchiveThatItsListDoesNotHold();
+    void saveCountsTheFilesThatTheStartCouldNotRead_data();
+    void saveCountsTheFilesThatTheStartCouldNotRead();
 };
 
 void TestInterruptedSaves::deathDuringASave_data()
@@ -1194,10 +1197,11 @@ void TestInterruptedSaves::deletionReadsAgainTheArchiveThatItsListDoesNotHold_da
         QTest::newRow(qPrintable(kind.code)) << kind.kind;
 }
 
-// An archive that the start could not read, and that cannot be read again right after a save of
-// its kind appended its record: the list shows that record alone. A deletion while the archive
-// cannot be read is refused with the file's error and changes nothing; once it can be read, the
-// deletion reads it again and deletes the chosen record alone.
+// An archive that the start could not read, that the next save of its kind cannot read either when
+// it counts the numbers taken, that can be read again once that save's mark is written, and no
+// longer from the moment its record is appended: the list shows that record alone. A deletion
+// while the archive cannot be read is refused with the file's error and changes nothing; once it
+// can be read, the deletion reads it again and deletes the chosen record alone.
 void TestInterruptedSaves::deletionReadsAgainTheArchiveThatItsListDoesNotHold()
 {
     QFETCH(Kind, kind);
@@ -1205,9 +1209,21 @@ void TestInterruptedSaves::deletionReadsAgainTheArchiveThatItsListDoesNotHold()
     const QByteArray records = startWithoutTheArchive(app, kind);
     const QString file = DocumentKinds::of(kind).archiveFile;
     const QString path = app.dataPath(file);
-    UnreadableFrom unreadable(Step::Appended, path, path);
+    std::optional<WriteOnlyFile> whenCounted(std::in_place, path);
+    QVERIFY(whenCounted->isActive());
+    std::optional<UnreadableFile> unreadable;
+    const QString mark = app.dataPath(SaveMarker::FileName);
+    WriteSteps::setTestHook([&](Step step, const QString &at) {
+        if (at == mark)
+            whenCounted.reset();
+        if (step == Step::Appended && at == path && !unreadable)
+            unreadable.emplace(path);
+        return 0;
+    });
+    const auto noHook = qScopeGuard([] { WriteSteps::setTestHook({}); });
     saveDocument(app, kind);
-    QVERIFY(unreadable.isActive());
+    QVERIFY(!whenCounted);
+    QVERIFY(unreadable && unreadable->isActive());
     const int number = kind == Kind::Devis ? 4 : 7;
     QCOMPARE(app.seam().notices.size(), 1);
     QVERIFY(app.seam().notices.first().text.contains(titleOf(app, kind, number) + QStringLiteral(" du ")));
@@ -1222,10 +1238,10 @@ void TestInterruptedSaves::deletionReadsAgainTheArchiveThatItsListDoesNotHold()
     QCOMPARE(app.seam().captions(), QStringList({deletionCaption, "Tambourelle"}));
     const Ui::MessageBox &refusal = app.seam().messages.last();
     QCOMPARE(refusal.icon, Ui::Icon::Error);
-    QCOMPARE(refusal.text, QStringLiteral("Impossible d'ouvrir le fichier « %1 » : %2.").arg(path, unreadable.reason()));
+    QCOMPARE(refusal.text, QStringLiteral("Impossible d'ouvrir le fichier « %1 » : %2.").arg(path, unreadable->reason()));
     QCOMPARE(page.listVisible->count(), 1);
     QVERIFY(!app.seam().cues.contains(cuePath(Cue::Son011)));
-    unreadable.putBack();
+    unreadable->putBack();
     QCOMPARE(archivedNumbers(app, kind), QList<int>({1, 2, 3, number}));
     QVERIFY(app.readData(file).startsWith(records));
 
@@ -1236,6 +1252,77 @@ void TestInterruptedSaves::deletionReadsAgainTheArchiveThatItsListDoesNotHold()
     QCOMPARE(page.listVisible->count(), 3);
     QCOMPARE(page.lblNbr->text(), DocumentKinds::of(kind).countText(3));
     QVERIFY(app.seam().cues.contains(cuePath(Cue::Son011)));
+    app.destroy();
+}
+
+void TestInterruptedSaves::saveCountsTheFilesThatTheStartCouldNotRead_data()
+{
+    QTest::addColumn<Kind>("earlier");            // the kind of the two documents saved first
+    QTest::addColumn<bool>("deleteLast");         // the second of them deleted from its archive
+    QTest::addColumn<QStringList>("unreadable");  // the files that the next start cannot read
+    QTest::addColumn<bool>("writeOnly");          // files that cannot be read, else missing: folders in their place
+    QTest::addColumn<Kind>("kind");               // of the save once they can be read
+    const QString journal = JournalFile;
+    QTest::newRow("quote, its archive unreadable") << Kind::Devis << false << QStringList{"Devis.tbq"} << true << Kind::Devis;
+    QTest::newRow("invoice, its archive and the journal missing")
+        << Kind::Facture << false << QStringList{"Factures.tbq", journal} << false << Kind::Facture;
+    QTest::newRow("credit note, its archive and the journal unreadable")
+        << Kind::FactureAv << false << QStringList{"FacturesAv.tbq", journal} << true << Kind::FactureAv;
+    QTest::newRow("invoice, the journal missing, which keeps an invoice deleted since")
+        << Kind::Facture << true << QStringList{journal} << false << Kind::Facture;
+    QTest::newRow("invoice, the journal unreadable, which keeps an invoice deleted since")
+        << Kind::Facture << true << QStringList{journal} << true << Kind::Facture;
+    QTest::newRow("invoice, the deposit invoices' archive and the journal missing")
+        << Kind::FactureAc << false << QStringList{"FacturesAc.tbq", journal} << false << Kind::Facture;
+}
+
+// Two documents saved this month, then Data.ini put back from a copy older than both, and a start
+// that cannot read or find the files that hold their numbers: the counter shows the first of them,
+// which Data.ini holds. Once the files can be read again, the next save counts them before it takes its
+// number: its record, its journal entry and its notice bear the number that follows theirs, which
+// no document bears.
+void TestInterruptedSaves::saveCountsTheFilesThatTheStartCouldNotRead()
+{
+    QFETCH(Kind, earlier);
+    QFETCH(bool, deleteLast);
+    QFETCH(QStringList, unreadable);
+    QFETCH(bool, writeOnly);
+    QFETCH(Kind, kind);
+    TestApp app;
+    setCounters(app);
+    const QByteArray olderSettings = app.readData(SettingsFile);
+    const int first = earlier == Kind::Devis ? 4 : 7;
+    QVERIFY(app.start());
+    saveDocument(app, earlier);
+    saveDocument(app, earlier);
+    if (deleteLast)
+        deleteDocument(app, earlier, first + 1);
+    app.destroy();
+    QCOMPARE(archivedNumbers(app, earlier), deleteLast ? QList<int>{first} : QList<int>({first, first + 1}));
+    app.writeData(SettingsFile, olderSettings);
+    {
+        std::list<UnreadableFile> folders;
+        std::list<WriteOnlyFile> files;
+        for (const QString &file : unreadable)
+            QVERIFY(writeOnly ? files.emplace_back(app.dataPath(file)).isActive() : folders.emplace_back(app.dataPath(file)).isActive());
+        QVERIFY(app.start());
+        QCOMPARE(counter(app, kind), deleteLast ? first + 1 : first);
+    }
+
+    app.seam().messages.clear();
+    app.seam().notices.clear();
+    saveDocument(app, kind);
+    const int number = first + 2;
+    QCOMPARE(archivedNumbers(app, kind).last(), number);
+    const bool journaled = kind != Kind::Devis;
+    QCOMPARE(journaledNumbers(app, kind), journaled && kind == earlier ? QList<int>({first, first + 1, number})
+                                          : journaled                   ? QList<int>{number}
+                                                                        : QList<int>());
+    QCOMPARE(app.seam().notices.size(), 1);
+    QVERIFY(app.seam().notices.first().text.contains(titleOf(app, kind, number) + QStringLiteral(" du ")));
+    QCOMPARE(counter(app, kind), number + 1);
+    QCOMPARE(app.entry().lblNomDocu->text(), titleOf(app, kind, number + 1));
+    QCOMPARE(app.archive(earlier).lblNbr->text(), DocumentKinds::of(earlier).countText(archivedNumbers(app, earlier).size()));
     app.destroy();
 }
 

@@ -15,12 +15,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-void ArchivePage::ListerArchive()
-{
-    if (listVisible->count() > 0)
-        LoadDelSeparators();
-}
-
 void ArchivePage::LoadDelSeparators()
 {
     lblNbr->setText(kind.countText(m_lists.load(archivePath())));

@@ -29,11 +29,11 @@ public:
     // The path of the kind's archive file.
     QString archivePath() const;
 
-    // Reloads the list pair and its count from the archive file when the visible list has rows.
-    void ListerArchive();
     // Reloads the list pair and its count from the archive file. A file that cannot be read
     // raises ProgramError; the lists keep their rows.
     void LoadDelSeparators();
+    // The list pair holds the archive file whole (ListPair::holdsFile).
+    bool holdsFile() const { return m_lists.holdsFile(); }
     // A record just appended to the archive file, into the list pair at its place and the count:
     // the lists then show what a reload of the file would. Lists that did not hold the file (it
     // could not be read when they were listed) show it whole, read again, when it can be read.

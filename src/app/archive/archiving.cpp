@@ -123,8 +123,10 @@ void Archiving::save(Kind kind, SaveCommand sender)
 
 void Archiving::writeSave(Kind kind, SaveCommand sender, const std::function<void()> &archive)
 {
-    // An earlier save settled may take the page's number: the number and the title follow.
+    // An earlier save settled, or a file counted only now, may take the page's number: the number
+    // and the title follow.
     settleEarlierSave();
+    recount(kind);
     const bool journaled = DocumentKinds::of(kind).journaled && m_journal;
     SaveMarker::run(m_folder.dataPath(QString()), kind, m_kinds.counter(kind)->position(), m_pages.entry.lblNomDocu->text(),
                     journaled, [&] {

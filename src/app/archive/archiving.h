@@ -121,8 +121,9 @@ private:
     void save(Kind kind, SaveCommand sender);
     // The writing steps of a save of that kind between the marks of the save (SaveMarker::run),
     // under the page's number and title, taken once an earlier save is settled
-    // (settleEarlierSave): the journal entry first for an invoice kind, then `archive`, the
-    // kind's writer. A failure leaves the journal and the archive as they were.
+    // (settleEarlierSave) and the files not counted yet are counted (recount): the journal entry
+    // first for an invoice kind, then `archive`, the kind's writer. A failure leaves the journal
+    // and the archive as they were.
     void writeSave(Kind kind, SaveCommand sender, const std::function<void()> &archive);
 
     // The page as the record takes it, for that kind's record.
@@ -149,11 +150,19 @@ private:
     // next title shown, then the counter kept in the settings file: an empty text, or why it
     // could not be kept (the counter stays advanced).
     QString advanceNumber(Kind kind);
+    // The files that the kind's counter could not count, read again where they now can be: the
+    // archives of the kinds that share it whose lists do not hold them, and the journal when it
+    // was missing or could not be read at its last reading and is there again. When one was read,
+    // the counter is raised past the numbers that the files hold (raiseCounter), as a start that
+    // could read them would have raised it, before a save takes its number. A file that still
+    // cannot be read counts for nothing.
+    void recount(Kind kind);
     // The highest number taken under the titles' year-month by the kinds that share the kind's
     // counter: in their archives, as their lists hold them, and, for the journaled kinds, in the
     // journal, which keeps the entries of the documents deleted since; 0 when none. A journal
-    // that cannot be read counts for nothing, and *journalError says why.
-    int highestTaken(Kind kind, QString *journalError = nullptr) const;
+    // that cannot be read counts for nothing and *journalError says why; a missing one counts for
+    // nothing. Either is read again by the counter's next save once it is there (recount).
+    int highestTaken(Kind kind, QString *journalError = nullptr);
     // The archiving steps of a save: record, number, lists, page cleared, wait and notice.
     void archiveDocument(Kind kind);
     // The quit writers: record, number and notice, the page kept.
@@ -187,4 +196,7 @@ private:
     JournalRecording *m_journal = nullptr;
     QString m_startDate;
     int m_busy = 0;
+    // By counter owner: the journal was missing or could not be read at its last reading for
+    // that counter.
+    std::array<bool, 4> m_journalUncounted{};
 };

@@ -1,5 +1,6 @@
 // The document numbers that the program counts itself: the advance after a save, and the raise at
-// the start and after an earlier save settled during the session. The archives and the journal
+// the start, after an earlier save settled during the session, and once a file that could not be
+// counted can be read again. The archives and the journal
 // decide which numbers are taken: the counting never makes a title that an archive holds under the
 // titles' year-month, nor one that the journal holds, whose entries stay when their documents are
 // deleted from their archives.
@@ -13,14 +14,16 @@
 #include "core/document/document_number.h"
 #include "core/journal/journal_file.h"
 #include "core/journal/journal_numbers.h"
+#include "core/program_error.h"
 #include "core/records/archive_numbers.h"
 #include "entry/document.h"
 #include "entry/entry_page.h"
 #include "entry/service_page.h"
 
+#include <QFileInfo>
 #include <QLabel>
 
-int Archiving::highestTaken(Kind kind, QString *journalError) const
+int Archiving::highestTaken(Kind kind, QString *journalError)
 {
     const QString yearMonth = m_pages.service.lblDateAnMois->text();
     int highest = 0;
@@ -35,10 +38,31 @@ int Archiving::highestTaken(Kind kind, QString *journalError) const
     }
     if (journaled.isEmpty())
         return highest;
-    // A journal that cannot be read gives no number: the archives and the counter decide.
-    const std::optional<int> journal =
-        JournalNumbers::highest(m_folder.dataPath(Journal::FileName), journaled, yearMonth, journalError);
+    // A journal that is missing or cannot be read gives no number: the archives and the counter
+    // decide, until a save finds it there again (recount).
+    const QString path = m_folder.dataPath(Journal::FileName);
+    const std::optional<int> journal = JournalNumbers::highest(path, journaled, yearMonth, journalError);
+    m_journalUncounted[std::size_t(DocumentKinds::counterOwner(kind))] = !journal || !QFileInfo(path).isFile();
     return std::max(highest, journal.value_or(0));
+}
+
+void Archiving::recount(Kind kind)
+{
+    const Kind owner = DocumentKinds::counterOwner(kind);
+    bool read = m_journalUncounted[std::size_t(owner)] && QFileInfo(m_folder.dataPath(Journal::FileName)).isFile();
+    for (const DocumentKind &sharing : DocumentKinds::all()) {
+        ArchivePage *archive = page(sharing.kind);
+        if (!DocumentKinds::shareCounter(sharing.kind, owner) || archive->holdsFile())
+            continue;
+        try {
+            archive->LoadDelSeparators();
+            read = true;
+        } catch (const ProgramError &) {
+            // Still unreadable: the counter stands as it is.
+        }
+    }
+    if (read)
+        raiseCounter(owner);
 }
 
 QString Archiving::advanceNumber(Kind kind)
