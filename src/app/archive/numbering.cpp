@@ -1,9 +1,8 @@
 // The document numbers that the program counts itself: the advance after a save, and the raise at
 // the start, after an earlier save settled during the session, and once a file that could not be
-// counted can be read again. The archives and the journal
-// decide which numbers are taken: the counting never makes a title that an archive holds under the
-// titles' year-month, nor one that the journal holds, whose entries stay when their documents are
-// deleted from their archives.
+// counted can be read again. The archives and the journal decide which numbers are taken: the
+// counting never makes a title that an archive holds under the titles' year-month, nor one that
+// the journal holds, whose entries stay when their documents are deleted from their archives.
 
 #include "archive/archiving.h"
 
