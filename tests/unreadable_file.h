@@ -89,14 +89,19 @@ public:
     explicit WriteOnlyFile(const QString &path) : m_path(path.toLocal8Bit())
     {
         struct stat status {};
-        if (::stat(m_path.constData(), &status) != 0 || !capabilities(SYS_capget))
+        if (::stat(m_path.constData(), &status) != 0 || ::chmod(m_path.constData(), S_IWUSR) != 0)
             return;
         m_mode = status.st_mode & 07777;
-        const std::array<__user_cap_data_struct, 2> kept = m_capabilities;
-        for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
-            m_capabilities[capability / 32].effective &= ~(1u << (capability % 32));
-        m_active = ::chmod(m_path.constData(), S_IWUSR) == 0 && capabilities(SYS_capset);
-        m_capabilities = kept;
+        // Where the thread has no such capability to put down (an ordinary account), the mode
+        // is enough.
+        if (capabilities(SYS_capget)) {
+            const std::array<__user_cap_data_struct, 2> kept = m_capabilities;
+            for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
+                m_capabilities[capability / 32].effective &= ~(1u << (capability % 32));
+            m_lowered = capabilities(SYS_capset);
+            m_capabilities = kept;
+        }
+        m_active = !reason().isEmpty();
     }
     ~WriteOnlyFile() { putBack(); }
     WriteOnlyFile(const WriteOnlyFile &) = delete;
@@ -113,11 +118,12 @@ public:
 
     void putBack()
     {
-        if (m_mode) {
+        if (m_lowered)
             capabilities(SYS_capset);
+        m_lowered = false;
+        if (m_mode)
             ::chmod(m_path.constData(), *m_mode);
-            m_mode.reset();
-        }
+        m_mode.reset();
         m_active = false;
     }
 
@@ -131,5 +137,6 @@ private:
     QByteArray m_path;
     std::optional<mode_t> m_mode;
     std::array<__user_cap_data_struct, 2> m_capabilities{};
+    bool m_lowered = false;
     bool m_active = false;
 };
