@@ -7,7 +7,6 @@
 
 #include "controls/bouton.h"
 #include "controls/text_fit.h"
-#include "core/machine/machine_files.h"
 #include "dialogs/about.h"
 #include "dialogs/credits.h"
 #include "dialogs/dialog_services.h"
@@ -30,12 +29,6 @@ QString grouped(qint64 value)  // a count of bytes, never negative
     for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
         digits.insert(at, QChar(0x00A0));
     return digits;
-}
-
-// A machine of tests/fixtures/machines.
-QString machine(const QString &name)
-{
-    return QStringLiteral(TAMBOURELLE_FIXTURES "/machines/") + name;
 }
 
 DialogServices about(const QString &folder, const QString &site = QStringLiteral("https://tambourelle.example"),
@@ -66,7 +59,6 @@ class TestAboutBox : public QObject
 
 private slots:
     void init() { m_seam = &installRecording(); }
-    void cleanup() { MachineFiles::setRoot(QString::fromUtf8(TestEnvironment::DefaultMachine)); }
     void figuresOfEachMachine_data();
     void figuresOfEachMachine();
     void diskOfTheProgramFolder();
@@ -115,7 +107,7 @@ void TestAboutBox::figuresOfEachMachine()
     QFETCH(QString, processors);
     QFETCH(QString, revision);
     QFETCH(QString, model);
-    MachineFiles::setRoot(::machine(machine));
+    const StandInMachine standIn(machine);
     QTemporaryDir folder;
     TAbou box(about(folder.path() + u'/'));
     QCOMPARE(box.PhysMem->text(), memory.replace(u'_', QChar(0x00A0)));
@@ -136,7 +128,7 @@ void TestAboutBox::diskOfTheProgramFolder()
     QTemporaryDir disk;
     const QString mountPoint = QFileInfo(disk.path()).canonicalFilePath() + QStringLiteral("/Clé USB");
     QVERIFY(QDir().mkpath(mountPoint + QStringLiteral("/Tambourelle")));
-    StandInMachine standIn(machine(QStringLiteral("core-i7-1260p")), mountPoint);
+    StandInMachine standIn(QStringLiteral("core-i7-1260p"), mountPoint);
     TAbou box(about(mountPoint + QStringLiteral("/Tambourelle/")));
     QCOMPARE(box.lblUnite->text(), QStringLiteral("Unité ") + mountPoint);
 

@@ -20,7 +20,6 @@
 #include "controls/notices.h"
 #include "controls/text_fit.h"
 #include "controls/up_down.h"
-#include "core/machine/machine_files.h"
 #include "core/records/archive_record.h"
 #include "core/records/client_record.h"
 #include "dialogs/about.h"
@@ -499,8 +498,7 @@ void TestTextsFit::aboutBoxOfEachMachine_data()
 void TestTextsFit::aboutBoxOfEachMachine()
 {
     QFETCH(QString, machine);
-    MachineFiles::setRoot(QStringLiteral(TAMBOURELLE_FIXTURES "/machines/") + machine);
-    const auto restore = qScopeGuard([] { MachineFiles::setRoot(QString::fromUtf8(TestEnvironment::DefaultMachine)); });
+    const StandInMachine standIn(machine);
     DialogServices services;
     services.programFolder = QStringLiteral("/");
     services.siteAddress = QStringLiteral("https://tambourelle.example");

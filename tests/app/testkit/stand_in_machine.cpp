@@ -24,9 +24,18 @@ QByteArray escaped(const QString &path)
 
 } // namespace
 
-StandInMachine::StandInMachine(const QString &machine, const QString &mountPoint)
-    : m_before(MachineFiles::root())
+QString fixtureMachine(const QString &name)
 {
+    return QStringLiteral(TAMBOURELLE_FIXTURES "/machines/") + name;
+}
+
+StandInMachine::StandInMachine(const QString &name, const QString &mountPoint) : m_before(MachineFiles::root())
+{
+    const QString machine = fixtureMachine(name);
+    if (mountPoint.isEmpty()) {
+        MachineFiles::setRoot(machine);
+        return;
+    }
     const QByteArray mountinfo = readAll(machine + QStringLiteral("/proc/self/mountinfo")) + "600 29 8:33 / " + escaped(mountPoint)
                                  + " rw,nosuid,nodev,relatime shared:530 - ext4 /dev/sdb1 rw,errors=remount-ro\n";
     if (!writeFile(m_root.filePath(QStringLiteral("proc/cpuinfo")), readAll(machine + QStringLiteral("/proc/cpuinfo")))

@@ -3,6 +3,7 @@
 #include "core/machine/machine_files.h"
 #include "core/text/cp1252.h"
 #include "frame/application_forms.h"
+#include "testkit/stand_in_machine.h"
 
 #include <QAction>
 #include <QLabel>
@@ -43,7 +44,7 @@ TestEnvironment::TestEnvironment()
     qputenv("XDG_CONFIG_HOME", (base + QStringLiteral("/config")).toLocal8Bit());
     qputenv("XDG_DATA_HOME", (base + QStringLiteral("/data")).toLocal8Bit());
     qputenv("XDG_CACHE_HOME", (base + QStringLiteral("/cache")).toLocal8Bit());
-    MachineFiles::setRoot(QString::fromUtf8(DefaultMachine));
+    MachineFiles::setRoot(fixtureMachine(QString::fromUtf8(DefaultMachine)));
 }
 
 QString TestEnvironment::runtimeFolder() const

@@ -23,7 +23,7 @@ class ServicePage;
 class TestEnvironment
 {
 public:
-    static constexpr char DefaultMachine[] = TAMBOURELLE_FIXTURES "/machines/core-i7-1260p";
+    static constexpr char DefaultMachine[] = "core-i7-1260p";
 
     TestEnvironment();
     QString root() const { return m_root.path(); }
