@@ -522,7 +522,10 @@ void TestArchiveSaving::pageTypedThenEmptiedIsOfferedOnQuit()
     QCOMPARE(app.seam().captions().first(), QStringLiteral("AVANT  DE  QUITTER"));
     const QByteArray file = app.readData(DocumentKinds::of(kind).archiveFile);
     QCOMPARE(file.count("\r\n"), 1);
-    QVERIFY(file.startsWith(cp1252(QStringLiteral("|%1| |%2 du ").arg(kind == Kind::Devis ? 4 : 7).arg(title))));
+    // Under the title of the number that it takes (startWith's counter and year-month).
+    const int number = kind == Kind::Devis ? 4 : 7;
+    QVERIFY(file.startsWith(
+        cp1252(QStringLiteral("|%1| |%2 du ").arg(number).arg(DocumentKinds::of(kind).title(QStringLiteral("2024-03-"), number)))));
     const ArchiveRecord::Archived record = ArchiveRecord::read(QString::fromLatin1(file.chopped(2)));
     for (const ArchiveRecord::Line &archivedLine : record.page.lines)
         QCOMPARE(QStringList({archivedLine.descriptionA, archivedLine.descriptionB, archivedLine.quantity, archivedLine.unit,

@@ -317,6 +317,8 @@ private slots:
     void deletionReadsAgainTheArchiveThatItsListDoesNotHold();
     void saveCountsTheFilesThatTheStartCouldNotRead_data();
     void saveCountsTheFilesThatTheStartCouldNotRead();
+    void numberTakenBackInTheSessionIsGivenAgain_data();
+    void numberTakenBackInTheSessionIsGivenAgain();
 };
 
 void TestInterruptedSaves::deathDuringASave_data()
@@ -740,10 +742,11 @@ void TestInterruptedSaves::unreadableFileAtTheStart()
     // archive that cannot: the mark that stays gives no number.
     QCOMPARE(counter(app, Kind::Facture), archived ? 8 : 7);
 
-    // Refused as while a take-back is pending: a quote, whose files can be read.
+    // Refused as while a take-back is pending, before its question: a quote, whose files can be
+    // read.
     app.seam().messages.clear();
     saveDocument(app, Kind::Devis);
-    QCOMPARE(app.seam().captions(), QStringList({"Tambourelle - Classement devis", "Tambourelle"}));
+    QCOMPARE(app.seam().captions(), QStringList({"Tambourelle"}));
     QCOMPARE(app.seam().messages.last().text, reason + u'.');
     QVERIFY(app.seam().notices.isEmpty());
     QCOMPARE(app.readData(QStringLiteral("Devis.tbq")), QByteArray());
@@ -1323,6 +1326,80 @@ void TestInterruptedSaves::saveCountsTheFilesThatTheStartCouldNotRead()
     QCOMPARE(counter(app, kind), number + 1);
     QCOMPARE(app.entry().lblNomDocu->text(), titleOf(app, kind, number + 1));
     QCOMPARE(app.archive(earlier).lblNbr->text(), DocumentKinds::of(earlier).countText(archivedNumbers(app, earlier).size()));
+    app.destroy();
+}
+
+void TestInterruptedSaves::numberTakenBackInTheSessionIsGivenAgain_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<bool>("journal");        // Journal.txt was there when the document was saved
+    QTest::addColumn<QString>("unreadable");  // what the start cannot read; empty: the start settles the mark
+    QTest::addColumn<QString>("putBack");
+    const QString mark = SaveMarker::FileName;
+    QTest::newRow("invoice, its mark unreadable at the start") << Kind::Facture << true << mark << BothPutBack;
+    QTest::newRow("invoice, the journal a folder at the start") << Kind::Facture << true << JournalFile << BothPutBack;
+    QTest::newRow("invoice saved without a journal, its mark unreadable at the start")
+        << Kind::Facture << false << mark << ArchivesPutBack;
+    QTest::newRow("quote, its mark unreadable at the start") << Kind::Devis << true << mark << ArchivesPutBack;
+    QTest::newRow("invoice, settled at the start") << Kind::Facture << true << QString() << BothPutBack;
+    QTest::newRow("invoice saved without a journal, settled at the start") << Kind::Facture << false << QString() << ArchivesPutBack;
+    QTest::newRow("quote, settled at the start") << Kind::Devis << true << QString() << ArchivesPutBack;
+}
+
+// A save killed halfway through its record, after its journal entry for an invoice: a start that
+// can settle its mark takes it back and gives its number again. A start that cannot settle it
+// counts the half-written number as taken meanwhile; once the mark can be settled, the save that
+// takes it back gives that number again all the same: the invoices' numbering has no gap, and no
+// number is given twice.
+void TestInterruptedSaves::numberTakenBackInTheSessionIsGivenAgain()
+{
+    QFETCH(Kind, kind);
+    QFETCH(bool, journal);
+    QFETCH(QString, unreadable);
+    QFETCH(QString, putBack);
+    TestApp app;
+    // Older documents, enough for the journal entry to be written whole before the write that
+    // kills the save, 300 bytes into the record.
+    QByteArray older;
+    for (int i = 0; i < 10; ++i)
+        older += archivedRecord(kind);
+    app.writeData(DocumentKinds::of(kind).archiveFile, older);
+    if (!journal)
+        app.removeData(JournalFile);
+    setCounters(app);
+    QVERIFY(killedDuringASave(app, kind, Step::Opened, QString(), 300));
+    QCOMPARE(app.readData(DocumentKinds::of(kind).archiveFile).size(), older.size() + 300);
+    const int number = kind == Kind::Devis ? 4 : 7;
+    const QString mark = app.dataPath(SaveMarker::FileName);
+    if (unreadable.isEmpty()) {
+        QVERIFY(app.start());
+        QCOMPARE(app.seam().captions().count(InterruptedCaption), 1);
+    } else {
+        std::optional<WriteOnlyFile> unreadableMark;
+        std::optional<UnreadableFile> journalFolder;
+        if (unreadable == SaveMarker::FileName)
+            QVERIFY(unreadableMark.emplace(mark).isActive());
+        else
+            QVERIFY(journalFolder.emplace(app.dataPath(unreadable)).isActive());
+        QVERIFY(app.start());
+        QVERIFY(QFile::exists(mark));
+        QVERIFY(!app.seam().captions().contains(InterruptedCaption));
+        QCOMPARE(counter(app, kind), number + 1);
+    }
+
+    app.seam().notices.clear();
+    saveDocument(app, kind);
+    QCOMPARE(app.seam().captions().count(InterruptedCaption), 1);
+    QCOMPARE(app.seam().messages.at(app.seam().captions().indexOf(InterruptedCaption)).text,
+             takenBackText(titleOf(app, kind, number), putBack));
+    QVERIFY(!QFile::exists(mark));
+    // After the older documents, numbered 3 in their month.
+    QCOMPARE(archivedNumbers(app, kind), QList<int>(10, 3) << number);
+    QCOMPARE(journaledNumbers(app, kind), journal && kind != Kind::Devis ? QList<int>{number} : QList<int>());
+    QCOMPARE(app.seam().notices.size(), 1);
+    QVERIFY(app.seam().notices.first().text.contains(titleOf(app, kind, number) + QStringLiteral(" du ")));
+    QCOMPARE(counter(app, kind), number + 1);
+    QCOMPARE(app.entry().lblNomDocu->text(), titleOf(app, kind, number + 1));
     app.destroy();
 }
 

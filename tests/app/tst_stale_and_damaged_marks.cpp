@@ -500,9 +500,10 @@ void TestStaleAndDamagedMarks::markThatCannotBeMovedAsideGivesNoNumber()
     QCOMPARE(withoutBackups(dataFiles(app)), before);
     QCOMPARE(app.control<TUpDown>("UpDownFacture")->position(), 4);
 
+    // The save settles the mark before its question: while it stays, nothing is asked.
     app.seam().messages.clear();
     saveInvoice(app);
-    QCOMPARE(app.seam().captions(), QStringList({"Tambourelle - Journal des Écritures", SaveCaption, SaveCaption, "Tambourelle"}));
+    QCOMPARE(app.seam().captions(), QStringList({SaveCaption, SaveCaption, "Tambourelle"}));
     QCOMPARE(app.seam().messages.last().text, failure + u'.');
     QVERIFY(app.seam().notices.isEmpty());
     QCOMPARE(withoutBackups(dataFiles(app)), before);
@@ -510,8 +511,9 @@ void TestStaleAndDamagedMarks::markThatCannotBeMovedAsideGivesNoNumber()
     refusal = 0;
     app.seam().messages.clear();
     saveInvoice(app);
-    QCOMPARE(app.seam().captions(), QStringList({"Tambourelle - Journal des Écritures", SaveCaption}));
-    QCOMPARE(app.seam().messages.last().text, savesMarkText(invoiceTitle(3), aside));
+    QCOMPARE(app.seam().captions(), QStringList({SaveCaption, "Tambourelle - Journal des Écritures"}));
+    QCOMPARE(app.seam().messages.first().text, savesMarkText(invoiceTitle(3), aside));
+    QVERIFY(app.seam().messages.last().text.contains(invoiceTitle(4)));
     QCOMPARE(readAll(aside), mark);
     QVERIFY(app.readData(Invoices).contains(cp1252(QStringLiteral("|4| |%1 du ").arg(invoiceTitle(4)))));
     QCOMPARE(app.seam().notices.size(), 1);

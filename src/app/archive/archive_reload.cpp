@@ -41,10 +41,11 @@ void Archiving::ListBoxVisibleClick(Kind clicked)
     const QString title = entry.lblNomDocu->text();
     const std::optional<Kind> current =
         title.contains(DocumentKinds::of(clicked).titlePrefix) ? clicked : DocumentKinds::ofTitle(title);
-    if (!current || !offerCurrentDocument(*current))
+    if (!current)
         return;
     const Running running(m_busy);
-    load(clicked, archived);
+    if (offerCurrentDocument(*current))
+        load(clicked, archived);
 }
 
 bool Archiving::offerCurrentDocument(Kind current)

@@ -115,18 +115,28 @@ void Archiving::NewPage()
 
 void Archiving::save(Kind kind, SaveCommand sender)
 {
-    if (kind == Kind::Devis)
+    if (kind == Kind::Devis) {
         ClasserDevis(sender);
-    else if (m_journal)
+    } else if (m_journal) {
+        // The journal's question names the number that the save takes.
+        if (!m_document.bRecord)
+            numberTheSave(kind);
         m_journal->WriteJournalFacture(kind, sender);
+    }
+}
+
+void Archiving::numberTheSave(Kind kind)
+{
+    settleEarlierSave();
+    recount(kind);
+    titleFromCounter(kind);
 }
 
 void Archiving::writeSave(Kind kind, SaveCommand sender, const std::function<void()> &archive)
 {
-    // An earlier save settled, or a file counted only now, may take the page's number: the number
-    // and the title follow.
-    settleEarlierSave();
-    recount(kind);
+    // Its own mark stays on the disk until the save's waits and notice are over.
+    const Running running(m_busy);
+    numberTheSave(kind);
     const bool journaled = DocumentKinds::of(kind).journaled && m_journal;
     SaveMarker::run(m_folder.dataPath(QString()), kind, m_kinds.counter(kind)->position(), m_pages.entry.lblNomDocu->text(),
                     journaled, [&] {
@@ -186,6 +196,8 @@ Archiving::Outcome Archiving::ClasserDevis(SaveCommand sender)
     }
     if (!readyToArchive(Kind::Devis))
         return Outcome::Refused;
+    // The question names the number that the save takes.
+    numberTheSave(Kind::Devis);
     m_cues.JouerSon(Cue::Son001);
     const QString before = sender == SaveCommand::NewPage ? QStringLiteral("Avant d'ouvrir une nouvelle page :\r\n\r\n") : QString();
     const Ui::Button answer = Ui::message(

@@ -83,6 +83,12 @@ public:
     // number: no save writes while it stays. The next titles follow. An empty text, or why the
     // journal could not be read.
     QString raiseCountersAtStart();
+    // Before the page's number is shown, printed or asked about (a validation, a print, a save's
+    // question): a save left marked by an earlier one is settled where it now can be, and the
+    // files that the counters could not count are counted, so that the page's title bears the
+    // number that its save will take. A mark that still stays is left to the save, which tells
+    // why. Nothing while a save runs: it numbers its page itself (numberTheSave).
+    void numberThePage();
 
     // --- Quit ---
     // FormCloseQuery: offers to save an unsaved document, plays the quit sound; true lets the
@@ -119,11 +125,14 @@ private:
     bool onlyChecked(Kind kind) const;
     // The save of one kind: the quote's question, or the journal's confirmation of an invoice.
     void save(Kind kind, SaveCommand sender);
+    // The page of a save of that kind numbered before its question and again before it writes:
+    // an earlier save settled (settleEarlierSave; while its mark stays, ProgramError and no
+    // question), the files not counted yet counted (recount), and the page's title made from the
+    // counter, whatever Data.ini held and whatever the counter was set to by hand since.
+    void numberTheSave(Kind kind);
     // The writing steps of a save of that kind between the marks of the save (SaveMarker::run),
-    // under the page's number and title, taken once an earlier save is settled
-    // (settleEarlierSave) and the files not counted yet are counted (recount): the journal entry
-    // first for an invoice kind, then `archive`, the kind's writer. A failure leaves the journal
-    // and the archive as they were.
+    // under the number and title of numberTheSave: the journal entry first for an invoice kind,
+    // then `archive`, the kind's writer. A failure leaves the journal and the archive as they were.
     void writeSave(Kind kind, SaveCommand sender, const std::function<void()> &archive);
 
     // The page as the record takes it, for that kind's record.
@@ -140,12 +149,19 @@ private:
     // A save left marked by an earlier one, settled before a save takes its number or a deletion
     // rewrites an archive: its take-back, or its mark set aside, told (tellSaveRepair); while its
     // mark stays, ProgramError with the reason. Once that save is kept or taken back, its kind's
-    // lists are read again from the archive and its counter raised past the numbers that the
-    // files hold, the page re-titled, as at the start: its number is never given again.
+    // lists are read again from the archive and its counter counted from the files (countNumber),
+    // the page re-titled, as at the start: its number is never given again, nor skipped when it
+    // was taken back.
     void settleEarlierSave();
-    // The counter that the kind owns raised past the numbers taken (highestTaken), whatever it
-    // stood at, and the titles of the kinds that share it following, the page's among them.
-    void raiseCounter(Kind owner, QString *journalError = nullptr);
+    // The counter that the kind owns set where a start would set it on the files as they now
+    // stand: past the numbers taken (highestTaken), from the number that Data.ini, a save or the
+    // user gave it, never from one that an earlier counting raised it to, so that a number taken
+    // back is given again; the titles of the kinds that share it follow (titleFromCounter).
+    void countNumber(Kind owner, QString *journalError = nullptr);
+    // The titles of the kinds that share the owner's counter made from it, the page's among them:
+    // the title that a save writes is the one of the number it takes. A copy of origin keeps the
+    // archived title on the page for its reprint.
+    void titleFromCounter(Kind owner);
     // The kind's counter advanced past the saved number and the numbers taken (highestTaken), the
     // next title shown, then the counter kept in the settings file: an empty text, or why it
     // could not be kept (the counter stays advanced).
@@ -153,9 +169,9 @@ private:
     // The files that the kind's counter could not count, read again where they now can be: the
     // archives of the kinds that share it whose lists do not hold them, and the journal when it
     // was missing or could not be read at its last reading and is there again. When one was read,
-    // the counter is raised past the numbers that the files hold (raiseCounter), as a start that
-    // could read them would have raised it, before a save takes its number. A file that still
-    // cannot be read counts for nothing.
+    // the counter is counted from the files (countNumber), as a start that could read them would
+    // have set it, before a save takes its number. A file that still cannot be read counts for
+    // nothing.
     void recount(Kind kind);
     // The highest number taken under the titles' year-month by the kinds that share the kind's
     // counter: in their archives, as their lists hold them, and, for the journaled kinds, in the
@@ -199,4 +215,13 @@ private:
     // By counter owner: the journal was missing or could not be read at its last reading for
     // that counter.
     std::array<bool, 4> m_journalUncounted{};
+    // By counter owner: the last counting from the files took the counter from `from` to `to`
+    // (0: not counted yet). While the counter still stands at `to`, a start would count it from
+    // `from`, the number that Data.ini, a save or the user gave it.
+    struct Counted
+    {
+        int from = 0;
+        int to = 0;
+    };
+    std::array<Counted, 4> m_counted{};
 };

@@ -17,6 +17,6 @@ void Archiving::settleEarlierSave()
     // that held the beginning of the record, may not show.
     if (settled.outcome != SaveMarker::Outcome::SetAside) {
         page(settled.mark.kind)->LoadDelSeparators();
-        raiseCounter(DocumentKinds::counterOwner(settled.mark.kind));
+        countNumber(DocumentKinds::counterOwner(settled.mark.kind));
     }
 }

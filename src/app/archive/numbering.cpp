@@ -61,15 +61,34 @@ void Archiving::recount(Kind kind)
         }
     }
     if (read)
-        raiseCounter(owner);
+        countNumber(owner);
+}
+
+void Archiving::numberThePage()
+{
+    // A save numbers its page itself, before its question (numberTheSave).
+    if (busy())
+        return;
+    try {
+        settleEarlierSave();
+    } catch (const ProgramError &) {
+        // The mark stays, or the archive it settled cannot be listed: the save says why.
+    }
+    for (const DocumentKind &owner : DocumentKinds::all()) {
+        if (owner.ownsCounter()) {
+            recount(owner.kind);
+            titleFromCounter(owner.kind);
+        }
+    }
 }
 
 QString Archiving::advanceNumber(Kind kind)
 {
     TUpDown *counter = m_kinds.counter(kind);
     Events::setPosition(counter, DocumentNumber::pastArchived(DocumentNumber::next(counter->position()), highestTaken(kind)));
-    m_document.titre(kind) = DocumentKinds::of(kind).title(m_pages.service.lblDateAnMois->text(), counter->position());
-    m_pages.entry.lblNomDocu->setText(m_document.titre(kind));
+    // Where the save left it, as Data.ini is about to hold it: no earlier counting stands.
+    m_counted[std::size_t(DocumentKinds::counterOwner(kind))] = {};
+    titleFromCounter(kind);
     // Kept at once, not only at the close: a number given to an archived document is never given
     // again, even when the program dies before its close.
     return m_keepCounter(kind);
@@ -80,25 +99,33 @@ QString Archiving::raiseCountersAtStart()
     QString journalError;
     for (const DocumentKind &owner : DocumentKinds::all())
         if (owner.ownsCounter())
-            raiseCounter(owner.kind, &journalError);
+            countNumber(owner.kind, &journalError);
     return journalError;
 }
 
-void Archiving::raiseCounter(Kind owner, QString *journalError)
+void Archiving::countNumber(Kind owner, QString *journalError)
+{
+    TUpDown *counter = m_kinds.counter(owner);
+    Counted &counted = m_counted[std::size_t(owner)];
+    const int given = counter->position() == counted.to ? counted.from : counter->position();
+    counted = {given, DocumentNumber::pastArchived(given, highestTaken(owner, journalError))};
+    Events::setPosition(counter, counted.to);
+    titleFromCounter(owner);
+}
+
+void Archiving::titleFromCounter(Kind owner)
 {
     const QString yearMonth = m_pages.service.lblDateAnMois->text();
-    TUpDown *counter = m_kinds.counter(owner);
-    const int raised = DocumentNumber::pastArchived(counter->position(), highestTaken(owner, journalError));
-    if (raised == counter->position())
-        return;
-    Events::setPosition(counter, raised);
+    const int number = m_kinds.counter(owner)->position();
+    QLabel *shown = m_pages.entry.lblNomDocu;
+    const std::optional<Kind> shownKind = DocumentKinds::ofTitle(shown->text());
+    const bool copyOfOrigin = m_pages.entry.inCopyOfOriginMode();
     for (const DocumentKind &sharing : DocumentKinds::all()) {
-        if (!DocumentKinds::shareCounter(sharing.kind, owner))
+        if (!DocumentKinds::shareCounter(sharing.kind, owner) || (copyOfOrigin && shownKind == sharing.kind))
             continue;
         QString &title = m_document.titre(sharing.kind);
-        const bool shown = m_pages.entry.lblNomDocu->text() == title;
-        title = sharing.title(yearMonth, raised);
-        if (shown)
-            m_pages.entry.lblNomDocu->setText(title);
+        title = sharing.title(yearMonth, number);
+        if (shownKind == sharing.kind)
+            shown->setText(title);
     }
 }

@@ -54,6 +54,10 @@ public:
         // Prints the document on the setup's printer: the model printed, or nothing when the user
         // cancelled the PDF file's dialog. A ProgramError stops it before or during the job.
         std::function<std::optional<Print::Model>(const Print::DocumentSnapshot &, const Print::Setup &)> print;
+        // Before the page's number is shown or printed: the counters follow the data files as they
+        // now stand (a save left marked by an earlier one settled, files not counted yet counted),
+        // and the page's title the number that its save will take.
+        std::function<void()> numberThePage;
     };
 
     EntryPage(Document &document, ServicePage &service, const SoundCues &cues, Frame frame, QWidget *parent);

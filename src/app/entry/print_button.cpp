@@ -87,6 +87,8 @@ void EntryPage::btnImprimerClick()
     // it with its previous caption. A cancelled PDF dialog changes nothing.
     const bool countShown = !lblNbrPagesPrint->isHidden();
     lblNbrPagesPrint->show();
+    // The files may have changed since the validation: the print bears the number of the save.
+    m_frame.numberThePage();
     const std::optional<Print::Model> printed = m_frame.print(documentSnapshot(), printSetup());
     if (!printed) {
         lblNbrPagesPrint->setVisible(countShown);

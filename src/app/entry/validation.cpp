@@ -37,6 +37,7 @@ void EntryPage::btnValiderClick()
 {
     if (!m_document.FormeAffichee)
         return;
+    m_frame.numberThePage();
     // A validation stopped by an error leaves nothing to print: the page may hold totals that no
     // validation completed (a NET beyond the words), until a validation completes.
     try {

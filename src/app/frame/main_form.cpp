@@ -91,7 +91,7 @@ void TMainForm::buildPages()
     };
     saisie = new EntryPage(m_document, *service, m_cues,
                            {navigate, [this](bool enabled) { setDocumentCommandsEnabled(enabled); }, MainMenu,
-                            letterhead, &Print::printDocument},
+                            letterhead, &Print::printDocument, [this] { archiving->numberThePage(); }},
                            PageCrtl);
     clients = new ClientsPage(*saisie, m_document, m_folder, m_cues, navigate, PageCrtl);
     for (const DocumentKind &kind : DocumentKinds::all())
