@@ -1,10 +1,11 @@
 // The two printers of a fresh install, on a machine without printers and on machines with one or
 // two: the "PDF" target writes a PDF file through the built-in entry, and the "Papier" target
-// prints on the system's default printer (the built-in entry when the machine has none), until a
-// printer is chosen in the target's dialog; each dialog opens Qt's print dialog on the printer
-// that it names; a printer chosen there is kept across restarts, and a Data.ini that holds printer
-// indexes reads as it always has. The machine's printers are those of a CUPS scheduler of the
-// test's own; where it cannot run, the test says why and is skipped.
+// prints on the system's default printer (its first printer when none is the default, the
+// built-in entry when it has no printer), until a printer is chosen in the target's dialog; each
+// dialog opens Qt's print dialog on the printer that it names; a printer chosen there is kept
+// across restarts, and a Data.ini that holds printer indexes reads as it always has. The
+// machine's printers are those of a CUPS scheduler of the test's own; where it cannot run, the
+// test says why and is skipped.
 
 #include "testkit/cups_queue.h"
 #include "testkit/kind_setup.h"
@@ -183,20 +184,22 @@ void TestPrinterDefaults::freshInstall_data()
 {
     QTest::addColumn<QStringList>("queues");
     QTest::addColumn<QString>("byDefault");
+    QTest::addColumn<QString>("paper");  // where the "Papier" target prints
 
-    QTest::newRow("no printer") << QStringList() << QString();
-    QTest::newRow("one printer") << QStringList{"Essai"} << "Essai";
-    QTest::newRow("two printers, the second the default") << QStringList{"Atelier", "Bureau"} << "Bureau";
+    QTest::newRow("no printer") << QStringList() << QString() << BuiltIn;
+    QTest::newRow("one printer") << QStringList{"Essai"} << "Essai" << "Essai";
+    QTest::newRow("two printers, the second the default") << QStringList{"Atelier", "Bureau"} << "Bureau" << "Bureau";
+    QTest::newRow("two printers, no default") << QStringList{"Atelier", "Bureau"} << QString() << "Atelier";
 }
 
 void TestPrinterDefaults::freshInstall()
 {
     QFETCH(QStringList, queues);
     QFETCH(QString, byDefault);
+    QFETCH(QString, paper);
     if (!m_skip.isEmpty())
         QSKIP(qPrintable(m_skip));
     QVERIFY2(haveQueues(queues, byDefault), qPrintable(Printers::names().join(u", ")));
-    const QString paper = byDefault.isEmpty() ? BuiltIn : byDefault;
 
     TestApp app;
     QVERIFY(startWithDocument(app));
@@ -265,6 +268,7 @@ void TestPrinterDefaults::printDialogOpensOnTheNamedPrinter_data()
     QTest::newRow("paper as shipped: the default printer") << two << "Bureau" << true << QString() << "Bureau";
     QTest::newRow("paper on a printer that is not the default") << two << "Bureau" << true << "Atelier" << "Atelier";
     QTest::newRow("paper on the built-in entry") << two << "Bureau" << true << BuiltIn << BuiltIn;
+    QTest::newRow("paper as shipped, one printer and no default") << QStringList{"Essai"} << QString() << true << QString() << "Essai";
     QTest::newRow("PDF as shipped, no printer") << QStringList() << QString() << false << QString() << BuiltIn;
 }
 

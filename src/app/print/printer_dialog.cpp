@@ -161,8 +161,8 @@ void PrinterDialog::btnChoixPrinteuseClick()
 
 void PrinterDialog::FormClose()
 {
-    // A target with no printer chosen yet keeps the default printer or the built-in PDF entry,
-    // wherever the system's list puts them.
+    // A target with no printer chosen yet stays so, to go on following the system's printers
+    // (see Printers::storedIndex) as they come and go.
     if (m_stored->text().isEmpty() && !m_chosen)
         return;
     m_stored->setText(QString::number(Printers::current()));
