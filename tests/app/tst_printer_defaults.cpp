@@ -1,9 +1,11 @@
 // The two printers of a fresh install, on a machine without printers and on machines with one or
 // two: the "PDF" target writes a PDF file through the built-in entry, and the "Papier" target
-// prints on the system's default printer (the built-in entry when the machine has none), until a
-// printer is chosen in the target's dialog; a printer chosen there is kept across restarts, and a
-// Data.ini that holds printer indexes reads as it always has. The machine's printers are those of
-// a CUPS scheduler of the test's own; where it cannot run, the test says why and is skipped.
+// prints on the system's default printer (its first printer when none is the default, the
+// built-in entry when it has no printer), until a printer is chosen in the target's dialog; each
+// dialog opens Qt's print dialog on the printer that it names; a printer chosen there is kept
+// across restarts, and a Data.ini that holds printer indexes reads as it always has. The
+// machine's printers are those of a CUPS scheduler of the test's own; where it cannot run, the
+// test says why and is skipped.
 
 #include "testkit/cups_queue.h"
 #include "testkit/kind_setup.h"
@@ -19,6 +21,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QToolButton>
@@ -28,6 +31,12 @@ namespace {
 // Where a print went: "PDF" for a file written through the built-in entry, else the queue that
 // received it.
 const QString BuiltIn = QStringLiteral("PDF");
+
+// The entry of Qt's print dialog for a printer of the list.
+QString printDialogEntry(const QString &printer)
+{
+    return printer == BuiltIn ? QStringLiteral("Imprimer dans un fichier (PDF)") : printer;
+}
 
 void moveOver(QWidget *button)
 {
@@ -56,7 +65,7 @@ void choose(TestApp &app, bool paper, const QString &entry)
 {
     WhenShown printDialog(paper ? QStringLiteral("PrintDialogPapier") : QStringLiteral("PrintDialogPDF"), [&](QWidget *w) {
         auto *printers = w->findChild<QComboBox *>(QStringLiteral("printers"));
-        printers->setCurrentIndex(printers->findText(entry == BuiltIn ? QStringLiteral("Imprimer dans un fichier (PDF)") : entry));
+        printers->setCurrentIndex(printers->findText(printDialogEntry(entry)));
         w->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
     });
     WhenShown dialog(paper ? QStringLiteral("Printeuses") : QStringLiteral("PrinteusesPDF"),
@@ -89,6 +98,8 @@ private slots:
     void freshInstall_data();
     void freshInstall();
     void chosenPrintersKeptAcrossRestarts();
+    void printDialogOpensOnTheNamedPrinter_data();
+    void printDialogOpensOnTheNamedPrinter();
     void storedIndexesReadAsBefore_data();
     void storedIndexesReadAsBefore();
 
@@ -173,20 +184,22 @@ void TestPrinterDefaults::freshInstall_data()
 {
     QTest::addColumn<QStringList>("queues");
     QTest::addColumn<QString>("byDefault");
+    QTest::addColumn<QString>("paper");  // where the "Papier" target prints
 
-    QTest::newRow("no printer") << QStringList() << QString();
-    QTest::newRow("one printer") << QStringList{"Essai"} << "Essai";
-    QTest::newRow("two printers, the second the default") << QStringList{"Atelier", "Bureau"} << "Bureau";
+    QTest::newRow("no printer") << QStringList() << QString() << BuiltIn;
+    QTest::newRow("one printer") << QStringList{"Essai"} << "Essai" << "Essai";
+    QTest::newRow("two printers, the second the default") << QStringList{"Atelier", "Bureau"} << "Bureau" << "Bureau";
+    QTest::newRow("two printers, no default") << QStringList{"Atelier", "Bureau"} << QString() << "Atelier";
 }
 
 void TestPrinterDefaults::freshInstall()
 {
     QFETCH(QStringList, queues);
     QFETCH(QString, byDefault);
+    QFETCH(QString, paper);
     if (!m_skip.isEmpty())
         QSKIP(qPrintable(m_skip));
     QVERIFY2(haveQueues(queues, byDefault), qPrintable(Printers::names().join(u", ")));
-    const QString paper = byDefault.isEmpty() ? BuiltIn : byDefault;
 
     TestApp app;
     QVERIFY(startWithDocument(app));
@@ -239,6 +252,72 @@ void TestPrinterDefaults::chosenPrintersKeptAcrossRestarts()
     QCOMPARE(namedByDialog(app, false), QStringLiteral("Atelier"));
     QCOMPARE(printOn(app, true), BuiltIn);
     QCOMPARE(printOn(app, false), QStringLiteral("Atelier"));
+}
+
+void TestPrinterDefaults::printDialogOpensOnTheNamedPrinter_data()
+{
+    QTest::addColumn<QStringList>("queues");
+    QTest::addColumn<QString>("byDefault");
+    QTest::addColumn<bool>("paper");     // the target whose dialog opens
+    QTest::addColumn<QString>("chosen"); // chosen in that dialog before, none when empty
+    QTest::addColumn<QString>("named");  // the printer that the dialog names
+
+    const QStringList two{"Atelier", "Bureau"};
+    QTest::newRow("PDF as shipped, beside a default printer") << two << "Bureau" << false << QString() << BuiltIn;
+    QTest::newRow("PDF on a printer that is not the default") << two << "Bureau" << false << "Atelier" << "Atelier";
+    QTest::newRow("paper as shipped: the default printer") << two << "Bureau" << true << QString() << "Bureau";
+    QTest::newRow("paper on a printer that is not the default") << two << "Bureau" << true << "Atelier" << "Atelier";
+    QTest::newRow("paper on the built-in entry") << two << "Bureau" << true << BuiltIn << BuiltIn;
+    QTest::newRow("paper as shipped, one printer and no default") << QStringList{"Essai"} << QString() << true << QString() << "Essai";
+    QTest::newRow("PDF as shipped, no printer") << QStringList() << QString() << false << QString() << BuiltIn;
+}
+
+void TestPrinterDefaults::printDialogOpensOnTheNamedPrinter()
+{
+    // Qt's print dialog opens on the printer that the target's dialog names, whatever the
+    // system's default one; confirmed as it opened, it keeps that printer, with the notice.
+    QFETCH(QStringList, queues);
+    QFETCH(QString, byDefault);
+    QFETCH(bool, paper);
+    QFETCH(QString, chosen);
+    QFETCH(QString, named);
+    if (!m_skip.isEmpty())
+        QSKIP(qPrintable(m_skip));
+    QVERIFY2(haveQueues(queues, byDefault), qPrintable(Printers::names().join(u", ")));
+    TestApp app;
+    QVERIFY(startWithDocument(app));
+    if (!chosen.isEmpty())
+        choose(app, paper, chosen);
+    app.seam().messages.clear();
+
+    QString shown;
+    QString openedOn;
+    bool fileField = false;
+    WhenShown printDialog(paper ? QStringLiteral("PrintDialogPapier") : QStringLiteral("PrintDialogPDF"), [&](QWidget *w) {
+        openedOn = w->findChild<QComboBox *>(QStringLiteral("printers"))->currentText();
+        const QLineEdit *file = w->findChild<QLineEdit *>(QStringLiteral("filename"));
+        fileField = file->isEnabled();
+        // Qt's dialog would stop on a file field that names a folder.
+        const bool closes = !fileField || !QFileInfo(file->text()).isDir();
+        w->findChild<QDialogButtonBox *>()->button(closes ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
+    });
+    WhenShown dialog(paper ? QStringLiteral("Printeuses") : QStringLiteral("PrinteusesPDF"), [&](QWidget *w) {
+        auto *shownDialog = static_cast<PrinterDialog *>(w);
+        shown = shownDialog->lblChoisie->text();
+        QTest::mouseClick(shownDialog->btnChoix, Qt::LeftButton);
+    });
+    QTest::mouseClick(app.control<QToolButton>(paper ? "btnToolBarChoixPrinterPap" : "btnToolBarChoixPrinterPDF"),
+                      Qt::LeftButton);
+    QVERIFY(printDialog.seen());
+    QCOMPARE(shown, named);
+    QCOMPARE(openedOn, printDialogEntry(named));
+    QCOMPARE(fileField, named == BuiltIn);
+    QCOMPARE(app.seam().messages.size(), 1);
+    QCOMPARE(app.seam().messages[0].text, QStringLiteral("Votre imprimante \"") + named + u'"'
+                                              + (paper ? " est choisie pour les impressions sur papier." : " est choisie pour les impressions sur PDF."));
+    QCOMPARE(app.control<QLabel>(paper ? "lblPrinteusePapier" : "lblPrinteusePDF")->text(),
+             QString::number(Printers::names().indexOf(named)));
+    QCOMPARE(printOn(app, paper), named);
 }
 
 void TestPrinterDefaults::storedIndexesReadAsBefore_data()

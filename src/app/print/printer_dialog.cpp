@@ -138,6 +138,11 @@ void PrinterDialog::btnChoixPrinteuseClick()
     QPrinter printer;
     setUpPrinter(printer, Printers::current());
     QPrintDialog dialog(&printer, this);
+    // Qt's dialog is made on the system printer that the printer names, else on the default one,
+    // to which it turns the printer even from writing a file; and it shows its "print to a file"
+    // entry as chosen only for a printer that writes a file when it shows. So the printer is set
+    // up once more between the two.
+    setUpPrinter(printer, Printers::current());
     dialog.setObjectName(m_target.printDialogName);
     dialog.setOptions(QAbstractPrintDialog::PrintToFile);  // the built-in PDF entry is a choice too
     keepFileNamed(dialog);
@@ -156,8 +161,8 @@ void PrinterDialog::btnChoixPrinteuseClick()
 
 void PrinterDialog::FormClose()
 {
-    // A target with no printer chosen yet keeps the default printer or the built-in PDF entry,
-    // wherever the system's list puts them.
+    // A target with no printer chosen yet stays so, to go on following the system's printers
+    // (see Printers::storedIndex) as they come and go.
     if (m_stored->text().isEmpty() && !m_chosen)
         return;
     m_stored->setText(QString::number(Printers::current()));

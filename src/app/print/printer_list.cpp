@@ -5,6 +5,8 @@
 
 #include <QPrinter>
 
+#include <algorithm>
+
 namespace Printers {
 namespace {
 
@@ -21,12 +23,9 @@ QStringList names()
 
 int resolve(int index)
 {
-    const QStringList list = names();
-    if (index == -1) {
-        const int found = int(list.indexOf(QPrinterInfo::defaultPrinterName()));
-        return found >= 0 && found < list.size() - 1 ? found : int(list.size()) - 1;
-    }
-    if (index < 0 || index >= list.size())
+    if (index == -1)
+        return std::max(0, int(QPrinterInfo::availablePrinterNames().indexOf(QPrinterInfo::defaultPrinterName())));
+    if (index < 0 || index >= names().size())
         throw ProgramError(QStringLiteral("Indice imprimante hors limites"));
     return index;
 }

@@ -15,8 +15,9 @@ namespace Printers {
 QStringList names();
 
 // The entry that a stored index names: the index itself inside the list; -1 the system's default
-// printer, or the built-in PDF entry when there is none. Throws "Indice imprimante hors limites"
-// for any other index.
+// printer, or the first entry when the system has no default printer (its first printer, or the
+// built-in PDF entry when it has none). Throws "Indice imprimante hors limites" for any other
+// index.
 int resolve(int index);
 
 bool isBuiltInPdf(int index);
