@@ -16,7 +16,7 @@ namespace {
 
 TitleFrame frame(const QString &start, bool depositLine, const QString &netBefore)
 {
-    return {start, depositLine, netBefore, Cp1252::encode(start), Cp1252::encode(netBefore)};
+    return {start, depositLine, netBefore, Cp1252::encode(netBefore)};
 }
 
 const std::array<TitleFrame, 3> &titleFrames()
@@ -112,22 +112,6 @@ const TitleFrame *frameOf(QStringView title)
     return nullptr;
 }
 
-const TitleFrame *frameOf(QByteArrayView header)
-{
-    for (const TitleFrame &frame : titleFrames())
-        if (header.startsWith(frame.startBytes))
-            return &frame;
-    return nullptr;
-}
-
-qsizetype longestFrameText()
-{
-    qsizetype longest = 0;
-    for (const TitleFrame &frame : titleFrames())
-        longest = std::max({longest, frame.startBytes.size(), frame.netBeforeBytes.size()});
-    return longest;
-}
-
 QString header(const QString &title, QDate day)
 {
     return headerStart(title) + headerDate(day);
@@ -144,6 +128,16 @@ const TitleFrame *headerFrame(QByteArrayView line)
         if (line.startsWith(prefix) && isHeaderAfterPrefix(line.sliced(prefix.size())))
             return frame;
     return nullptr;
+}
+
+qsizetype frameHeadSize()
+{
+    qsizetype size = 0;
+    for (const auto &prefix : journaledPrefixes())
+        size = std::max(size, prefix.first.size() + YearMonthSize + NumberDigits + headerEndForm().size() + 1);
+    for (const TitleFrame &frame : titleFrames())
+        size = std::max(size, frame.netBeforeBytes.size());
+    return size;
 }
 
 bool beginsWithYearMonth(QByteArrayView text)

@@ -16,16 +16,11 @@ struct TitleFrame
     QString start;
     bool depositLine;
     QString netBefore;
-    QByteArray startBytes;      // the start in Windows-1252, as the journal holds it
-    QByteArray netBeforeBytes;  // likewise
+    QByteArray netBeforeBytes;  // in Windows-1252, as the journal holds it
 };
 
 // The frame of the title that begins `title`; nothing for a title of no invoice kind.
 const TitleFrame *frameOf(QStringView title);
-// The frame of the header whose Windows-1252 bytes begin with `header`.
-const TitleFrame *frameOf(QByteArrayView header);
-// The longest start and NET text, in bytes: the part of a line that tells its frame.
-qsizetype longestFrameText();
 
 // An entry's header, its first line: the title, " du " and the day the entry is written, as a
 // short date ("13/12/2026").
@@ -38,6 +33,9 @@ QString headerStart(const QString &title);
 // and the short date, and nothing after it. Nothing for any other line, such as a client's line
 // that only begins like one.
 const TitleFrame *headerFrame(QByteArrayView line);
+// The first bytes of a line that tell its frame: a whole header and one byte more (a longer line
+// is none), or a NET line's start.
+qsizetype frameHeadSize();
 
 // The titles' year-month "yyyy-mm-", as it follows a kind's prefix.
 inline constexpr qsizetype YearMonthSize = 8;
