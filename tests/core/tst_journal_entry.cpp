@@ -1,7 +1,9 @@
 #include "core/document/document_kind.h"
 #include "core/journal/journal_entry.h"
 #include "core/journal/journal_file.h"
+#include "core/journal/title_frame.h"
 #include "core/program_error.h"
+#include "core/text/cp1252.h"
 #include "decimal_text.h"
 #include "refusal.h"
 
@@ -93,6 +95,8 @@ private slots:
     void lastLineOutOfRange();
     void valuesStayOnOneLine();
     void headerDateIsFrenchWhateverTheLocale();
+    void headerReadsAsWritten_data();
+    void headerReadsAsWritten();
     void lastFilledLine_data();
     void lastFilledLine();
 };
@@ -396,6 +400,46 @@ void TstJournalEntry::headerDateIsFrenchWhateverTheLocale()
     EcritureJournal entry = workshopInvoice();
     entry.day = QDate(2027, 2, 3);
     QCOMPARE(Journal::EcrireJournalLignes(entry, 2).first(), QStringLiteral("FACTURE N° 2026-12-7 du 03/02/2027"));
+}
+
+// A line reads as a header exactly when it is one as the entry writes it: an invoice kind's title,
+// " du " and the short date, and nothing more; it tells its title's frame.
+void TstJournalEntry::headerReadsAsWritten_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("frame");  // the start of the titles of its frame; empty: no header
+    const auto written = [](const char *title, QDate day) {
+        EcritureJournal entry = workshopInvoice();
+        entry.title = QString::fromUtf8(title);
+        entry.day = day;
+        return Cp1252::encode(Journal::EcrireJournalLignes(entry, 2).first());
+    };
+    const auto line = [](const char *text) { return Cp1252::encode(QString::fromUtf8(text)); };
+    QTest::newRow("an invoice's") << written("FACTURE N° 2026-12-7", QDate(2026, 12, 13)) << "FACTURE N°";
+    QTest::newRow("a deposit invoice's, the first number, on 1 January")
+        << written("FACTURE D'ACOMPTE N° 2027-01-1", QDate(2027, 1, 1)) << "FACTURE D'ACOMPTE";
+    QTest::newRow("a credit note's, the last number") << written("FACTURE D'AVOIR N° 2026-12-32500", QDate(2026, 12, 31))
+                                                      << "FACTURE D'AVOIR";
+    QTest::newRow("a title alone") << line("FACTURE N° 2026-12-40") << "";
+    QTest::newRow("a title and other words") << line("FACTURE N° 2026-12-40 payée") << "";
+    QTest::newRow("a header and other words") << line("FACTURE N° 2026-12-40 du 01/12/2026 payée") << "";
+    QTest::newRow("a header and a blank") << line("FACTURE N° 2026-12-40 du 01/12/2026 ") << "";
+    QTest::newRow("a long date") << line("FACTURE N° 2026-12-40 du 1 décembre 2026") << "";
+    QTest::newRow("a date without its zeros") << line("FACTURE N° 2026-12-40 du 1/12/2026") << "";
+    QTest::newRow("a date cut short") << line("FACTURE N° 2026-12-40 du 01/12/202") << "";
+    QTest::newRow("no number") << line("FACTURE N° 2026-12- du 01/12/2026") << "";
+    QTest::newRow("more digits than the last number") << line("FACTURE N° 2026-12-123456 du 01/12/2026") << "";
+    QTest::newRow("no year-month") << line("FACTURE N° 2026-1-40 du 01/12/2026") << "";
+    QTest::newRow("a quote's title") << line("DEVIS N° 2026-12-40 du 01/12/2026") << "";
+    QTest::newRow("a description") << line("* FACTURE N° 2026-12-40 du 01/12/2026") << "";
+}
+
+void TstJournalEntry::headerReadsAsWritten()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QString, frame);
+    const Journal::TitleFrame *read = Journal::headerFrame(line);
+    QCOMPARE(read ? read->start : QString(), frame);
 }
 
 // The last filled line: from line 48 down, the first whose price text is not exactly "0,00" or

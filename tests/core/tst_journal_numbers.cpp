@@ -185,11 +185,25 @@ void TstJournalNumbers::highest_data()
         << invoice(Month, 2, typed(1, "FACTURE N° 2026-12-40 du 01/12/2026"), Descriptions::AOnly, 2) << 2;
     QTest::newRow("the same, one item")
         << invoice(Month, 2, typed(1, "FACTURE N° 2026-12-40 du 01/12/2026"), Descriptions::AOnly, 1) << 40;
-    QTest::newRow("every client line a title") << invoice(Month, 5, titles) << 42;
+    // Only the name reads as a header is written, with " du " and its date: the address lines
+    // that bear a title alone head nothing.
+    QTest::newRow("every client line a title") << invoice(Month, 5, titles) << 41;
     QTest::newRow("client lines that read like titles, with empty ones")
         << invoice("2026-11-", 9, typed(4, "FACTURE N° 2026-12-40")) + invoice(Month, 1, {"", "", "", "", "", ""})
                + invoice(Month, 3, typed(5, "* FACTURE N° 2026-12-50"))
         << 3;
+    // A client line that bears a title without " du " and the date, or with other words after
+    // it, heads nothing wherever it stands: the entry is read one way, by its own header.
+    const std::array<std::pair<const char *, const char *>, 4> typedTitles = {{
+        {"a title alone", "FACTURE N° 2026-12-40"},
+        {"a title and other words", "FACTURE N° 2026-12-40 payée"},
+        {"a header and other words", "FACTURE N° 2026-12-40 du 01/12/2026 payée"},
+        {"a title and a long date", "FACTURE N° 2026-12-40 du 1 décembre 2026"},
+    }};
+    for (const auto &[name, text] : typedTitles)
+        for (int line = 1; line <= Journal::ClientLines; ++line)
+            newRows(qPrintable(QStringLiteral("%1 as client line %2").arg(QString::fromUtf8(name)).arg(line)),
+                    {invoice(Month, 1), invoice(Month, 2, typed(line, text))}, 2);
     // An entry cut short by a death, left there by a mark that proved nothing: its lines may each
     // be a header, and none stops the reading; the whole entry written after it still tells its
     // own header alone.

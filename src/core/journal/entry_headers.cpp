@@ -2,7 +2,6 @@
 
 #include "core/journal/entry_shape.h"
 #include "core/journal/journal_entry.h"
-#include "core/journal/journal_lines.h"
 
 #include <QList>
 
@@ -21,10 +20,10 @@ constexpr int FewestLines = EntryLines - EndLines;
 constexpr int MostLines = FewestLines + 2 * LineCount;
 
 // Whether lines[from] to the group's last line, then an entry's end, make one whole entry, headed
-// by a line that begins as every header does.
+// by a line that reads as a header.
 bool wholeEntry(const QList<QByteArray> &lines, qsizetype from)
 {
-    EntryShape shape{EntryMarker};
+    EntryShape shape;
     for (qsizetype i = from; i < lines.size(); ++i)
         if (!shape.takes(lines[i], true))
             return false;

@@ -16,9 +16,9 @@
 // whole entry, read one way: its first line is its header. Otherwise (an entry cut short by a
 // death and left there, with the whole entry that a later save wrote after it; lines written by
 // hand; a client line that begins like a description) its whole entry, found by its shape, may
-// be headed by more than one line that begins as every header does (Journal::EntryMarker): each
-// of those lines, and every line before the last of them, may be a header. A group that holds no
-// whole entry may be headed anywhere.
+// be headed by more than one line that reads as the journal writes a header (the title, " du "
+// and the date: Journal::headerFrame): each of those lines, and every line before the last of
+// them, may be a header. A group that holds no whole entry may be headed anywhere.
 namespace Journal::EntryHeaders {
 
 enum class Heading {

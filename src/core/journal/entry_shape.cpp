@@ -40,10 +40,8 @@ bool EntryShape::takes(QByteArrayView line, bool ended)
     }
     bool fits = true;
     if (m_line == 0) {
-        m_frame = frameOf(line);
-        if (!m_frame)
-            m_frame = frameOf(QByteArrayView(m_header));
-        fits = FileTail::begins(line, m_header, ended) && (m_frame || !ended);
+        m_frame = headerFrame(line);
+        fits = FileTail::begins(line, m_start, ended) && (m_frame || !ended);
     } else if (m_line == Total) {
         fits = FileTail::begins(line, TotalMarker, ended);
     } else if (m_line == Total + 1) {
@@ -69,7 +67,7 @@ bool EntryShape::complete() const
 
 qsizetype EntryShape::headSize()
 {
-    return std::max({longestFrameText(), qsizetype(std::strlen(TotalMarker)), qsizetype(std::strlen(DescriptionMarker)),
+    return std::max({frameHeadSize(), qsizetype(std::strlen(TotalMarker)), qsizetype(std::strlen(DescriptionMarker)),
                      qsizetype(std::strlen(EmptyFieldMarker))});
 }
 

@@ -9,18 +9,20 @@ namespace Journal {
 struct TitleFrame;
 
 // One entry block as EcrireJournalLignes writes it, for judging the end of the journal line by
-// line: its header begins with `header` (the title and " du ", or what every header begins with);
-// then the client's lines, the item slots (each after at most two description lines), TOTAL HT,
-// the deposit, NET and three empty lines, and nothing more. A line past them is another entry's.
-// None of the lines after the client's begins as every header does (Journal::EntryMarker): they
-// hold the program's own words, the quantities' digits and, after "* ", the descriptions. The
-// header begins with the title of an invoice kind, whose frame (TitleFrame) the deposit and NET
-// lines follow; the description lines, while the journal option is on, stand before every item
-// slot up to the document's last filled line, one or two each, and before no other.
+// line: its header, as the journal writes one (Journal::headerFrame), begins with `start` (the
+// title and " du "; nothing for any title's), the file's last bytes, which may stop anywhere in
+// it, being judged by `start` alone; then the client's lines, the item slots (each after at most
+// two description lines), TOTAL HT, the deposit, NET and three empty lines, and nothing more. A
+// line past them is another entry's. None of the lines after the client's begins as every header
+// does (Journal::EntryMarker): they hold the program's own words, the quantities' digits and,
+// after "* ", the descriptions. The header begins with the title of an invoice kind, whose frame
+// (TitleFrame) the deposit and NET lines follow; the description lines, while the journal option
+// is on, stand before every item slot up to the document's last filled line, one or two each,
+// and before no other.
 class EntryShape : public FileTail::Shape
 {
 public:
-    explicit EntryShape(QByteArray header) : m_header(std::move(header)) {}
+    explicit EntryShape(QByteArray start = {}) : m_start(std::move(start)) {}
     // No line of an entry holds more than three fields' texts (a price's and an amount's grouped
     // digits a third longer) and a few words.
     qsizetype longestLine() const override;
@@ -30,7 +32,7 @@ public:
     static qsizetype headSize();
 
 private:
-    QByteArray m_header;
+    QByteArray m_start;
     int m_line = 0;          // the lines taken, description lines aside
     int m_descriptions = 0;  // the description lines taken since the last item line
     bool m_undescribed = false;  // an item slot was taken without description lines

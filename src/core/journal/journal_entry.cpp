@@ -1,7 +1,6 @@
 #include "core/journal/journal_entry.h"
 
 #include "core/format/amounts.h"
-#include "core/format/french_date.h"
 #include "core/format/numbers.h"
 #include "core/journal/journal_lines.h"
 #include "core/journal/title_frame.h"
@@ -70,7 +69,7 @@ QStringList EcrireJournalLignes(const EcritureJournal &entry, int lastLine)
     const TitleFrame *frame = frameOf(entry.title);
     QStringList block;
     block.reserve(EntryLines + 2 * lastLine);
-    block.append(oneLineText(entry.title) + QStringLiteral(" du ") + FrenchDate::format(entry.day, QStringLiteral("ddddd")).left(32));
+    block.append(header(oneLineText(entry.title), entry.day));
     block.append(oneLineText(entry.client[0]));
     for (std::size_t i = 1; i < entry.client.size(); ++i)
         block.append(orEmptyField(oneLineText(entry.client[i])));

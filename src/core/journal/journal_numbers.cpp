@@ -2,6 +2,7 @@
 
 #include "core/document/document_number.h"
 #include "core/journal/entry_headers.h"
+#include "core/journal/title_frame.h"
 #include "core/text/cp1252.h"
 
 #include <QFileInfo>
@@ -10,22 +11,8 @@ namespace JournalNumbers {
 
 namespace {
 
-// "yyyy-mm-": the year-month of a title.
-constexpr qsizetype YearMonthSize = 8;
 // The digits read of a number: more than the last number has, so that a longer one counts as the last.
 constexpr qsizetype NumberDigits = 6;
-
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-bool isYearMonth(QByteArrayView text)
-{
-    if (text.size() < YearMonthSize || text[4] != '-' || text[7] != '-')
-        return false;
-    return isDigit(text[0]) && isDigit(text[1]) && isDigit(text[2]) && isDigit(text[3]) && isDigit(text[5]) && isDigit(text[6]);
-}
 
 // What a header tells of its title: its year-month, and the number after it, if any.
 struct Title
@@ -42,9 +29,9 @@ std::optional<Title> titleIn(QByteArrayView line, const QList<QByteArray> &prefi
         if (!line.startsWith(prefix))
             continue;
         const QByteArrayView title = line.sliced(prefix.size());
-        if (!isYearMonth(title))
+        if (!Journal::beginsWithYearMonth(title))
             return std::nullopt;
-        return Title{title.first(YearMonthSize), DocumentNumber::read(title.sliced(YearMonthSize))};
+        return Title{title.first(Journal::YearMonthSize), DocumentNumber::read(title.sliced(Journal::YearMonthSize))};
     }
     return std::nullopt;
 }
@@ -60,7 +47,7 @@ std::optional<int> highest(const QString &path, const QStringList &titlePrefixes
     qsizetype headSize = 0;
     for (const QString &prefix : titlePrefixes) {
         prefixes.append(Cp1252::encode(prefix));
-        headSize = std::max(headSize, prefixes.last().size() + YearMonthSize + NumberDigits);
+        headSize = std::max(headSize, prefixes.last().size() + Journal::YearMonthSize + NumberDigits);
     }
     const QByteArray month = Cp1252::encode(yearMonth);
     int highest = 0;

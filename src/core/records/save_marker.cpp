@@ -4,6 +4,7 @@
 #include "core/journal/entry_headers.h"
 #include "core/journal/entry_shape.h"
 #include "core/journal/journal_file.h"
+#include "core/journal/title_frame.h"
 #include "core/program_error.h"
 #include "core/records/archive_record.h"
 #include "core/settings/document_counter.h"
@@ -118,7 +119,7 @@ QByteArray recordStart(const Mark &mark)
 // The journal entry's first bytes: the title and " du " before its date.
 QByteArray entryStart(const Mark &mark)
 {
-    return Cp1252::encode(mark.title + QStringLiteral(" du "));
+    return Cp1252::encode(Journal::headerStart(mark.title));
 }
 
 // Whether the journal's end holds a line of the entry that bears the mark's title: the last entry
