@@ -35,6 +35,7 @@
 namespace {
 
 const QString DeletionHint = QStringLiteral(" DOUBLE-clic sur la ligne de votre choix \r\n afin de la SUPPRIMER entièrement ");
+const QString DeletionCaption = QStringLiteral("Tambourelle - Supprimer un client");
 
 Ui::Button ask(const QString &caption, const QString &text)
 {
@@ -192,7 +193,7 @@ void ClientsPage::ListBoxVisibleClientsDblClick()
     if (row < 0)
         return;
     const Ui::Button answer = ask(
-        QStringLiteral("Tambourelle - Supprimer un client"),
+        DeletionCaption,
         QStringLiteral("Souhaitez-vous supprimer le client sélectionné et ses éventuelles données ci-dessous ?\r\n\r\n")
             + ListBoxVisibleClients->item(row));
     if (answer != Ui::Button::Yes)
@@ -208,10 +209,9 @@ void ClientsPage::ListBoxVisibleClientsDblClick()
     // first: while it cannot be read, nothing is deleted.
     const ListPair::Deletion deletion = m_lists.deleteLine(m_folder.dataPath(ClientRecord::BookFile), line, row);
     lblNbrClients->setText(ClientRecord::countText(deletion.rows));
-    if (!deletion.deleted)
-        return;
-    LoadDelClientsSeparators();
-    m_cues.JouerSon(Cue::Son011);
+    if (deletion.deleted)
+        m_cues.JouerSon(Cue::Son011);
+    deletion.tell(DeletionCaption, QStringLiteral("Ce client"));
 }
 
 void ClientsPage::ListBoxVisibleClientsMouseMove()
