@@ -201,7 +201,8 @@ void ClientsPage::ListBoxVisibleClientsDblClick()
     // An addition still marked is settled first, while the book is as that addition left it: once
     // rewritten, the book could be judged by a mark that never saw it. While the mark stays,
     // nothing is deleted. A book that the settling changed is read again, and the client asked
-    // about is deleted where it now stands.
+    // about is deleted where it now stands; a client whose line the settling took back is no
+    // longer there, and that is told.
     const QString line = ListBoxHiddenClients->item(row);
     if (settlePendingAddition().outcome != MarkedAppend::Outcome::None)
         LoadDelClientsSeparators();

@@ -95,7 +95,11 @@ ListPair::Deletion ListPair::deleteLine(const QString &path, const QString &line
 
 void ListPair::Deletion::tell(const QString &caption, const QString &what) const
 {
-    if (!unconfirmed.isEmpty())
+    if (!deleted)
+        Ui::warn(caption, QStringLiteral("%1 ne figure plus dans le fichier \"%2\" : rien n'a été supprimé.\r\n\r\n"
+                                         "La liste montre le fichier tel qu'il est maintenant.")
+                              .arg(what, file));
+    else if (!unconfirmed.isEmpty())
         Ui::warn(caption, QStringLiteral("%1 a bien été supprimé du fichier \"%2\".\r\n\r\n%3.").arg(what, file, unconfirmed));
 }
 

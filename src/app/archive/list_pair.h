@@ -46,9 +46,9 @@ public:
         QString file;         // the file's name
         QString unconfirmed;  // why the disk did not confirm the file's writing, when it did not
 
-        // Tells what the lists do not show of the deletion asked under `caption`: that the disk
-        // did not confirm the writing of a deletion done. `what` names the line: "Ce client",
-        // "Ce document".
+        // Tells what the lists do not show of the deletion asked under `caption`: that the file
+        // no longer held the line, or that the disk did not confirm the writing of a deletion
+        // done. `what` names the line: "Ce client", "Ce document".
         void tell(const QString &caption, const QString &what) const;
     };
     Deletion deleteLine(const QString &path, const QString &line, int row);
