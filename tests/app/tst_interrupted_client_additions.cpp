@@ -4,7 +4,8 @@
 // program has started again, the client book holds the whole new client line or none of it, a
 // client taken back is told, and the next client is a line of its own. A client whose line
 // reached the book is told as added, whatever could not be done after it; a deletion of a client
-// settles an addition left marked first, and reads the book again when its list does not hold it.
+// settles an addition left marked first, says so when that took back the very line chosen, and
+// reads the book again when its list does not hold it.
 
 #include "testkit/child_process.h"
 #include "testkit/test_app.h"
@@ -108,6 +109,7 @@ private slots:
     void unreadableBookKeepsTheInterruptedAddition();
     void addedClientIsToldWhenTheBookCannotBeReadAgain();
     void markLeftAfterAnAdditionIsTold();
+    void deletionSettlesAnAdditionLeftMarked_data();
     void deletionSettlesAnAdditionLeftMarked();
     void deletionReadsAgainTheBookThatItsListDoesNotHold();
 };
@@ -275,12 +277,29 @@ void TestInterruptedClientAdditions::markLeftAfterAnAdditionIsTold()
     app.destroy();
 }
 
+void TestInterruptedClientAdditions::deletionSettlesAnAdditionLeftMarked_data()
+{
+    QTest::addColumn<int>("row");    // the row double-clicked once the addition can be settled
+    QTest::addColumn<bool>("gone");  // the take-back cut that row's line
+    QTest::addColumn<QByteArray>("book");
+    QTest::addColumn<QString>("count");
+    QTest::newRow("another client") << 0 << false << Book.mid(Book.indexOf("\r\n") + 2)
+                                    << QStringLiteral("Un seul client mémorisé");
+    QTest::newRow("the beginning of the interrupted addition's line") << 2 << true << Book
+                                                                      << QStringLiteral("2 clients mémorisés");
+}
+
 // An addition cut short whose take-back fails at the start: the lists show the book as it is,
 // part of the line included. A deletion of a client first settles that addition: while it cannot,
 // nothing is deleted and the reason is told; once it can, the part of the line goes (told), and
-// the client asked about is deleted from the book as it then stands.
+// the client asked about is deleted from the book as it then stands, or, when it was that part
+// of the line, nothing is deleted and the user is told that the book no longer holds it.
 void TestInterruptedClientAdditions::deletionSettlesAnAdditionLeftMarked()
 {
+    QFETCH(int, row);
+    QFETCH(bool, gone);
+    QFETCH(QByteArray, book);
+    QFETCH(QString, count);
     TestApp app;
     app.writeData(ClientRecord::BookFile, Book);
     QVERIFY(addAndDie(app, Step::Opened, QString(), 30));
@@ -299,26 +318,38 @@ void TestInterruptedClientAdditions::deletionSettlesAnAdditionLeftMarked()
     app.form()->showPage(Page::Clients);
     TListBox *list = app.clients().ListBoxVisibleClients;
     app.control<QRadioButton>("rbClientsSuppr")->click();
-    const auto deleteFirstRow = [&] {
+    const auto deleteRow = [&](int at) {
         app.seam().messages.clear();
+        app.seam().cues.clear();
         app.seam().answers = {Ui::Button::Yes};
-        const QPoint row = list->visualRect(list->model()->index(0, 0)).center();
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row);
-        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row);
+        const QPoint point = list->visualRect(list->model()->index(at, 0)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, point);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, point);
     };
-    deleteFirstRow();
-    QCOMPARE(app.seam().captions(), QStringList({"Tambourelle - Supprimer un client", "Tambourelle"}));
+    const QString deletionCaption = QStringLiteral("Tambourelle - Supprimer un client");
+    deleteRow(0);
+    QCOMPARE(app.seam().captions(), QStringList({deletionCaption, "Tambourelle"}));
     QCOMPARE(app.seam().messages.last().text, cutFailure + u'.');
     QCOMPARE(app.readData(ClientRecord::BookFile), cut);
     QCOMPARE(list->count(), 3);
     QVERIFY(QFile::exists(app.dataPath(ClientRecord::AdditionMark)));
 
     refusal = 0;
-    deleteFirstRow();
-    QCOMPARE(app.seam().captions(), QStringList({"Tambourelle - Supprimer un client", InterruptedCaption}));
-    QCOMPARE(app.seam().messages.last().text, TakenBackText);
-    QCOMPARE(app.readData(ClientRecord::BookFile), Book.mid(Book.indexOf("\r\n") + 2));
-    QCOMPARE(app.control<QLabel>("lblNbrClients")->text(), QStringLiteral("Un seul client mémorisé"));
+    QVERIFY(list->item(2).startsWith(NewClient[0]));
+    deleteRow(row);
+    QCOMPARE(app.seam().captions(), gone ? QStringList({deletionCaption, InterruptedCaption, deletionCaption})
+                                         : QStringList({deletionCaption, InterruptedCaption}));
+    QCOMPARE(app.seam().messages[1].text, TakenBackText);
+    if (gone) {
+        const Ui::MessageBox &told = app.seam().messages.last();
+        QCOMPARE(told.icon, Ui::Icon::Warning);
+        QCOMPARE(told.text, QStringLiteral("Ce client ne figure plus dans le fichier \"Clients.tbq\" : rien n'a été supprimé.\r\n\r\n"
+                                           "La liste montre le fichier tel qu'il est maintenant."));
+    }
+    QCOMPARE(app.seam().cues.contains(cuePath(Cue::Son011)), !gone);
+    QCOMPARE(app.readData(ClientRecord::BookFile), book);
+    QCOMPARE(list->count(), int(book.count('\n')));
+    QCOMPARE(app.control<QLabel>("lblNbrClients")->text(), count);
     QVERIFY(!QFile::exists(app.dataPath(ClientRecord::AdditionMark)));
     app.destroy();
 }

@@ -1112,19 +1112,21 @@ void TestInterruptedSaves::everyTakeBackIsTold()
 void TestInterruptedSaves::deletionReadsTheArchiveAgainAfterATakeBack_data()
 {
     QTest::addColumn<int>("deleted");  // the number of the row double-clicked
+    QTest::addColumn<bool>("gone");    // the take-back cut that row's line
     QTest::addColumn<QList<int>>("kept");
-    QTest::newRow("another invoice") << 2 << QList<int>({1, 3});
-    QTest::newRow("the beginning of the interrupted save's record") << 7 << QList<int>({1, 2, 3});
+    QTest::newRow("another invoice") << 2 << false << QList<int>({1, 3});
+    QTest::newRow("the beginning of the interrupted save's record") << 7 << true << QList<int>({1, 2, 3});
 }
 
 // An invoice's save killed halfway through its record, then a start that cannot read the journal:
 // the list shows the beginning of the record as a row. A deletion once the journal can be read
 // takes the save back first, reads the archive again, and deletes the row chosen, if it is still
-// there: the archive never gets back the record that the take-back cut, and the journal and the
-// archive agree.
+// there, else says that it is no longer: the archive never gets back the record that the
+// take-back cut, and the journal and the archive agree.
 void TestInterruptedSaves::deletionReadsTheArchiveAgainAfterATakeBack()
 {
     QFETCH(int, deleted);
+    QFETCH(bool, gone);
     QFETCH(QList<int>, kept);
     TestApp app;
     const QString older = QStringLiteral("2024-03-");
@@ -1141,6 +1143,7 @@ void TestInterruptedSaves::deletionReadsTheArchiveAgainAfterATakeBack()
     QCOMPARE(app.archive(Kind::Facture).listVisible->count(), 4);
 
     app.seam().messages.clear();
+    app.seam().cues.clear();
     deleteDocument(app, Kind::Facture, deleted);
     QByteArray archive;
     for (const int number : kept)
@@ -1148,8 +1151,18 @@ void TestInterruptedSaves::deletionReadsTheArchiveAgainAfterATakeBack()
     QCOMPARE(app.readData(QStringLiteral("Factures.tbq")), archive);
     QCOMPARE(app.readData(JournalFile), journal);
     QCOMPARE(app.archive(Kind::Facture).listVisible->count(), kept.size());
-    QCOMPARE(app.seam().captions(), QStringList({"Tambourelle - Supprimer une facture archivée", InterruptedCaption}));
-    QCOMPARE(app.seam().messages.last().text, takenBackText(titleOf(app, Kind::Facture, 7), BothPutBack));
+    QCOMPARE(app.archive(Kind::Facture).lblNbr->text(), QStringLiteral("%1 factures classées").arg(kept.size()));
+    const QString deletionCaption = QStringLiteral("Tambourelle - Supprimer une facture archivée");
+    QCOMPARE(app.seam().captions(), gone ? QStringList({deletionCaption, InterruptedCaption, deletionCaption})
+                                         : QStringList({deletionCaption, InterruptedCaption}));
+    QCOMPARE(app.seam().messages[1].text, takenBackText(titleOf(app, Kind::Facture, 7), BothPutBack));
+    if (gone) {
+        const Ui::MessageBox &told = app.seam().messages.last();
+        QCOMPARE(told.icon, Ui::Icon::Warning);
+        QCOMPARE(told.text, QStringLiteral("Ce document ne figure plus dans le fichier \"Factures.tbq\" : rien n'a été supprimé."
+                                           "\r\n\r\nLa liste montre le fichier tel qu'il est maintenant."));
+    }
+    QCOMPARE(app.seam().cues.contains(cuePath(Cue::Son011)), !gone);
     app.destroy();
 }
 

@@ -66,7 +66,7 @@ void TstArchiveDeletion::deletedRow()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Factures.tbq"));
     QVERIFY(writeAll(path, twelveInvoices()));
-    const RecordLines written = RecordFile::deleteRow(path, RecordFile::sortedLines(path), row);
+    const RecordLines written = RecordFile::deleteRow(path, RecordFile::sortedLines(path), row).lines;
     QCOMPARE(readAll(path), after);
     QCOMPARE(written.joined(), after);
     QCOMPARE(RecordFile::sortedLines(path).size(), 11);
@@ -92,7 +92,7 @@ void TstArchiveDeletion::rowsOfTheLists()
     QVERIFY(writeAll(path, twelveInvoices()));
     const RecordLines lists = RecordFile::sortedLines(path);
     QVERIFY(writeAll(path, "|99| |FACTURE N\xB0 2025-04-99|\r\n"));
-    const RecordLines written = RecordFile::deleteRow(path, lists, 0);
+    const RecordLines written = RecordFile::deleteRow(path, lists, 0).lines;
     QCOMPARE(written.size(), 11);
     const QByteArray file = readAll(path);
     QVERIFY(file.startsWith("|10| |FACTURE N\xB0 2025-03-10|\r\n|11| "));

@@ -276,6 +276,30 @@ private slots:
         QCOMPARE(readAll(path), old);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Data.ini")});
     }
+
+    // A flush of the folder that fails (EIO) after the rename: the file holds the new bytes, and
+    // the rewrite says that the disk did not confirm them, never that it is done.
+    void failedFolderFlushAfterTheRename()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("Clients.tbq"));
+        QVERIFY(writeAll(path, "|ancien|\r\n"));
+        WriteSteps::setTestHook(
+            [&](WriteSteps::Step reached, const QString &file) { return reached == WriteSteps::Step::Renamed && file == path ? EIO : 0; });
+        const auto noHook = qScopeGuard([] { WriteSteps::setTestHook({}); });
+
+        QString error;
+        QCOMPARE(TextFile::rewriteBytes(path, "|nouveau|\r\n", &error), TextFile::Rewrite::Unconfirmed);
+        QCOMPARE(error, QStringLiteral("Le disque n'a pas confirmé l'écriture du fichier « %1 » : %2").arg(path, qt_error_string(EIO)));
+        QCOMPARE(readAll(path), QByteArray("|nouveau|\r\n"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Clients.tbq")});
+        QVERIFY(!TextFile::save(path, {QStringLiteral("|encore|")}));
+
+        WriteSteps::setTestHook({});
+        QCOMPARE(TextFile::rewriteBytes(path, "|dernier|\r\n"), TextFile::Rewrite::Done);
+        QCOMPARE(readAll(path), QByteArray("|dernier|\r\n"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestTextFile)

@@ -78,11 +78,13 @@ void ArchivePage::ListBoxVisibleDblClick(const std::function<void()> &settleEarl
     // The file is rewritten whole from the lines the lists hold, through a safe save; a failed
     // write leaves it and the lists as they were. The lists, read again by the settling or
     // because they did not hold the file, may no longer hold the line chosen: it was the
-    // beginning of that save's record, taken back.
+    // beginning of that save's record, taken back. That is told once the lists show the file, as
+    // is a deletion whose writing the disk did not confirm.
     const ListPair::Deletion deletion = m_lists.deleteLine(archivePath(), chosen, row);
     lblNbr->setText(kind.countText(deletion.rows));
     if (deletion.deleted)
         m_cues.JouerSon(Cue::Son011);
+    deletion.tell(kind.archive.deletionCaption, QStringLiteral("Ce document"));
 }
 
 void ArchivePage::connectList()

@@ -35,6 +35,7 @@
 namespace {
 
 const QString DeletionHint = QStringLiteral(" DOUBLE-clic sur la ligne de votre choix \r\n afin de la SUPPRIMER entièrement ");
+const QString DeletionCaption = QStringLiteral("Tambourelle - Supprimer un client");
 
 Ui::Button ask(const QString &caption, const QString &text)
 {
@@ -192,7 +193,7 @@ void ClientsPage::ListBoxVisibleClientsDblClick()
     if (row < 0)
         return;
     const Ui::Button answer = ask(
-        QStringLiteral("Tambourelle - Supprimer un client"),
+        DeletionCaption,
         QStringLiteral("Souhaitez-vous supprimer le client sélectionné et ses éventuelles données ci-dessous ?\r\n\r\n")
             + ListBoxVisibleClients->item(row));
     if (answer != Ui::Button::Yes)
@@ -200,7 +201,8 @@ void ClientsPage::ListBoxVisibleClientsDblClick()
     // An addition still marked is settled first, while the book is as that addition left it: once
     // rewritten, the book could be judged by a mark that never saw it. While the mark stays,
     // nothing is deleted. A book that the settling changed is read again, and the client asked
-    // about is deleted where it now stands.
+    // about is deleted where it now stands; a client whose line the settling took back is no
+    // longer there, and that is told.
     const QString line = ListBoxHiddenClients->item(row);
     if (settlePendingAddition().outcome != MarkedAppend::Outcome::None)
         LoadDelClientsSeparators();
@@ -208,10 +210,9 @@ void ClientsPage::ListBoxVisibleClientsDblClick()
     // first: while it cannot be read, nothing is deleted.
     const ListPair::Deletion deletion = m_lists.deleteLine(m_folder.dataPath(ClientRecord::BookFile), line, row);
     lblNbrClients->setText(ClientRecord::countText(deletion.rows));
-    if (!deletion.deleted)
-        return;
-    LoadDelClientsSeparators();
-    m_cues.JouerSon(Cue::Son011);
+    if (deletion.deleted)
+        m_cues.JouerSon(Cue::Son011);
+    deletion.tell(DeletionCaption, QStringLiteral("Ce client"));
 }
 
 void ClientsPage::ListBoxVisibleClientsMouseMove()

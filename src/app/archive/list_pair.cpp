@@ -4,8 +4,10 @@
 #include "controls/list_box.h"
 #include "controls/striped_list_delegate.h"
 #include "core/records/record_file.h"
+#include "seam/interaction.h"
 
 #include <QAbstractButton>
+#include <QFileInfo>
 
 const QString ListPair::SelectionHint =
     QStringLiteral(" Clic sur la ligne de votre choix afin de \r\n l'UTILISER dans le document en cours ");
@@ -82,11 +84,23 @@ ListPair::Deletion ListPair::deleteLine(const QString &path, const QString &line
         load(path);
     // Lists read again since the line was chosen may hold it at another row, or no more.
     const RecordLines &lines = m_hidden->lines();
+    const QString file = QFileInfo(path).fileName();
     if (row >= lines.size() || lines.text(row) != line)
         row = int(lines.texts().indexOf(line));
     if (row < 0)
-        return {int(lines.size()), false};
-    return {show(RecordFile::deleteRow(path, lines, row)), true};
+        return {int(lines.size()), false, file, QString()};
+    const RecordFile::Deletion deletion = RecordFile::deleteRow(path, lines, row);
+    return {show(deletion.lines), true, file, deletion.unconfirmed};
+}
+
+void ListPair::Deletion::tell(const QString &caption, const QString &what) const
+{
+    if (!deleted)
+        Ui::warn(caption, QStringLiteral("%1 ne figure plus dans le fichier \"%2\" : rien n'a été supprimé.\r\n\r\n"
+                                         "La liste montre le fichier tel qu'il est maintenant.")
+                              .arg(what, file));
+    else if (!unconfirmed.isEmpty())
+        Ui::warn(caption, QStringLiteral("%1 a bien été supprimé du fichier \"%2\".\r\n\r\n%3.").arg(what, file, unconfirmed));
 }
 
 void ListPair::drawRows(const QAbstractButton *deleteMode) const

@@ -35,13 +35,21 @@ public:
     int add(const QString &line);
     // Deletes `line`, the line at `row` of the lists as they were shown, from the file: the file
     // is rewritten from the lines that the lists hold, without it (see RecordFile::deleteRow), and
-    // the lines written are shown. Lists that do not hold their file read it again first (a file
-    // that cannot be read raises ProgramError, and nothing is written); the line is deleted where
-    // it stands in the lists, and nothing when they no longer hold it.
+    // the lines written are shown, also when the disk did not confirm their writing. Lists that do
+    // not hold their file read it again first (a file that cannot be read raises ProgramError, and
+    // nothing is written); the line is deleted where it stands in the lists, and nothing when they
+    // no longer hold it.
     struct Deletion
     {
-        int rows;      // the rows that the lists show
-        bool deleted;  // the line was deleted from the file
+        int rows;             // the rows that the lists show
+        bool deleted;         // the line was deleted from the file
+        QString file;         // the file's name
+        QString unconfirmed;  // why the disk did not confirm the file's writing, when it did not
+
+        // Tells what the lists do not show of the deletion asked under `caption`: that the file
+        // no longer held the line, or that the disk did not confirm the writing of a deletion
+        // done. `what` names the line: "Ce client", "Ce document".
+        void tell(const QString &caption, const QString &what) const;
     };
     Deletion deleteLine(const QString &path, const QString &line, int row);
 

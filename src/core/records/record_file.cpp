@@ -16,7 +16,7 @@ RecordLines sortedLines(const QString &path)
     return *std::move(lines);
 }
 
-RecordLines deleteRow(const QString &path, const RecordLines &sorted, int row)
+Deletion deleteRow(const QString &path, const RecordLines &sorted, int row)
 {
     checkListIndex(row, sorted.size());
     // The file is rewritten, never made anew: one that is gone or that cannot be opened stops the
@@ -28,9 +28,10 @@ RecordLines deleteRow(const QString &path, const RecordLines &sorted, int row)
         throw ProgramError(QStringLiteral("Impossible d'écrire le fichier « %1 » : le fichier est en lecture seule").arg(path));
     RecordLines lines = sorted;
     lines.removeAt(row);
-    if (!TextFile::saveBytes(path, lines.joined(), &error))
+    const TextFile::Rewrite rewrite = TextFile::rewriteBytes(path, lines.joined(), &error);
+    if (rewrite == TextFile::Rewrite::Failed)
         throw ProgramError(error);
-    return lines;
+    return {std::move(lines), rewrite == TextFile::Rewrite::Unconfirmed ? error : QString()};
 }
 
 } // namespace RecordFile

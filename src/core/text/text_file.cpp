@@ -64,6 +64,8 @@ int flushToDisk(int handle, const QString &path)
 // a power cut: 0, or the system's error number.
 int flushFolderToDisk(const QString &path)
 {
+    if (const int failure = WriteSteps::reached(WriteSteps::Step::Renamed, path))
+        return failure;
     const int folder = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0)
         return errno;
@@ -165,18 +167,18 @@ std::optional<QByteArray> loadBytes(const QString &path, QString *error)
     return bytes;
 }
 
-bool saveBytes(const QString &path, const QByteArray &bytes, QString *error)
+Rewrite rewriteBytes(const QString &path, const QByteArray &bytes, QString *error)
 {
     QSaveFile file(path);
     // Unbuffered: a buffered write that fails only when the buffer is flushed at the commit
     // would go unnoticed, and the truncated file would replace the good one.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         setError(error, failure(QStringLiteral("Impossible de créer le fichier"), path, file.errorString()));
-        return false;
+        return Rewrite::Failed;
     }
     const auto failed = [&](const QString &reason) {
         setError(error, failure(QStringLiteral("Impossible d'écrire le fichier"), path, reason));
-        return false;
+        return Rewrite::Failed;
     };
     if (!writeAll(file, bytes))
         return failed(file.errorString());
@@ -186,10 +188,18 @@ bool saveBytes(const QString &path, const QByteArray &bytes, QString *error)
         return failed(qt_error_string(flush));
     if (!file.commit())
         return failed(file.errorString());
-    if (const int flush = flushFolderToDisk(path))
-        return failed(qt_error_string(flush));
+    // From here on the file holds the new bytes, whatever follows.
+    if (const int flush = flushFolderToDisk(path)) {
+        setError(error, failure(QStringLiteral("Le disque n'a pas confirmé l'écriture du fichier"), path, qt_error_string(flush)));
+        return Rewrite::Unconfirmed;
+    }
     WriteSteps::reached(WriteSteps::Step::Replaced, path);
-    return true;
+    return Rewrite::Done;
+}
+
+bool saveBytes(const QString &path, const QByteArray &bytes, QString *error)
+{
+    return rewriteBytes(path, bytes, error) == Rewrite::Done;
 }
 
 std::optional<QStringList> load(const QString &path, QString *error)

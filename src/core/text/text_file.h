@@ -61,17 +61,28 @@ QString joinLines(const QStringList &lines);
 // The file's lines, or nothing when it cannot be opened (*error then says why).
 std::optional<QStringList> load(const QString &path, QString *error = nullptr);
 
+// How far a rewrite went.
+enum class Rewrite {
+    Done,
+    Failed,       // the file keeps its earlier content
+    Unconfirmed,  // the new bytes stand in the old file's place, but its folder could not be
+                  // flushed to disk: a power cut may yet bring the earlier content back
+};
+
 // Rewrites the whole file through QSaveFile: the new bytes are written to a temporary file and
-// flushed to disk, and only then replace the old file (whose folder is flushed in turn, so that
-// the new name outlives a power cut). false with *error on any failure: the file then keeps its
-// earlier content, a flush to disk that failed included.
+// flushed to disk, and only then replace the old file, whose folder is flushed in turn, so that
+// the new name outlives a power cut. *error says why when the rewrite is not done; a failure
+// before the replacement (a flush of the new bytes to disk included) leaves the earlier content.
+Rewrite rewriteBytes(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+// The same, true only when done, for files that hold more than lines of text (the INI files)...
+bool saveBytes(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+// ...and for lines, each followed by CR LF.
 bool save(const QString &path, const QStringList &lines, QString *error = nullptr);
 
-// The same for raw bytes, for files that hold more than lines of text (the INI files).
+// The raw bytes of the file, or nothing when it cannot be opened or read (*error then says why).
 std::optional<QByteArray> loadBytes(const QString &path, QString *error = nullptr);
 // Whether the file can be opened for reading, as load() opens it; *error says why not.
 bool canOpen(const QString &path, QString *error = nullptr);
-bool saveBytes(const QString &path, const QByteArray &bytes, QString *error = nullptr);
 
 // Whether the file's own marks (its mode) forbid everyone to write it: the user's "read-only",
 // honoured also for a user whom the system would let write it.

@@ -12,6 +12,7 @@ namespace WriteSteps {
 enum class Step {
     Opened,       // a file opened for an append, nothing written yet
     Flushing,     // a file's new bytes about to be flushed to disk
+    Renamed,      // a rewrite in the place of the old file, its folder about to be flushed to disk
     Appended,     // an append written and flushed to disk
     Replaced,     // a rewrite in the place of the old file, flushed to disk
     CuttingBack,  // a file about to be cut back to its former size
@@ -21,8 +22,8 @@ enum class Step {
     SetAside,     // a mark moved aside (the path where it went)
 };
 
-// At Flushing, CuttingBack, Removing and SettingAside, a non-zero answer of the hook is taken as the
-// system's error number of that call failing; elsewhere the answer is not looked at.
+// At Flushing, Renamed, CuttingBack, Removing and SettingAside, a non-zero answer of the hook is
+// taken as the system's error number of that call failing; elsewhere the answer is not looked at.
 using Hook = std::function<int(Step step, const QString &path)>;
 
 // For the tests alone.
